@@ -1,0 +1,15 @@
+#pragma once
+
+#include "controls.h"
+#include "page_control.h"
+#include "series.h"
+
+class TForm1;
+
+class ExtremumPage {
+ public:
+  ExtremumPage(TForm1& form, TabSheet* sheet);
+
+ private:
+  TForm1& form_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "controls.h"
+#include "page_control.h"
+#include "series.h"
+
+class TForm1;
+
+class VoltageConverterPage {
+ public:
+  VoltageConverterPage(TForm1& form, TabSheet* sheet);
+
+ private:
+  TForm1& form_;
+};

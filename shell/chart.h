@@ -1,0 +1,79 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+#include <QRubberBand>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "series.h"
+#include "series_plottable.h"
+#include "window_description.h"
+
+// A chart with the common look of the main window's charts: white plotting area on a raised
+// silver panel, no title or legend, solid grey grid, automatic axis ranges, rectangle zoom
+// (drag down-right; drag up-left to undo) animated in 8 steps, panning with the right button.
+class Chart : public QCustomPlot {
+ public:
+  Chart(QWidget* parent, const ChartDescription& description);
+  ~Chart() override;
+
+  const std::vector<std::unique_ptr<Series>>& AllSeries() const { return series_; }
+  const ChartOptions& Options() const { return options_; }
+
+  void SetOnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
+  // A right click that did not drag; the position is in the chart's coordinates.
+  void SetOnContextClick(std::function<void(QPoint)> handler) { onContext_ = std::move(handler); }
+
+  // Takes the series' current points into view: automatic ranges unless the user has zoomed or
+  // panned, then one replot. Runs by itself after a handler has changed the series.
+  void Refresh();
+  void UndoZoom();
+  void ZoomTo(const QCPRange& keys, const QCPRange& values);
+  bool Zoomed() const { return zoomed_; }
+
+  // Faded copies of the current curves drawn behind the live ones, or none.
+  void PinCurves();
+  void UnpinCurves();
+  bool HasPinnedCurves() const { return !pinned_.empty(); }
+
+  // The data ranges of every non-empty series (pinned copies included), as the axes would span
+  // them.
+  bool AutomaticRanges(QCPRange& keys, QCPRange& values);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void ScheduleRefresh();
+  void ApplyLayoutMargins();
+  void AnimateRangesTo(const QCPRange& keys, const QCPRange& values);
+  int Inset() const;
+
+  ChartOptions options_;
+  std::vector<std::unique_ptr<Series>> series_;
+  std::vector<SeriesPlottable*> plottables_;
+  std::vector<std::unique_ptr<Series>> pinned_;
+  std::vector<SeriesPlottable*> pinnedPlottables_;
+  std::function<void()> onDblClick_;
+  std::function<void(QPoint)> onContext_;
+  bool refreshPending_ = false;
+  bool zoomed_ = false;
+
+  enum class Drag { None, Zoom, Pan };
+  Drag drag_ = Drag::None;
+  QPoint dragStart_;
+  QPoint lastPan_;
+  bool panMoved_ = false;
+  QRubberBand* rubberBand_ = nullptr;
+};
+
+// Axis label texts: "###0.####" on the left axis, "#,##0.###" (grouped by spaces) on the bottom.
+QString FormatAxisNumber(double value, int maxDecimals, bool groupDigits);

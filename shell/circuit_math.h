@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cmath>
+
+// The constants the models use, to the 19 digits their formulas are written with.
+inline constexpr long double kTwoPi = 6.283185307179586477L;
+inline constexpr long double kTwoOverPi = 0.6366197723675813431L;
+
+// The processor's sine instruction gives up at 2^63; the models take such a sine as 0.
+inline constexpr double kSineLimit = 9223372036854775808.0;
+
+inline double Sine(double x) {
+  return std::fabs(x) >= kSineLimit ? 0.0 : std::sin(x);
+}
+inline double Cosine(double x) {
+  return std::fabs(x) >= kSineLimit ? 0.0 : std::cos(x);
+}
+inline long double Sine(long double x) {
+  return std::fabs(x) >= kSineLimit ? 0.0L : sinl(x);
+}
+inline long double Cosine(long double x) {
+  return std::fabs(x) >= kSineLimit ? 0.0L : cosl(x);
+}
+
+// Arc sine as the two-argument arc tangent of x and sqrt(1 - x^2).
+inline double ArcSine(double x) {
+  return std::atan2(x, std::sqrt(1.0 - x * x));
+}

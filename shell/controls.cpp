@@ -1,0 +1,84 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "fonts.h"
+
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
+  setFont(DefaultFont());
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (onChange_) onChange_();
+  });
+}
+
+void MaskEdit::SetText(const QString& text) {
+  if (text == this->text()) return;
+  setText(text);
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent* event) {
+  if (spinner_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    spinner_->Click(event->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+UpDown::UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* associate)
+    : QWidget(parent),
+      settings_(settings),
+      associate_(associate),
+      up_(new QToolButton(this)),
+      down_(new QToolButton(this)) {
+  const std::pair<QToolButton*, Arrow> arrows[] = {{up_, Arrow::Up}, {down_, Arrow::Down}};
+  for (const auto& [button, arrow] : arrows) {
+    button->setArrowType(arrow == Arrow::Up ? Qt::UpArrow : Qt::DownArrow);
+    button->setObjectName(arrow == Arrow::Up ? "up" : "down");
+    // A fixed repeat interval: a held arrow steps by Increment at a steady rate.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(400);
+    button->setAutoRepeatInterval(60);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, [this, arrow = arrow] { Click(arrow); });
+  }
+  if (associate_) associate_->SetSpinner(this);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void UpDown::Click(Arrow arrow) {
+  std::optional<std::string> typed;
+  if (associate_ && !associate_->isReadOnly()) typed = associate_->Text().toStdString();
+  const auto moved = SpinnerClick(settings_, arrow, typed);
+  if (!moved) return;
+  settings_.position = *moved;
+  if (associate_) associate_->SetText(QString::fromStdString(PositionText(*moved)));
+  if (onClick_) onClick_(arrow);
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+  const int upperHeight = (height() + 1) / 2;
+  up_->setGeometry(0, 0, width(), upperHeight);
+  down_->setGeometry(0, upperHeight, width(), height() - upperHeight);
+}
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+  setFont(LabelFont());
+  adjustSize();
+}
+
+Image::Image(QWidget* parent, const QString& resource) : QWidget(parent), renderer_(resource) {}
+
+void Image::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setClipRect(rect());
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer_.render(&painter, QRectF(QPointF(0, 0), renderer_.defaultSize()));
+}
+
+BitBtn::BitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+  setFont(DefaultFont());
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick_) onClick_();
+  });
+}

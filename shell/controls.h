@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+#include "spinner_rule.h"
+
+class UpDown;
+
+// One-line parameter field. Its change event fires on every edit and every write that changes
+// the text, never for an identical text.
+class MaskEdit : public QLineEdit {
+ public:
+  explicit MaskEdit(QWidget* parent);
+
+  QString Text() const { return text(); }
+  void SetText(const QString& text);
+  void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+  void SetSpinner(UpDown* spinner) { spinner_ = spinner; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  std::function<void()> onChange_;
+  UpDown* spinner_ = nullptr;
+};
+
+// Vertical up/down arrow pair stepping a whole-number position, with or without an associated
+// field. Holding an arrow repeats the step at a fixed rate.
+class UpDown : public QWidget {
+ public:
+  UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* associate);
+
+  int Position() const { return settings_.position; }
+  const SpinnerSettings& Settings() const { return settings_; }
+  MaskEdit* Associate() const { return associate_; }
+  QToolButton* ArrowButton(Arrow arrow) const { return arrow == Arrow::Up ? up_ : down_; }
+  void SetOnClick(std::function<void(Arrow)> handler) { onClick_ = std::move(handler); }
+
+  // One click on an arrow by the spinner rule.
+  void Click(Arrow arrow);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  SpinnerSettings settings_;
+  MaskEdit* associate_;
+  QToolButton* up_;
+  QToolButton* down_;
+  std::function<void(Arrow)> onClick_;
+};
+
+// Caption label in the common label font, one line, as wide as its caption.
+class Label : public QLabel {
+ public:
+  Label(QWidget* parent, const QString& caption);
+};
+
+// A schematic picture drawn at its natural size from its top-left corner, clipped to the control.
+class Image : public QWidget {
+ public:
+  Image(QWidget* parent, const QString& resource);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QSvgRenderer renderer_;
+};
+
+class BitBtn : public QPushButton {
+ public:
+  BitBtn(QWidget* parent, const QString& caption);
+  void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+ private:
+  std::function<void()> onClick_;
+};

@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "application.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("opamp-lab");
+  QApplication::setWindowIcon(QIcon(":/icon/opamp-lab.svg"));
+  PrepareApplicationLook();
+  Application windows;
+  TForm1& mainWindow = *windows.Form1;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  mainWindow.move(screen.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+  mainWindow.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,142 @@
+#include "page_control.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "fonts.h"
+
+namespace {
+
+constexpr int kTabPadding = 12;
+constexpr int kRowHeight = 20;
+constexpr int kFrame = 2;
+
+}  // namespace
+
+TabSheet::TabSheet(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {
+  setAutoFillBackground(true);
+}
+
+PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
+  setFont(DefaultFont());
+  setFocusPolicy(Qt::TabFocus);
+}
+
+TabSheet* PageControl::AddPage(const QString& name, const QString& caption) {
+  auto* page = new TabSheet(stack_, caption);
+  page->setObjectName(name);
+  pages_.push_back(page);
+  stack_->addWidget(page);
+  LayOutTabs();
+  return page;
+}
+
+void PageControl::SetActivePage(TabSheet* page) {
+  stack_->setCurrentWidget(page);
+  update();
+}
+
+TabSheet* PageControl::ActivePage() const {
+  return static_cast<TabSheet*>(stack_->currentWidget());
+}
+
+QRect PageControl::TabRect(const TabSheet* page) const {
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    if (pages_[i] == page) return tabRects_[i];
+  }
+  return {};
+}
+
+void PageControl::LayOutTabs() {
+  const QFontMetrics metrics(font());
+  const int available = width() - 2 * kFrame;
+  std::vector<std::vector<std::size_t>> rows(1);
+  int rowWidth = 0;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const int tabWidth = metrics.horizontalAdvance(pages_[i]->Caption()) + kTabPadding;
+    if (!rows.back().empty() && rowWidth + tabWidth > available) {
+      rows.emplace_back();
+      rowWidth = 0;
+    }
+    rows.back().push_back(i);
+    rowWidth += tabWidth;
+  }
+  tabRects_.assign(pages_.size(), QRect());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    int natural = 0;
+    for (auto i : rows[row])
+      natural += metrics.horizontalAdvance(pages_[i]->Caption()) + kTabPadding;
+    const int extra = std::max(0, available - natural);
+    int left = kFrame;
+    for (std::size_t k = 0; k < rows[row].size(); ++k) {
+      const auto i = rows[row][k];
+      const int share = extra * static_cast<int>(k + 1) / static_cast<int>(rows[row].size()) -
+                        extra * static_cast<int>(k) / static_cast<int>(rows[row].size());
+      const int tabWidth = metrics.horizontalAdvance(pages_[i]->Caption()) + kTabPadding + share;
+      tabRects_[i] = QRect(left, kFrame + static_cast<int>(row) * kRowHeight, tabWidth, kRowHeight);
+      left += tabWidth;
+    }
+  }
+  headerHeight_ = kFrame + static_cast<int>(rows.size()) * kRowHeight;
+  stack_->setGeometry(kFrame + 2, headerHeight_ + 2, width() - 2 * kFrame - 4,
+                      height() - headerHeight_ - kFrame - 4);
+  update();
+}
+
+void PageControl::resizeEvent(QResizeEvent*) {
+  LayOutTabs();
+}
+
+void PageControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colors = palette();
+  painter.fillRect(rect(), colors.window());
+  const QRect frame(kFrame, headerHeight_, width() - 2 * kFrame - 1,
+                    height() - headerHeight_ - kFrame - 1);
+  painter.setPen(colors.light().color());
+  painter.drawLine(frame.topLeft(), frame.topRight());
+  painter.drawLine(frame.topLeft(), frame.bottomLeft());
+  painter.setPen(colors.dark().color());
+  painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+  painter.drawLine(frame.topRight(), frame.bottomRight());
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    const bool active = pages_[i] == ActivePage();
+    QRect tab = tabRects_[i].adjusted(0, 0, -1, 0);
+    if (active) tab.adjust(0, -1, 0, 1);
+    painter.fillRect(tab, active ? colors.window() : colors.button());
+    painter.setPen(colors.light().color());
+    painter.drawLine(tab.topLeft(), tab.topRight());
+    painter.drawLine(tab.topLeft(), tab.bottomLeft());
+    painter.setPen(colors.dark().color());
+    painter.drawLine(tab.topRight(), tab.bottomRight());
+    painter.setPen(colors.windowText().color());
+    QFont captionFont = font();
+    captionFont.setBold(active);
+    painter.setFont(captionFont);
+    painter.drawText(tab, Qt::AlignCenter, pages_[i]->Caption());
+  }
+}
+
+void PageControl::mousePressEvent(QMouseEvent* event) {
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    if (tabRects_[i].contains(event->position().toPoint())) {
+      SetActivePage(pages_[i]);
+      return;
+    }
+  }
+}
+
+void PageControl::keyPressEvent(QKeyEvent* event) {
+  const bool next = event->key() == Qt::Key_Right;
+  const bool previous = event->key() == Qt::Key_Left;
+  if (!next && !previous) return QWidget::keyPressEvent(event);
+  const auto count = static_cast<int>(pages_.size());
+  for (int i = 0; i < count; ++i) {
+    if (pages_[i] == ActivePage()) {
+      SetActivePage(pages_[(i + (next ? 1 : count - 1)) % count]);
+      return;
+    }
+  }
+}

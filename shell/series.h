@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct SeriesPoint {
+  double x;
+  double y;
+};
+
+enum class SeriesKind { FastLine, Line, Point };
+enum class MarkerShape { Rectangle, Circle };
+
+// How a series is drawn. Colours are 0xRRGGBB.
+struct SeriesLook {
+  SeriesKind kind = SeriesKind::FastLine;
+  std::uint32_t color = 0xFF0000;
+  bool lineVisible = true;
+  MarkerShape marker = MarkerShape::Rectangle;
+  int markerWidth = 4;
+  int markerHeight = 4;
+  // A filled marker with its own brush (the black-filled circles); otherwise the series' colour.
+  bool markerFilledBlack = false;
+  // Point series normally widen the axis ranges so markers are not cut; a few pages say otherwise.
+  bool widensRangesForMarkers = true;
+};
+
+// An ordered list of points kept in ascending x: a new point goes after the last point whose x is
+// less than or equal to its own, so ascending adds are plain appends.
+class Series {
+ public:
+  Series(std::string name, SeriesLook look) : name_(std::move(name)), look_(look) {}
+
+  void Clear();
+  void AddXY(double x, double y);
+
+  const std::string& Name() const { return name_; }
+  const SeriesLook& Look() const { return look_; }
+  const std::vector<SeriesPoint>& Points() const { return points_; }
+  std::size_t Count() const { return points_.size(); }
+  bool Empty() const { return points_.empty(); }
+
+  // Extremes of the points, kept while filling so the chart need not rescan.
+  double MinX() const { return minX_; }
+  double MaxX() const { return maxX_; }
+  double MinY() const { return minY_; }
+  double MaxY() const { return maxY_; }
+
+  // Called once when the series first changes after MarkSynchronized, so a chart can schedule
+  // one repaint however many points a run adds.
+  void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  void MarkSynchronized() { changedSinceSync_ = false; }
+
+ private:
+  void NoteChange() {
+    if (changedSinceSync_) return;
+    changedSinceSync_ = true;
+    if (listener_) listener_();
+  }
+
+  std::string name_;
+  SeriesLook look_;
+  std::vector<SeriesPoint> points_;
+  double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+  bool changedSinceSync_ = false;
+  std::function<void()> listener_;
+};

@@ -1,0 +1,65 @@
+#include "window_builder.h"
+
+#include <stdexcept>
+
+#include "chart.h"
+
+void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry) {
+  auto place = [&](QWidget* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    registry.Add(name, control);
+  };
+  for (const ChartDescription& entry : description.charts) {
+    auto* chart = new Chart(sheet, entry);
+    place(chart, entry.name, entry.left, entry.top, entry.width, entry.height);
+    for (const auto& series : chart->AllSeries())
+      registry.AddSeries(QString::fromStdString(series->Name()), series.get(), chart);
+  }
+  for (const ImageDescription& entry : description.images) {
+    place(new Image(sheet, entry.resource), entry.name, entry.left, entry.top, entry.width,
+          entry.height);
+  }
+  for (const LabelDescription& entry : description.labels) {
+    auto* label = new Label(sheet, QString::fromUtf8(entry.caption));
+    place(label, entry.name, entry.left, entry.top, label->width(), label->height());
+  }
+  for (const FieldDescription& entry : description.fields) {
+    auto* field = new MaskEdit(sheet);
+    field->setText(QString::fromUtf8(entry.text));
+    field->setReadOnly(!entry.editable);
+    place(field, entry.name, entry.left, entry.top, entry.width, entry.height);
+  }
+  for (const SpinnerDescription& entry : description.spinners) {
+    MaskEdit* associate = entry.associate ? registry.Get<MaskEdit>(entry.associate) : nullptr;
+    const SpinnerSettings settings{entry.min, entry.max, entry.increment, entry.position};
+    place(new UpDown(sheet, settings, associate), entry.name, entry.left, entry.top, entry.width,
+          entry.height);
+  }
+  for (const ButtonDescription& entry : description.buttons) {
+    place(new BitBtn(sheet, QString::fromUtf8(entry.caption)), entry.name, entry.left, entry.top,
+          entry.width, entry.height);
+  }
+  QWidget* previous = nullptr;
+  for (const char* name : description.tabOrder) {
+    QWidget* control = registry.Get<QWidget>(name);
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+void AttachHandler(const ControlRegistry& registry, const char* control,
+                   std::function<void(Arrow)> handler) {
+  QWidget* widget = registry.Find(control);
+  if (auto* spinner = dynamic_cast<UpDown*>(widget)) {
+    spinner->SetOnClick(std::move(handler));
+  } else if (auto* field = dynamic_cast<MaskEdit*>(widget)) {
+    field->SetOnChange([handler = std::move(handler)] { handler(Arrow::Up); });
+  } else if (auto* button = dynamic_cast<BitBtn*>(widget)) {
+    button->SetOnClick([handler = std::move(handler)] { handler(Arrow::Up); });
+  } else if (auto* chart = dynamic_cast<Chart*>(widget)) {
+    chart->SetOnDblClick([handler = std::move(handler)] { handler(Arrow::Up); });
+  } else {
+    throw std::logic_error(std::string("no control to wire: ") + control);
+  }
+}

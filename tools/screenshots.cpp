@@ -1,0 +1,61 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <iostream>
+#include <sstream>
+
+#include "application.h"
+#include "script_session.h"
+
+// Writes a PNG of every page of the main window, and of each waveform window that is shown, into
+// the folder given. A script, if given, is played first (a few clicks make the curves appear).
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  PrepareApplicationLook();
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: opamp-lab-screenshots FOLDER [SCRIPT]\n";
+    return 2;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(folder.path());
+
+  Application windows;
+  TForm1& form = *windows.Form1;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  form.move(screen.center() - form.rect().center());
+  form.show();
+  QCoreApplication::processEvents();
+
+  if (argc == 3) {
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::ReadOnly)) {
+      std::cerr << "cannot read " << argv[2] << '\n';
+      return 2;
+    }
+    std::ostringstream discarded;
+    ScriptSession session(windows, discarded);
+    std::vector<ScriptCommand> commands;
+    if (const auto error = session.Parse(QString::fromUtf8(file.readAll()), commands)) {
+      std::cerr << error->toStdString() << '\n';
+      return 2;
+    }
+    session.Run(commands);
+  }
+
+  TabSheet* shownAtEnd = form.PageControl1->ActivePage();
+  for (TabSheet* page : form.PageControl1->Pages()) {
+    form.PageControl1->SetActivePage(page);
+    QCoreApplication::processEvents();
+    form.grab().save(folder.filePath(page->objectName() + ".png"));
+  }
+  form.PageControl1->SetActivePage(shownAtEnd);
+  const std::pair<QWidget*, const char*> waveformWindows[] = {{windows.Form2.get(), "Form2"},
+                                                              {windows.Form3.get(), "Form3"}};
+  for (const auto& [window, name] : waveformWindows) {
+    if (window->isVisible()) window->grab().save(folder.filePath(QString(name) + ".png"));
+  }
+  std::cout << "screenshots in " << folder.path().toStdString() << '\n';
+  return 0;
+}
