@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "fonts.h"
+#include "parse_real.h"
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   setFont(DefaultFont());
@@ -60,6 +61,12 @@ void UpDown::resizeEvent(QResizeEvent*) {
   const int upperHeight = (height() + 1) / 2;
   up_->setGeometry(0, 0, width(), upperHeight);
   down_->setGeometry(0, upperHeight, width(), height() - upperHeight);
+}
+
+void StepFieldNumber(MaskEdit& field, Arrow arrow, double step) {
+  const double number = ParseReal(field.Text().toStdString()).value;
+  const double moved = arrow == Arrow::Up ? number + step : number - step;
+  field.SetText(QString::fromStdString(RealToText(moved)));
 }
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {

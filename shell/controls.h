@@ -57,6 +57,10 @@ class UpDown : public QWidget {
   std::function<void(Arrow)> onClick_;
 };
 
+// A free spinner's move: the field's number (its parse code is not looked at) goes up or down by
+// the step and is written back, which raises the field's change event if the text changes.
+void StepFieldNumber(MaskEdit& field, Arrow arrow, double step);
+
 // Caption label in the common label font, one line, as wide as its caption.
 class Label : public QLabel {
  public:

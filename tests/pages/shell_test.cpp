@@ -1,0 +1,86 @@
+#include <QTest>
+
+#include "page_fixture.h"
+
+namespace {
+
+using ShellTest = PageTest;
+
+TEST_F(ShellTest, StartsOnTheSummatorWithEveryChartEmpty) {
+  EXPECT_EQ(Form1().PageControl1->ActivePage()->objectName(), "TabSheet2");
+  EXPECT_EQ(Form1().size(), QSize(782, 542));
+  EXPECT_TRUE(Form1().RoutineCalls().empty());
+  for (const QString& name : Form1().Registry().Names()) {
+    if (const Series* series = Form1().Registry().FindSeries(name)) {
+      EXPECT_TRUE(series->Empty()) << name.toStdString();
+    }
+  }
+}
+
+TEST_F(ShellTest, TenTabsInOrderWithTheirCaptionsInFull) {
+  const std::pair<const char*, const char*> tabs[] = {
+      {"TabSheet4", " Генератор стабильного тока"},
+      {"TabSheet5", "Логарифматор"},
+      {"TabSheet6", "Антилогарифматор"},
+      {"TabSheet7", "Преобразователь напряжения"},
+      {"TabSheet9", "Преобразователь проводимости"},
+      {"TabSheet2", "Инвертирующий сумматор"},
+      {"TabSheet3", "Компаратор"},
+      {"TabSheet8", "Экстрематор"},
+      {"TabSheet10", "Амплитудный модулятор"},
+      {"TabSheet11", "Балансный модулятор"},
+  };
+  const auto& pages = Form1().PageControl1->Pages();
+  ASSERT_EQ(pages.size(), std::size(tabs));
+  const QFontMetrics metrics(Form1().PageControl1->font());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i]->objectName(), tabs[i].first);
+    EXPECT_EQ(pages[i]->Caption(), QString::fromUtf8(tabs[i].second));
+    const QRect tab = Form1().PageControl1->TabRect(pages[i]);
+    EXPECT_GE(tab.width(), metrics.horizontalAdvance(pages[i]->Caption())) << tabs[i].first;
+  }
+}
+
+TEST_F(ShellTest, SwitchingPagesKeepsCurvesAndTexts) {
+  Play("click UpDown5 up 3\nshow TabSheet3\nshow TabSheet2");
+  EXPECT_EQ(Text("MaskEdit20"), "3");
+  EXPECT_EQ(SeriesNamed("Series12").Count(), 4000u);
+  EXPECT_EQ(Form1().PageControl1->ActivePage()->objectName(), "TabSheet2");
+  EXPECT_EQ(Calls("CalcSummator"), 3);
+}
+
+TEST_F(ShellTest, ChartTakesTheCurveIntoViewAfterTheHandlerReturns) {
+  Play("click UpDown5 up 10");
+  auto* chart = Form1().Registry().Get<Chart>("Chart11");
+  EXPECT_NEAR(chart->yAxis->range().lower, -10, 1e-9);
+  EXPECT_NEAR(chart->yAxis->range().upper, 10, 1e-9);
+  EXPECT_NEAR(chart->xAxis->range().upper, 1999.5, 1e-6);
+}
+
+TEST_F(ShellTest, UpAndDownKeysInAnAssociatedFieldActAsClicks) {
+  Play("key MaskEdit20 Up 3\nkey MaskEdit20 Down");
+  EXPECT_EQ(Text("MaskEdit20"), "2");
+  EXPECT_EQ(Calls("CalcSummator"), 4);
+}
+
+TEST_F(ShellTest, ReadOnlyFieldsRefuseTypingAndPasting) {
+  Play("type MaskEdit20 5\npaste MaskEdit20 7\nclear MaskEdit20");
+  EXPECT_EQ(Text("MaskEdit20"), "0");
+  EXPECT_EQ(Calls("CalcSummator"), 0);
+}
+
+TEST_F(ShellTest, HeldArrowRepeatsByIncrementWithoutSpeedingUp) {
+  auto* spinner = Form1().Registry().Get<UpDown>("UpDown5");
+  QToolButton* up = spinner->ArrowButton(Arrow::Up);
+  EXPECT_TRUE(up->autoRepeat());
+  QTest::mousePress(up, Qt::LeftButton);
+  QTest::qWait(up->autoRepeatDelay() + 10 * up->autoRepeatInterval());
+  QTest::mouseRelease(up, Qt::LeftButton);
+  const int steps = Text("MaskEdit20").toInt();
+  // Each repeat is one full click by Increment; the count follows the fixed interval.
+  EXPECT_GE(steps, 3);
+  EXPECT_LE(steps, 13);
+  EXPECT_EQ(Calls("CalcSummator"), steps);
+}
+
+}  // namespace
