@@ -1,0 +1,50 @@
+#include "voltage_converter_model.h"
+
+#include <cmath>
+
+#include "circuit_math.h"
+
+void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& characteristic) {
+  const double sweepEnd = 0.001 * values.Up / values.Ko;  // V
+  const double step = 1e-7;                               // V
+
+  wide.Clear();
+  characteristic.Clear();
+
+  // The step is accumulated, so the count of points follows the additions, not sweepEnd / step.
+  double x = 0;
+  for (; x <= sweepEnd; x += step) {
+    const double inputMicrovolts = x * 1'000'000;
+    const double exponentialMicrovolts = std::exp(2 * values.Ko * x) / 10;
+    if (inputMicrovolts >= exponentialMicrovolts || inputMicrovolts <= 0.1) {
+      wide.AddXY(inputMicrovolts, exponentialMicrovolts);
+      characteristic.AddXY(inputMicrovolts, exponentialMicrovolts);
+    } else {
+      characteristic.AddXY(inputMicrovolts, inputMicrovolts);
+    }
+  }
+  // x is now the first input beyond the sweep; the ideal line at five times that input.
+  wide.AddXY(5'000'000 * x, 5'000'000 * x);
+}
+
+void ConverterWaveforms(WaveformValues values, Series& input, Series& output) {
+  const double frequencyHz = 1000;
+  // 2R in kOhm, for the R = 10 kOhm resistors of the half-wave stage.
+  const double twoR = 20;
+
+  input.Clear();
+  output.Clear();
+
+  const double twoPeriods = 2 / frequencyHz;
+  for (double t = 0; t <= twoPeriods; t += 1e-6) {
+    const double u = values.Uc * Sine(kTwoPi * frequencyHz * t);
+    const double microseconds = t * 1'000'000;
+    input.AddXY(microseconds, u);
+    // ОУ2 sums the input through R1 (gain 2R / R1) and the half-wave output -u through R (gain 2).
+    if (u < 0) {
+      output.AddXY(microseconds, (2 - twoR / values.R1) * u);
+    } else {
+      output.AddXY(microseconds, -twoR * u / values.R1);
+    }
+  }
+}
