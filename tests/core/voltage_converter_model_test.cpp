@@ -14,7 +14,7 @@ struct Characteristic {
   Series characteristic{"Series9", {}};
 };
 
-Characteristic Run(double Up, double Ko) {
+Characteristic Sweep(double Up, double Ko) {
   Characteristic curves;
   ConverterCharacteristic({Up, Ko}, curves.wide, curves.characteristic);
   return curves;
@@ -25,7 +25,7 @@ double Exponential(double microvolts, double Ko) {
 }
 
 TEST(VoltageConverterModel, ZeroSweepGivesTheZeroInputPointAndTheClosingPoint) {
-  const Characteristic curves = Run(0, 100000);
+  const Characteristic curves = Sweep(0, 100000);
   ASSERT_EQ(curves.characteristic.Count(), 1u);
   EXPECT_EQ(curves.characteristic.Points()[0].x, 0);
   EXPECT_DOUBLE_EQ(curves.characteristic.Points()[0].y, 0.1);
@@ -37,7 +37,7 @@ TEST(VoltageConverterModel, ZeroSweepGivesTheZeroInputPointAndTheClosingPoint) {
 
 TEST(VoltageConverterModel, BelowTheCrossingBothChartsTakeTheExponential) {
   // Up = 100 mV, Ko = 100000: the sweep ends at 1 uV, eleven steps of 0.1 uV.
-  const Characteristic curves = Run(100, 100000);
+  const Characteristic curves = Sweep(100, 100000);
   ASSERT_EQ(curves.characteristic.Count(), 11u);
   ASSERT_EQ(curves.wide.Count(), 12u);
   for (std::size_t i = 0; i < 11; ++i) {
@@ -54,7 +54,7 @@ TEST(VoltageConverterModel, BelowTheCrossingBothChartsTakeTheExponential) {
 
 TEST(VoltageConverterModel, AboveTheCrossingTheCharacteristicFollowsTheIdealLine) {
   // Ko = 100000: e^(0.2 * X) / 10 crosses X between 28.2 and 28.3 uV; the sweep ends at 30 uV.
-  const Characteristic curves = Run(3000, 100000);
+  const Characteristic curves = Sweep(3000, 100000);
   ASSERT_EQ(curves.characteristic.Count(), 301u);
   const auto& points = curves.characteristic.Points();
   EXPECT_NEAR(points[282].x, 28.2, 1e-9);
@@ -74,7 +74,7 @@ TEST(VoltageConverterModel, AboveTheCrossingTheCharacteristicFollowsTheIdealLine
 
 TEST(VoltageConverterModel, LargestSweepFitsThePointBudget) {
   // Ko just above 99 and Up = 10000 mV sweep to 10 / 99 V: about 1,010,100 steps of 0.1 uV.
-  const Characteristic curves = Run(10000, 99.001);
+  const Characteristic curves = Sweep(10000, 99.001);
   EXPECT_NEAR(static_cast<double>(curves.characteristic.Count()), 1'010'091, 2);
   EXPECT_LT(static_cast<double>(curves.characteristic.Count()), kPointBudget);
   EXPECT_LE(curves.wide.Count(), curves.characteristic.Count() + 1);
