@@ -92,8 +92,9 @@ std::string RealToText(double value) {
   if (exponent >= -5 && exponent < 15) {
     std::snprintf(buffer, sizeof buffer, "%.*f", 14 - exponent, value);
     text = buffer;
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
     return text;
   }
   std::snprintf(buffer, sizeof buffer, "%.14e", value);

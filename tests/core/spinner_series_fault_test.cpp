@@ -20,18 +20,18 @@ struct SpinnerCase {
 TEST(SpinnerRule, ClampsAndRefusesMovesAtTheLimits) {
   const SpinnerCase cases[] = {
       {{0, 999, 1, 0}, Arrow::Up, {}, 1},
-      {{0, 999, 1, 0}, Arrow::Down, {}, std::nullopt},      // down at Min does nothing
-      {{1, 100, 1, 100}, Arrow::Up, {}, std::nullopt},      // up at Max does nothing
-      {{0, 999, 10, 990}, Arrow::Up, {}, 999},              // stops at Max
-      {{0, 999, 10, 5}, Arrow::Down, {}, 0},                // stops at Min
+      {{0, 999, 1, 0}, Arrow::Down, {}, std::nullopt},  // down at Min does nothing
+      {{1, 100, 1, 100}, Arrow::Up, {}, std::nullopt},  // up at Max does nothing
+      {{0, 999, 10, 990}, Arrow::Up, {}, 999},          // stops at Max
+      {{0, 999, 10, 5}, Arrow::Down, {}, 0},            // stops at Min
       {{0, 10000, 100, 9950}, Arrow::Up, {}, 10000},
       // An editable associate's whole number is adopted first.
       {{1, 999, 1, 1}, Arrow::Up, "50", 51},
-      {{1, 999, 1, 1}, Arrow::Up, "2.5", 2},                // not whole: moves from last position
-      {{1, 999, 1, 1}, Arrow::Up, "5000", 2},               // out of range: last position
+      {{1, 999, 1, 1}, Arrow::Up, "2.5", 2},   // not whole: moves from last position
+      {{1, 999, 1, 1}, Arrow::Up, "5000", 2},  // out of range: last position
       {{1, 999, 1, 1}, Arrow::Up, "", 2},
       {{1, 999, 1, 1}, Arrow::Up, " 7", 2},
-      {{1, 999, 1, 1}, Arrow::Up, "999", std::nullopt},     // adopted at Max: cannot move
+      {{1, 999, 1, 1}, Arrow::Up, "999", std::nullopt},  // adopted at Max: cannot move
       {{1, 10, 1, 3}, Arrow::Down, "1", std::nullopt},
       {{1, 999, 1, 1}, Arrow::Down, "50", 49},
   };
@@ -118,9 +118,9 @@ TEST(ArithmeticFault, UnderflowAndCleanRunsAreSilent) {
 }
 
 TEST(PointBudget, RefusesRunsOverTwoMillionPoints) {
-  EXPECT_TRUE(FitsPointBudget(2e-3, 1e-6));           // 2001 points
-  EXPECT_TRUE(FitsPointBudget(0.101, 1e-7));          // about 1,010,000 points
-  EXPECT_FALSE(FitsPointBudget(20, 1e-6));            // 20 s in microsteps
+  EXPECT_TRUE(FitsPointBudget(2e-3, 1e-6));   // 2001 points
+  EXPECT_TRUE(FitsPointBudget(0.101, 1e-7));  // about 1,010,000 points
+  EXPECT_FALSE(FitsPointBudget(20, 1e-6));    // 20 s in microsteps
   EXPECT_FALSE(FitsPointBudget(std::numeric_limits<double>::infinity(), 1e-6));
   Series series("s", {});
   const auto refused = RunGuarded([&] {

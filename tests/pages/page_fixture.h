@@ -11,11 +11,11 @@
 #include "controls.h"
 #include "script_session.h"
 
-// A fresh set of windows per test, driven by the scripted-session language through real input
-// events; the test then reads the series and fields directly.
-class PageTest : public testing::Test {
- protected:
-  PageTest() : session_(windows_, output_) {
+// A fresh set of windows, driven by the scripted-session language through real input events; the
+// test then reads the series and fields directly. A table-driven test makes one per case.
+class PageSession {
+ public:
+  PageSession() : session_(windows_, output_) {
     windows_.Form1->show();
     QCoreApplication::processEvents();
   }
@@ -45,7 +45,10 @@ class PageTest : public testing::Test {
     return found == calls.end() ? 0 : found->second;
   }
 
+ protected:
   Application windows_;
   std::ostringstream output_;
   ScriptSession session_;
 };
+
+class PageTest : public testing::Test, public PageSession {};

@@ -1,0 +1,99 @@
+// libFuzzer target for the number rules: no crash, and every text agrees with an independent
+// reading of the grammar written with regular expressions.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "parse_real.h"
+
+namespace {
+
+// After the blanks and the sign something must follow; what follows is digits, an optional point
+// with digits, an optional exponent with at least one digit.
+const std::regex kLead("^ *[+-]?");
+const std::regex kValidRest("^[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]+)?$");
+// Every prefix of a valid text has this form; the first character that breaks it is the error.
+const std::regex kValidPrefix("^ *[+-]?[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]*)?$");
+
+[[noreturn]] void Fail(const char* what, const std::string& text) {
+  std::fprintf(stderr, "%s: \"%s\"\n", what, text.c_str());
+  std::abort();
+}
+
+bool Valid(const std::string& text) {
+  std::smatch lead;
+  std::regex_search(text, lead, kLead);
+  const std::string rest = text.substr(lead.length());
+  return !rest.empty() && std::regex_match(rest, kValidRest);
+}
+
+long double MantissaDigits(const std::string& prefix) {
+  long double value = 0;
+  for (char c : prefix) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+void CheckParse(const std::string& text) {
+  const ParsedReal parsed = ParseReal(text);
+  if (Valid(text)) {
+    if (parsed.code != 0) Fail("valid text refused", text);
+    // strtod reads the same texts once a missing mantissa is written as 0.
+    std::string normalized = text;
+    const auto start = normalized.find_first_not_of(" +-");
+    if (start == std::string::npos ||
+        !(std::isdigit(static_cast<unsigned char>(normalized[start])) ||
+          (normalized[start] == '.' && start + 1 < normalized.size() &&
+           std::isdigit(static_cast<unsigned char>(normalized[start + 1])))))
+      normalized.insert(start == std::string::npos ? normalized.size() : start, "0");
+    const auto exponent = normalized.find_first_of("eE");
+    const std::string mantissa = normalized.substr(0, exponent);
+    if (mantissa.back() == '.') normalized.insert(mantissa.size(), "0");
+    const double expected = std::strtod(normalized.c_str(), nullptr);
+    if (!(parsed.value == expected || (std::isnan(parsed.value) && std::isnan(expected))))
+      Fail("value differs from strtod", text);
+    return;
+  }
+  std::size_t length = text.size();
+  while (length > 0 && !std::regex_match(text.substr(0, length), kValidPrefix)) --length;
+  if (parsed.code != static_cast<int>(length) + 1) Fail("wrong error position", text);
+  const long double digits = MantissaDigits(text.substr(0, length));
+  const long double tolerance = digits * 1e-15L;
+  if (std::fabs(static_cast<long double>(parsed.value) - digits) > tolerance)
+    Fail("wrong digit value", text);
+}
+
+void CheckText(double value) {
+  const std::string text = RealToText(value);
+  if (std::isnan(value) || std::isinf(value)) return;
+  const ParsedReal back = ParseReal(text);
+  if (back.code != 0) Fail("written text does not parse", text);
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+    if (back.value != value) Fail("whole number changed", text);
+    if (text.find_first_not_of("-0123456789") != std::string::npos) Fail("not plain digits", text);
+    return;
+  }
+  // Fifteen significant digits; the largest doubles round up past the double range.
+  if (std::isinf(back.value) && std::fabs(value) > 1.797693134862315e308) return;
+  if (std::fabs(back.value - value) > std::fabs(value) * 1e-14) Fail("value lost", text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (text.size() > 400) return 0;  // the regular expressions recurse per character
+  CheckParse(text);
+  if (size >= sizeof(double)) {
+    double value;
+    std::memcpy(&value, data, sizeof value);
+    CheckText(value);
+    CheckText(std::trunc(value));
+  }
+  return 0;
+}
