@@ -36,7 +36,11 @@ class TForm1 : public QWidget {
 
   // Runs one recompute routine inside the arithmetic guard and counts the call. A fault ends the
   // routine; its message is shown (or recorded in a scripted session) and the program goes on.
-  void RunRoutine(const char* name, const std::function<void()>& routine);
+  // Gives false when the routine ended by a fault.
+  bool RunRoutine(const char* name, const std::function<void()>& routine);
+  // The same guard and report for a handler's own arithmetic outside its page's routine (the
+  // enlarged waveform windows' points); not counted as a routine call.
+  void RunGuardedHandler(const std::function<void()>& body);
   const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
   void SetFaultReporter(std::function<void(const QString&)> reporter) {
     faultReporter_ = std::move(reporter);

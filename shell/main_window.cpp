@@ -80,9 +80,15 @@ TabSheet* TForm1::Sheet(const QString& name) const {
   return registry_.Get<TabSheet>(name);
 }
 
-void TForm1::RunRoutine(const char* name, const std::function<void()>& routine) {
+bool TForm1::RunRoutine(const char* name, const std::function<void()>& routine) {
   ++routineCalls_[name];
-  if (const auto fault = RunGuarded(routine)) faultReporter_(QString::fromStdString(*fault));
+  const auto fault = RunGuarded(routine);
+  if (fault) faultReporter_(QString::fromStdString(*fault));
+  return !fault;
+}
+
+void TForm1::RunGuardedHandler(const std::function<void()>& body) {
+  if (const auto fault = RunGuarded(body)) faultReporter_(QString::fromStdString(*fault));
 }
 
 void TForm1::SetWaveformWindows(TForm2* form2, TForm3* form3) {

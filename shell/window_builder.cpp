@@ -37,8 +37,13 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
           entry.height);
   }
   for (const ButtonDescription& entry : description.buttons) {
-    place(new BitBtn(sheet, QString::fromUtf8(entry.caption)), entry.name, entry.left, entry.top,
-          entry.width, entry.height);
+    auto* button = new BitBtn(sheet, QString::fromUtf8(entry.caption));
+    if (entry.fontPixels > 0) {
+      QFont font = button->font();
+      font.setPixelSize(entry.fontPixels);
+      button->setFont(font);
+    }
+    place(button, entry.name, entry.left, entry.top, entry.width, entry.height);
   }
   QWidget* previous = nullptr;
   for (const char* name : description.tabOrder) {

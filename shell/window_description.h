@@ -38,6 +38,7 @@ struct ButtonDescription {
   const char* name;
   int left, top, width, height;
   const char* caption;
+  int fontPixels = 0;  // character height of the caption's sans serif font, 0 for the default
 };
 
 struct SeriesDescription {

@@ -1,6 +1,10 @@
 #include "Unit3.h"
 
 TForm3::TForm3()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setObjectName("Form3");
-}
+    : WaveformWindow({.name = "Form3",
+                      .caption = "Балансный модулятор",
+                      .left = 192,
+                      .top = 107,
+                      .stripHeight = 41,
+                      .buttonLeft = 228,
+                      .buttonTop = 0}) {}

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "waveform_window.h"
 
-#include "control_registry.h"
-
-// The enlarged output waveform of the modulator, hidden until its page's chart is double-clicked.
-class TForm3 : public QWidget {
+// The enlarged output waveform of the balanced modulator, hidden until its page's waveform chart
+// is double-clicked.
+class TForm3 : public WaveformWindow {
  public:
   TForm3();
-
-  ControlRegistry& Registry() { return registry_; }
-
- private:
-  ControlRegistry registry_;
 };

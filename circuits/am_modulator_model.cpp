@@ -1,0 +1,55 @@
+#include "am_modulator_model.h"
+
+#include "circuit_math.h"
+
+namespace {
+
+// Half the maximum conductance at the working point times R, times the carrier in volts.
+double CarrierAmplitude(const AmModulatorValues& values) {
+  return values.Gmax * values.R * values.Uc1 * 0.001 / 2;
+}
+
+// The gate swings the conductance linearly with slope Gmax / Uoff; negative for a positive Uc2.
+double ModulationCoefficient(const AmModulatorValues& values) {
+  return -2 * values.Uc2 / values.Uoff;
+}
+
+}  // namespace
+
+void AddAmModulatorWaveform(const AmModulatorValues& values, double scale, Series& waveform) {
+  const double amplitude = CarrierAmplitude(values);
+  const double modulation = ModulationCoefficient(values);
+  const double span = scale / (1000 * values.F2);
+  for (double t = 0; t <= span; t += 0.000001) {
+    const long double envelope = 1 + modulation * Cosine(kTwoPi * 1000 * values.F2 * t);
+    const double output = -amplitude * envelope * Cosine(kTwoPi * 1000 * values.F1 * t);
+    waveform.AddXY(t * 1'000'000, output);
+  }
+}
+
+void AmModulatorCurves(const AmModulatorValues& values, double scale, Series& waveform,
+                       Series& lowerSide, Series& carrier, Series& upperSide) {
+  waveform.Clear();
+  lowerSide.Clear();
+  carrier.Clear();
+  upperSide.Clear();
+  AddAmModulatorWaveform(values, scale, waveform);
+  if (values.F1 < values.F2) return;
+
+  const double amplitude = CarrierAmplitude(values);
+  const double sideHeight = -ModulationCoefficient(values) / 2 * amplitude;
+  struct SpectralLine {
+    Series& series;
+    double frequency;
+    double height;
+  };
+  const SpectralLine lines[] = {
+      {lowerSide, values.F1 - values.F2, sideHeight},
+      {carrier, values.F1, amplitude},
+      {upperSide, values.F1 + values.F2, sideHeight},
+  };
+  for (const SpectralLine& line : lines) {
+    line.series.AddXY(line.frequency, 0);
+    line.series.AddXY(line.frequency, line.height);
+  }
+}
