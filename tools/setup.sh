@@ -31,6 +31,8 @@ case "${1:-run}" in
     # Every file keeps the project's format.
     git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    # The same random walk as the soak test, under the address and undefined-behaviour sanitizers.
+    bash tools/soak.sh 400 1
     ;;
   *)
     echo "usage: tools/setup.sh [run|test]" >&2
