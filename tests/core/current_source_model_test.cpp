@@ -11,7 +11,7 @@ struct Curves {
   Series instability{"Series2", {}};
 };
 
-Curves Run(CurrentSourceValues values) {
+Curves Compute(CurrentSourceValues values) {
   Curves curves;
   CurrentSourceCurves(values, curves.current, curves.instability);
   return curves;
@@ -43,7 +43,7 @@ TEST(CurrentSourceModel, FlatPartInWholeMicroamperesThenTheFiniteGainCurrent) {
       {{3, 5, 10}, 599, 107, 599, 285.7143, 10.1196},
   };
   for (const Case& c : cases) {
-    const Curves curves = Run(c.values);
+    const Curves curves = Compute(c.values);
     const auto& current = curves.current.Points();
     const auto& instability = curves.instability.Points();
     ASSERT_EQ(current.size(), 491u);
@@ -64,13 +64,13 @@ TEST(CurrentSourceModel, FlatPartInWholeMicroamperesThenTheFiniteGainCurrent) {
 
 TEST(CurrentSourceModel, OutputLimitAtTheFirstLoadLeavesOnePointFlat) {
   // Uo = 5 V, Ro = 1 kOhm: Rmax = 1 kOhm, the next load is already on the finite-gain curve.
-  const Curves curves = Run({5, 1, 10});
+  const Curves curves = Compute({5, 1, 10});
   EXPECT_EQ(curves.current.Points()[0].y, 5000);
   EXPECT_NEAR(curves.current.Points()[1].y, 4132.2314, 5e-5);
 }
 
 TEST(CurrentSourceModel, AtTenVoltsAndAboveEveryLoadIsOnTheFiniteGainCurve) {
-  const Curves curves = Run({10, 1, 10});
+  const Curves curves = Compute({10, 1, 10});
   // Rmax = 0: I = 10 / (1000 (1 + (1 + 1) / 10)) at 1 kOhm.
   EXPECT_NEAR(curves.current.Points()[0].y, 8333.3333, 5e-5);
 }
