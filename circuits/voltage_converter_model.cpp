@@ -15,7 +15,9 @@ void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& 
   double x = 0;
   for (; x <= sweepEnd; x += step) {
     const double inputMicrovolts = x * 1'000'000;
-    const double exponentialMicrovolts = std::exp(2 * values.Ko * x) / 10;
+    // Ко * x stays below 0.001 * Uп; forming 2 * Ко first would overflow for gains near the top
+    // of the double range and fault on a sweep whose exponent is small.
+    const double exponentialMicrovolts = std::exp(2 * (values.Ko * x)) / 10;
     if (inputMicrovolts >= exponentialMicrovolts || inputMicrovolts <= 0.1) {
       wide.AddXY(inputMicrovolts, exponentialMicrovolts);
       characteristic.AddXY(inputMicrovolts, exponentialMicrovolts);

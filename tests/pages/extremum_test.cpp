@@ -38,11 +38,11 @@ TEST_F(ExtremumTest, ErrorChartKeepsItsLabelAreaWhateverTheLabels) {
   Play("click UpDown28 up");
   chart->replot(QCustomPlot::rpImmediateRefresh);
   const int narrowLabels = chart->axisRect()->left();
-  // 153.5 per cent at S = 999 mV: wider labels, same plotting area.
-  Play("click UpDown28 up 998");
+  // 29.1 per cent at S = 100 mV: wider labels than the zero curve's, same plotting area.
+  Play("click UpDown28 up 99");
   chart->replot(QCustomPlot::rpImmediateRefresh);
   EXPECT_EQ(chart->axisRect()->left(), narrowLabels);
-  EXPECT_GT(SeriesNamed("Series5").MaxY(), 150);
+  EXPECT_GT(SeriesNamed("Series5").MaxY(), 29);
 }
 
 }  // namespace

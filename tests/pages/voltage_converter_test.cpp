@@ -6,23 +6,24 @@ using VoltageConverterTest = PageTest;
 
 TEST_F(VoltageConverterTest, OutputOfTheBalancedAndUnbalancedConverter) {
   struct Case {
-    const char* clicks;        // Uc = 500 mV, then R1
+    const char* clicks;        // R1 from the previous case, Uc = 500 mV throughout
     double atCrest, atTrough;  // output at 250 us (u = 500) and 750 us (u = -500), mV
   };
   const Case cases[] = {
       {"click UpDown37 up\nclick UpDown37 down", -5000, 4000},  // R1 = 2: -10u, then -8u
       {"click UpDown37 up 8", -1000, 0},                        // R1 = 10: positive halves only
-      {"click UpDown37 up 18", -500, -500},                     // R1 = 20 = 2R: -|u|
+      {"click UpDown37 up 10", -500, -500},                     // R1 = 20 = 2R: -|u|
   };
+  Play("click UpDown14 up 50");
   for (const Case& c : cases) {
-    VoltageConverterTest fresh;
-    fresh.Play(QString("click UpDown14 up 50\n") + c.clicks);
-    const auto& output = fresh.SeriesNamed("Series21").Points();
+    Play(c.clicks);
+    const auto& output = SeriesNamed("Series21").Points();
     ASSERT_EQ(output.size(), 2001u) << c.clicks;
     EXPECT_NEAR(output[250].y, c.atCrest, 1e-6) << c.clicks;
     EXPECT_NEAR(output[750].y, c.atTrough, 1e-6) << c.clicks;
-    EXPECT_NEAR(fresh.SeriesNamed("Series20").Points()[250].y, 500, 1e-9);
+    EXPECT_NEAR(SeriesNamed("Series20").Points()[250].y, 500, 1e-9);
   }
+  EXPECT_EQ(Text("MaskEdit43"), "20");
 }
 
 TEST_F(VoltageConverterTest, LargestSweepIsDrawnWholeWithinThePointBudget) {
