@@ -120,22 +120,32 @@ int main(int argc, char* argv[]) {
     } else if (!controls.charts.isEmpty()) {
       line = QString("dblclick %1").arg(pick(controls.charts));
     }
-    std::vector<ScriptCommand> commands;
-    if (const auto error = session.Parse(line, commands)) {
-      std::fprintf(stderr, "soak made a bad line: %s\n", qPrintable(*error));
-      return 1;
+    // Typing is one action per key press: each character is timed on its own.
+    if (line.startsWith("type ")) {
+      const QString field = line.section(' ', 1, 1);
+      const QString text = line.section(' ', 2);
+      line.clear();
+      for (const QChar character : text) line += QString("type %1 %2\n").arg(field, character);
     }
-    QElapsedTimer timer;
-    timer.start();
-    session.Run(commands);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (seconds > slowest) {
-      slowest = seconds;
-      slowestAction = line.left(60);
-    }
-    if (seconds > 1.0) {
-      std::fprintf(stderr, "action %d took %.2f s: %s\n", step, seconds, qPrintable(line.left(60)));
-      return 1;
+    for (const QString& single : line.split('\n', Qt::SkipEmptyParts)) {
+      std::vector<ScriptCommand> commands;
+      if (const auto error = session.Parse(single, commands)) {
+        std::fprintf(stderr, "soak made a bad line: %s\n", qPrintable(*error));
+        return 1;
+      }
+      QElapsedTimer timer;
+      timer.start();
+      session.Run(commands);
+      const double seconds = timer.nsecsElapsed() / 1e9;
+      if (seconds > slowest) {
+        slowest = seconds;
+        slowestAction = single.left(60);
+      }
+      if (seconds > 1.0) {
+        std::fprintf(stderr, "action %d took %.2f s: %s\n", step, seconds,
+                     qPrintable(single.left(60)));
+        return 1;
+      }
     }
   }
 
