@@ -12,17 +12,19 @@ void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& 
   characteristic.Clear();
 
   // The step is accumulated, so the count of points follows the additions, not sweepEnd / step.
+  // Nothing in the loop can fault (Ко > 99, the exponent stays at or below 0.002 * Uп), so its up
+  // to a million points per series skip the fault test.
   double x = 0;
   for (; x <= sweepEnd; x += step) {
     const double inputMicrovolts = x * 1'000'000;
     // Ко * x stays below 0.001 * Uп; forming 2 * Ко first would overflow for gains near the top
-    // of the double range and fault on a sweep whose exponent is small.
+    // of the double range.
     const double exponentialMicrovolts = std::exp(2 * (values.Ko * x)) / 10;
     if (inputMicrovolts >= exponentialMicrovolts || inputMicrovolts <= 0.1) {
-      wide.AddXY(inputMicrovolts, exponentialMicrovolts);
-      characteristic.AddXY(inputMicrovolts, exponentialMicrovolts);
+      wide.AddXYUntested(inputMicrovolts, exponentialMicrovolts);
+      characteristic.AddXYUntested(inputMicrovolts, exponentialMicrovolts);
     } else {
-      characteristic.AddXY(inputMicrovolts, inputMicrovolts);
+      characteristic.AddXYUntested(inputMicrovolts, inputMicrovolts);
     }
   }
   // x is now the first input beyond the sweep; the ideal line at five times that input.

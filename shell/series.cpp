@@ -14,6 +14,10 @@ void Series::Clear() {
 
 void Series::AddXY(double x, double y) {
   ThrowOnArithmeticFault();
+  AddXYUntested(x, y);
+}
+
+void Series::AddXYOutOfLine(double x, double y) {
   if (points_.size() >= static_cast<std::size_t>(kPointBudget)) throw PointBudgetExceeded();
   if (points_.empty()) {
     minX_ = maxX_ = x;

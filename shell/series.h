@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "point_budget.h"
 
 struct SeriesPoint {
   double x;
@@ -35,6 +38,22 @@ class Series {
 
   void Clear();
   void AddXY(double x, double y);
+  // AddXY without the fault-flag test, for a loop that cannot fault: on a million-point run the
+  // test costs more than the point. A fault would still end the routine at the next test. The
+  // append after the last point is inline; the first point, an insertion or a refusal are not.
+  void AddXYUntested(double x, double y) {
+    if (points_.empty() || !(points_.back().x <= x) ||
+        points_.size() >= static_cast<std::size_t>(kPointBudget)) {
+      AddXYOutOfLine(x, y);
+      return;
+    }
+    minX_ = std::min(minX_, x);
+    maxX_ = std::max(maxX_, x);
+    minY_ = std::min(minY_, y);
+    maxY_ = std::max(maxY_, y);
+    points_.push_back({x, y});
+    NoteChange();
+  }
 
   const std::string& Name() const { return name_; }
   const SeriesLook& Look() const { return look_; }
@@ -54,6 +73,7 @@ class Series {
   void MarkSynchronized() { changedSinceSync_ = false; }
 
  private:
+  void AddXYOutOfLine(double x, double y);
   void NoteChange() {
     if (changedSinceSync_) return;
     changedSinceSync_ = true;

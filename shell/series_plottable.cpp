@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -128,44 +129,61 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, std::size_t first, std::size
   polyline_.clear();
 
   // One pixel column at a time: its first point, its extremes in the order they occur, its last.
+  // Points come in x order, so a point left of the column's right edge belongs to the column and
+  // only its y is compared; pixels are worked out for the kept points alone.
+  const QCPRange keys = mKeyAxis->range();
+  const bool pixelsGrowWithKey =
+      mKeyAxis->coordToPixel(keys.upper) > mKeyAxis->coordToPixel(keys.lower);
   bool open = false;
   double column = 0;
-  QPointF firstInColumn, lastInColumn, lowest, highest;
-  std::size_t pointsInColumn = 0, lowestIndex = 0, highestIndex = 0;
+  double columnEnd = 0;
+  double lowestY = 0, highestY = 0;
+  std::size_t pointsInColumn = 0, firstIndex = 0, lastIndex = 0, lowestIndex = 0, highestIndex = 0;
+  auto pixelOf = [&](std::size_t i) {
+    return QPointF(ClampPixel(keyPixel(points[i].x)), ClampPixel(valuePixel(points[i].y)));
+  };
   auto flush = [&] {
     if (!open) return;
-    polyline_.push_back(firstInColumn);
+    polyline_.push_back(pixelOf(firstIndex));
     if (pointsInColumn > 2) {
-      const bool lowestFirst = lowestIndex < highestIndex;
-      polyline_.push_back(lowestFirst ? lowest : highest);
-      polyline_.push_back(lowestFirst ? highest : lowest);
+      polyline_.push_back(pixelOf(std::min(lowestIndex, highestIndex)));
+      polyline_.push_back(pixelOf(std::max(lowestIndex, highestIndex)));
     }
-    if (pointsInColumn > 1) polyline_.push_back(lastInColumn);
+    if (pointsInColumn > 1) polyline_.push_back(pixelOf(lastIndex));
+  };
+  auto extend = [&](std::size_t i, double y) {
+    ++pointsInColumn;
+    lastIndex = i;
+    if (y < lowestY) {
+      lowestY = y;
+      lowestIndex = i;
+    }
+    if (y > highestY) {
+      highestY = y;
+      highestIndex = i;
+    }
   };
   for (std::size_t i = first; i < last; ++i) {
     const double x = points[i].x;
-    if (keyPixel.Logarithmic() && !(x > 0)) continue;
-    const QPointF pixel(ClampPixel(keyPixel(x)), ClampPixel(valuePixel(points[i].y)));
-    const double pixelColumn = std::floor(pixel.x());
-    if (!open || pixelColumn != column) {
-      flush();
-      open = true;
-      column = pixelColumn;
-      firstInColumn = lastInColumn = lowest = highest = pixel;
-      pointsInColumn = 1;
-      lowestIndex = highestIndex = i;
+    const double y = points[i].y;
+    if (open && x < columnEnd) {
+      extend(i, y);
       continue;
     }
-    ++pointsInColumn;
-    lastInColumn = pixel;
-    if (pixel.y() < lowest.y()) {
-      lowest = pixel;
-      lowestIndex = i;
+    if (keyPixel.Logarithmic() && !(x > 0)) continue;
+    const double pixelColumn = std::floor(ClampPixel(keyPixel(x)));
+    if (open && pixelColumn == column) {
+      extend(i, y);
+      continue;
     }
-    if (pixel.y() > highest.y()) {
-      highest = pixel;
-      highestIndex = i;
-    }
+    flush();
+    open = true;
+    column = pixelColumn;
+    columnEnd = pixelsGrowWithKey ? mKeyAxis->pixelToCoord(column + 1)
+                                  : -std::numeric_limits<double>::infinity();
+    pointsInColumn = 1;
+    firstIndex = lastIndex = lowestIndex = highestIndex = i;
+    lowestY = highestY = y;
   }
   flush();
   if (polyline_.empty()) return;
