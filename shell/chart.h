@@ -42,6 +42,9 @@ class Chart : public QCustomPlot {
   // them.
   bool AutomaticRanges(QCPRange& keys, QCPRange& values);
 
+  // The panel's brush, so an export can draw on white for a while and put the panel back.
+  QBrush BackgroundBrush() const { return mBackgroundBrush; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("opamp-lab");
+  // Ties the window to the installed desktop entry, so the dock shows its name and icon.
+  QGuiApplication::setDesktopFileName("opamp-lab");
   QApplication::setWindowIcon(QIcon(":/icon/opamp-lab.svg"));
   PrepareApplicationLook();
   Application windows;

@@ -1,0 +1,169 @@
+#include "chart_export.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <charconv>
+
+#include "chart.h"
+
+namespace {
+
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+// The chart is drawn on white for as long as this lives; the panel's own colour comes back after,
+// and one replot puts the on-screen layout back in place.
+class WhiteBackground {
+ public:
+  explicit WhiteBackground(Chart& chart) : chart_(chart), panel_(chart.BackgroundBrush()) {
+    chart_.setBackground(Qt::white);
+  }
+  ~WhiteBackground() {
+    chart_.setBackground(panel_);
+    chart_.replot(QCustomPlot::rpQueuedRefresh);
+  }
+  WhiteBackground(const WhiteBackground&) = delete;
+  WhiteBackground& operator=(const WhiteBackground&) = delete;
+
+ private:
+  Chart& chart_;
+  QBrush panel_;
+};
+
+// Draws the chart at its own layout, scaled, onto a vector device; pens grow with the scale.
+bool DrawScaled(Chart& chart, QPaintDevice& device, double scale) {
+  QCPPainter painter;
+  if (!painter.begin(&device)) return false;
+  painter.setMode(QCPPainter::pmNonCosmetic);
+  painter.scale(scale, scale);
+  chart.toPainter(&painter, chart.width(), chart.height());
+  return painter.end();
+}
+
+bool SaveSvg(Chart& chart, const QString& path, int scale) {
+  const QSize size = chart.size() * scale;
+  QSvgGenerator generator;
+  generator.setFileName(path);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(), size));
+  generator.setResolution(96);
+  generator.setTitle(chart.objectName());
+  return DrawScaled(chart, generator, scale);
+}
+
+bool SavePdf(Chart& chart, const QString& path, int scale) {
+  const QSizeF pixels = QSizeF(chart.size()) * scale;
+  QPdfWriter writer(path);
+  writer.setResolution(96);
+  writer.setPageSize(
+      QPageSize(pixels * kPointsPerPixel, QPageSize::Point, QString(), QPageSize::ExactMatch));
+  writer.setPageMargins(QMarginsF());
+  writer.setCreator(QStringLiteral("opamp-lab"));
+  writer.setTitle(chart.objectName());
+  return DrawScaled(chart, writer, scale);
+}
+
+QString Number(double value) {
+  char digits[32];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return QString::fromLatin1(digits, result.ptr - digits);
+}
+
+QString Cell(const QString& text, QChar separator) {
+  const bool quoted =
+      text.contains(separator) || text.contains('"') || text.contains('\n') || text.contains('\r');
+  if (!quoted) return text;
+  QString escaped = text;
+  escaped.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return '"' + escaped + '"';
+}
+
+}  // namespace
+
+std::optional<ImageFormat> ImageFormatOfPath(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == "png") return ImageFormat::Png;
+  if (suffix == "svg") return ImageFormat::Svg;
+  if (suffix == "pdf") return ImageFormat::Pdf;
+  return std::nullopt;
+}
+
+QImage ChartImage(Chart& chart, int scale) {
+  const WhiteBackground white(chart);
+  return chart.toPixmap(chart.width(), chart.height(), scale).toImage();
+}
+
+bool SaveChartImage(Chart& chart, const QString& path, ImageFormat format, int scale) {
+  switch (format) {
+    case ImageFormat::Png:
+      return ChartImage(chart, scale).save(path, "PNG");
+    case ImageFormat::Svg: {
+      const WhiteBackground white(chart);
+      return SaveSvg(chart, path, scale);
+    }
+    case ImageFormat::Pdf: {
+      const WhiteBackground white(chart);
+      return SavePdf(chart, path, scale);
+    }
+  }
+  return false;
+}
+
+void PrintChart(Chart& chart, QPrinter& printer) {
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double scale = std::min(page.width() / std::max(1, chart.width()),
+                                page.height() / std::max(1, chart.height()));
+  const WhiteBackground white(chart);
+  DrawScaled(chart, printer, scale);
+}
+
+bool HasChartData(const Chart& chart) {
+  return std::any_of(chart.AllSeries().begin(), chart.AllSeries().end(),
+                     [](const auto& series) { return !series->Empty(); });
+}
+
+QString ChartDataTable(const Chart& chart, QChar separator) {
+  std::vector<const Series*> filled;
+  for (const auto& series : chart.AllSeries()) {
+    if (!series->Empty()) filled.push_back(series.get());
+  }
+  const QString bottomTitle = chart.xAxis->label();
+  const QString leftTitle = chart.yAxis->label();
+  QString table;
+  QStringList header;
+  std::size_t rows = 0;
+  for (const Series* series : filled) {
+    const QString name = QString::fromStdString(series->Name());
+    header << Cell(name + ": " + bottomTitle, separator)
+           << Cell(name + ": " + leftTitle, separator);
+    rows = std::max(rows, series->Count());
+  }
+  if (filled.empty()) return table;
+  table += header.join(separator) + '\n';
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t column = 0; column < filled.size(); ++column) {
+      if (column > 0) table += separator;
+      const auto& points = filled[column]->Points();
+      if (row < points.size()) {
+        table += Number(points[row].x);
+        table += separator;
+        table += Number(points[row].y);
+      } else {
+        table += separator;
+      }
+    }
+    table += '\n';
+  }
+  return table;
+}
+
+bool SaveChartData(const Chart& chart, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write("\xEF\xBB\xBF");
+  file.write(ChartDataTable(chart, ',').toUtf8());
+  return file.commit();
+}

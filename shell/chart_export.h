@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QChar>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class Chart;
+class QPrinter;
+
+// What a chart looks like on paper or in a report: drawn on white instead of the panel's grey,
+// at its own size or enlarged by a whole factor (text and lines grow with it).
+enum class ImageFormat { Png, Svg, Pdf };
+
+// By the file name's suffix: .png, .svg or .pdf, in any letter case.
+std::optional<ImageFormat> ImageFormatOfPath(const QString& path);
+
+QImage ChartImage(Chart& chart, int scale);
+bool SaveChartImage(Chart& chart, const QString& path, ImageFormat format, int scale);
+
+// Fitted to the printable area of the page, keeping the chart's proportions.
+void PrintChart(Chart& chart, QPrinter& printer);
+
+// The points of every non-empty series as a table: one x and one y column per series, headed by
+// the series' name and the axis titles; a shorter series leaves its cells empty below its last
+// point. Numbers use "." and the fewest digits that read back as the very same double.
+QString ChartDataTable(const Chart& chart, QChar separator);
+bool HasChartData(const Chart& chart);
+// As comma-separated values in UTF-8 with a byte-order mark, by which spreadsheet programs tell
+// the Cyrillic titles apart from a legacy code page.
+bool SaveChartData(const Chart& chart, const QString& path);

@@ -1,0 +1,162 @@
+#include "chart_menu.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "chart.h"
+#include "chart_export.h"
+
+namespace {
+
+struct ImageSize {
+  int scale;
+  const char* caption;
+};
+
+constexpr ImageSize kImageSizes[] = {
+    {1, "Размер графика"},
+    {2, "Вдвое крупнее"},
+    {3, "Втрое крупнее"},
+};
+
+struct FileKind {
+  const char* filter;
+  const char* suffix;
+};
+
+constexpr FileKind kImageKinds[] = {
+    {"PNG (*.png)", "png"},
+    {"SVG (*.svg)", "svg"},
+    {"PDF (*.pdf)", "pdf"},
+};
+
+// The folder of the last file saved, for the next dialog; forgotten when the program ends.
+QString& LastFolder() {
+  static QString folder = QDir::homePath();
+  return folder;
+}
+
+QString AskFileName(QWidget* parent, const QString& title, const QString& name,
+                    const QStringList& filters, QString& chosenFilter) {
+  const QString start = QDir(LastFolder()).filePath(name);
+  const QString path =
+      QFileDialog::getSaveFileName(parent, title, start, filters.join(";;"), &chosenFilter);
+  if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
+  return path;
+}
+
+}  // namespace
+
+ChartMenu::ChartMenu(Chart* chart)
+    : QObject(chart), chart_(chart), menu_(new QMenu(chart)), imageSizes_(nullptr) {
+  menu_->setObjectName("chartMenu");
+  imageSizes_ = menu_->addMenu(QString::fromUtf8("Сохранить изображение"));
+  imageSizes_->setObjectName("saveImage");
+  for (const ImageSize& size : kImageSizes) {
+    QAction* action = imageSizes_->addAction(QString());
+    action->setObjectName(QStringLiteral("saveImage%1").arg(size.scale));
+    connect(action, &QAction::triggered, this, [this, scale = size.scale] { SaveImage(scale); });
+  }
+
+  struct Entry {
+    const char* name;
+    const char* caption;
+    void (ChartMenu::*run)();
+    bool separatorBefore;
+  };
+  static constexpr Entry kEntries[] = {
+      {"copyImage", "Копировать изображение", &ChartMenu::CopyImage, false},
+      {"saveData", "Сохранить данные (CSV)…", &ChartMenu::SaveData, true},
+      {"copyData", "Копировать данные", &ChartMenu::CopyData, false},
+      {"print", "Печать…", &ChartMenu::Print, true},
+      {"pinCurves", "Закрепить кривые для сравнения", &ChartMenu::Pin, true},
+      {"unpinCurves", "Убрать закреплённые кривые", &ChartMenu::Unpin, false},
+  };
+  for (const Entry& entry : kEntries) {
+    if (entry.separatorBefore) menu_->addSeparator();
+    QAction* action = menu_->addAction(QString::fromUtf8(entry.caption));
+    action->setObjectName(entry.name);
+    connect(action, &QAction::triggered, this, entry.run);
+  }
+  chart->SetOnContextClick([this](QPoint position) { Open(position); });
+}
+
+void ChartMenu::Open(QPoint position) {
+  // The sizes follow the chart, which a waveform window stretches over the screen.
+  const auto actions = imageSizes_->actions();
+  for (std::size_t i = 0; i < std::size(kImageSizes); ++i) {
+    const QSize pixels = chart_->size() * kImageSizes[i].scale;
+    actions[static_cast<qsizetype>(i)]->setText(QString::fromUtf8("%1, %2 × %3…")
+                                                    .arg(QString::fromUtf8(kImageSizes[i].caption))
+                                                    .arg(pixels.width())
+                                                    .arg(pixels.height()));
+  }
+  const bool hasData = HasChartData(*chart_);
+  for (const char* name : {"saveData", "copyData", "pinCurves"}) {
+    menu_->findChild<QAction*>(name)->setEnabled(hasData);
+  }
+  menu_->findChild<QAction*>("unpinCurves")->setEnabled(chart_->HasPinnedCurves());
+  menu_->popup(chart_->mapToGlobal(position));
+}
+
+void ChartMenu::SaveImage(int scale) {
+  QStringList filters;
+  for (const FileKind& kind : kImageKinds) filters << kind.filter;
+  QString chosenFilter = filters.front();
+  QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить изображение"),
+                             chart_->objectName() + ".png", filters, chosenFilter);
+  if (path.isEmpty()) return;
+  if (!ImageFormatOfPath(path)) {
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
+    path += '.' + QString(kImageKinds[chosen].suffix);
+  }
+  if (!SaveChartImage(*chart_, path, *ImageFormatOfPath(path), scale)) ReportUnwritable(path);
+}
+
+void ChartMenu::CopyImage() {
+  QGuiApplication::clipboard()->setImage(ChartImage(*chart_, 1));
+}
+
+void ChartMenu::SaveData() {
+  QString chosenFilter = "CSV (*.csv)";
+  QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить данные"),
+                             chart_->objectName() + ".csv", {chosenFilter}, chosenFilter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += ".csv";
+  if (!SaveChartData(*chart_, path)) ReportUnwritable(path);
+}
+
+// Tab-separated, so that a spreadsheet pastes the numbers into their own cells.
+void ChartMenu::CopyData() {
+  QGuiApplication::clipboard()->setText(ChartDataTable(*chart_, '\t'));
+}
+
+void ChartMenu::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(chart_->width() > chart_->height() ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
+  QPrintDialog dialog(&printer, chart_->window());
+  dialog.setWindowTitle(QString::fromUtf8("Печать графика"));
+  if (dialog.exec() == QDialog::Accepted) PrintChart(*chart_, printer);
+}
+
+void ChartMenu::Pin() {
+  chart_->PinCurves();
+}
+
+void ChartMenu::Unpin() {
+  chart_->UnpinCurves();
+}
+
+void ChartMenu::ReportUnwritable(const QString& path) {
+  QMessageBox::warning(
+      chart_->window(), QString::fromUtf8("Ошибка"),
+      QString::fromUtf8("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,197 @@
+#include "chart_readout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "chart.h"
+#include "fonts.h"
+
+namespace {
+
+constexpr int kPadding = 3;
+constexpr int kSwatch = 8;
+constexpr int kCursorGap = 14;
+constexpr double kMarkRadius = 4;
+
+// "t, мкс" and 12.5 read "t = 12.5 мкс": the axis title names the quantity, then its unit.
+QString AxisReading(const QString& title, double value) {
+  const QString number = QString::number(value, 'g', 6);
+  const qsizetype comma = title.indexOf(QStringLiteral(", "));
+  if (comma < 0) return title.isEmpty() ? number : title + " = " + number;
+  return title.left(comma) + " = " + number + ' ' + title.mid(comma + 2);
+}
+
+bool Drawn(const Series& series) {
+  return !series.Empty() && (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
+}
+
+}  // namespace
+
+std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
+                                             QPointF pixel) {
+  const auto& points = series.Points();
+  auto begin = points.begin();
+  const auto end = points.end();
+  if (chart.xAxis->scaleType() == QCPAxis::stLogarithmic) {
+    begin = std::upper_bound(begin, end, 0.0,
+                             [](double key, const SeriesPoint& point) { return key < point.x; });
+  }
+  if (begin == end) return std::nullopt;
+
+  auto keyDistance = [&](const SeriesPoint& point) {
+    return std::fabs(chart.xAxis->coordToPixel(point.x) - pixel.x());
+  };
+  const double key = chart.xAxis->pixelToCoord(pixel.x());
+  const auto after = std::lower_bound(
+      begin, end, key, [](const SeriesPoint& point, double value) { return point.x < value; });
+  auto nearest = after == end ? std::prev(after) : after;
+  if (after != begin && after != end && keyDistance(*std::prev(after)) <= keyDistance(*after)) {
+    nearest = std::prev(after);
+  }
+
+  // A vertical step has several points at one x; the one nearest the mouse in y is meant.
+  const auto sameKey = std::equal_range(
+      begin, end, *nearest, [](const SeriesPoint& a, const SeriesPoint& b) { return a.x < b.x; });
+  auto valueDistance = [&](const SeriesPoint& point) {
+    return std::fabs(chart.yAxis->coordToPixel(point.y) - pixel.y());
+  };
+  const auto best = std::min_element(sameKey.first, sameKey.second,
+                                     [&](const SeriesPoint& a, const SeriesPoint& b) {
+                                       return valueDistance(a) < valueDistance(b);
+                                     });
+  return static_cast<std::size_t>(best - points.begin());
+}
+
+ChartReadout::ChartReadout(Chart* chart) : QWidget(chart), chart_(chart) {
+  setObjectName("readout");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFont(AxisLabelFont());
+  setGeometry(chart->rect());
+  hide();
+  chart->setMouseTracking(true);
+  chart->installEventFilter(this);
+  // Zooming, panning and new curves move the points under a mouse that stands still.
+  connect(chart, &QCustomPlot::afterReplot, this, [this] {
+    if (mouse_) ShowAt(*mouse_);
+  });
+}
+
+bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != chart_) return false;
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->buttons() == Qt::NoButton) {
+        ShowAt(mouse->position().toPoint());
+      } else {
+        Conceal();
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Leave:
+    case QEvent::Hide:
+      Conceal();
+      break;
+    case QEvent::Resize:
+      setGeometry(chart_->rect());
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void ChartReadout::ShowAt(QPoint position) {
+  mouse_ = position;
+  lines_.clear();
+  lineColors_.clear();
+  marks_.clear();
+  const QRect plotting = chart_->axisRect()->rect();
+  if (plotting.contains(position)) {
+    for (const auto& series : chart_->AllSeries()) {
+      if (!Drawn(*series)) continue;
+      const auto index = NearestPointIndex(*chart_, *series, position);
+      if (!index) continue;
+      const SeriesPoint& point = series->Points()[*index];
+      const QColor color = QColor::fromRgb(series->Look().color);
+      lines_ << AxisReading(chart_->xAxis->label(), point.x) + ",  " +
+                    AxisReading(chart_->yAxis->label(), point.y);
+      lineColors_.push_back(color);
+      const QPointF pixel(chart_->xAxis->coordToPixel(point.x),
+                          chart_->yAxis->coordToPixel(point.y));
+      if (plotting.contains(pixel.toPoint())) marks_.push_back({pixel, color});
+    }
+  }
+  if (lines_.isEmpty()) {
+    hide();
+    return;
+  }
+  raise();
+  show();
+  update();
+}
+
+void ChartReadout::Conceal() {
+  mouse_.reset();
+  lines_.clear();
+  lineColors_.clear();
+  marks_.clear();
+  hide();
+}
+
+// Beside the cursor, turned to the other side where it would leave the plotting area.
+QRect ChartReadout::TextBox() const {
+  const QFontMetrics metrics(font());
+  int textWidth = 0;
+  for (const QString& line : lines_) {
+    textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+  }
+  const QSize size(textWidth + kSwatch + 3 * kPadding,
+                   static_cast<int>(lines_.size()) * metrics.height() + 2 * kPadding);
+  const QRect plotting = chart_->axisRect()->rect();
+  const QPoint mouse = mouse_.value_or(plotting.center());
+  QPoint corner = mouse + QPoint(kCursorGap, kCursorGap);
+  if (corner.x() + size.width() > plotting.right())
+    corner.setX(mouse.x() - kCursorGap - size.width());
+  if (corner.y() + size.height() > plotting.bottom()) {
+    corner.setY(mouse.y() - kCursorGap - size.height());
+  }
+  corner.setX(std::clamp(corner.x(), 0, std::max(0, width() - size.width())));
+  corner.setY(std::clamp(corner.y(), 0, std::max(0, height() - size.height())));
+  return {corner, size};
+}
+
+void ChartReadout::paintEvent(QPaintEvent*) {
+  if (lines_.isEmpty()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setClipRect(chart_->axisRect()->rect());
+  for (const Mark& mark : marks_) {
+    painter.setPen(QPen(mark.color, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(mark.pixel, kMarkRadius, kMarkRadius);
+  }
+  painter.setClipping(false);
+
+  const QRect box = TextBox();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QColor(0x80, 0x80, 0x80));
+  painter.setBrush(QColor(0xFF, 0xFF, 0xF0, 0xE8));
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  const QFontMetrics metrics(font());
+  int top = box.top() + kPadding;
+  for (qsizetype i = 0; i < lines_.size(); ++i) {
+    const int swatchTop = top + (metrics.height() - kSwatch) / 2;
+    painter.fillRect(QRect(box.left() + kPadding, swatchTop, kSwatch, kSwatch),
+                     lineColors_[static_cast<std::size_t>(i)]);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(box.left() + 2 * kPadding + kSwatch, top + metrics.ascent()),
+                     lines_[i]);
+    top += metrics.height();
+  }
+}
