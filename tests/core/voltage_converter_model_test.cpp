@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "arithmetic_fault.h"
 #include "point_budget.h"
 
 namespace {
@@ -78,6 +79,20 @@ TEST(VoltageConverterModel, LargestSweepFitsThePointBudget) {
   EXPECT_NEAR(static_cast<double>(curves.characteristic.Count()), 1'010'091, 2);
   EXPECT_LT(static_cast<double>(curves.characteristic.Count()), kPointBudget);
   EXPECT_LE(curves.wide.Count(), curves.characteristic.Count() + 1);
+}
+
+TEST(VoltageConverterModel, UntestedSweepPointsLeaveAFaultToTheNextTest) {
+  // The sweep stores its points without the flag test; a fault there would still end the routine
+  // at the next tested point, with the points stored so far kept.
+  Series series("Series6", {});
+  volatile double zero = 0;
+  const auto fault = RunGuarded([&] {
+    series.Clear();
+    series.AddXYUntested(1, 1 / zero);
+    series.AddXY(2, 2);
+  });
+  EXPECT_EQ(fault, "Floating point division by zero");
+  EXPECT_EQ(series.Count(), 1u);
 }
 
 TEST(VoltageConverterModel, WaveformsOfTheBalancedAndUnbalancedConverter) {
