@@ -66,7 +66,8 @@ constexpr ChartDescription kCharts[] = {
       .borderWidth = 2,
       .leftLabelsSize = 35,
       .titleFrameVisible = true,
-      .bottomGridVisible = false}},
+      .bottomGridVisible = false,
+      .bottomEdgePixels = 2}},
 };
 
 constexpr const char* kTabOrder[] = {

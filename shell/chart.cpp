@@ -241,8 +241,10 @@ bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
   for (const SeriesPlottable* plottable : pinnedPlottables_) include(plottable);
   if (!anyKeys || !anyValues) return false;
 
-  keys = Padded(Widened(keys, logarithmic), padding.width(), axisRect()->width(), logarithmic);
-  values = Padded(Widened(values, false), padding.height(), axisRect()->height(), false);
+  keys = Padded(Widened(keys, logarithmic), std::max(padding.width(), options_.bottomEdgePixels),
+                axisRect()->width(), logarithmic);
+  values = Padded(Widened(values, false), std::max(padding.height(), options_.leftEdgePixels),
+                  axisRect()->height(), false);
   if (options_.bottomMinimum) {
     keys.lower = *options_.bottomMinimum;
     if (keys.upper <= keys.lower) keys.upper = keys.lower * (logarithmic ? 10 : 1) + 1;

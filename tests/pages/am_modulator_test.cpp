@@ -85,13 +85,21 @@ TEST_F(AmModulatorPageTest, CarrierBelowTheModulationEmptiesOnlyTheSpectrum) {
   EXPECT_EQ(SeriesNamed("Series24").Points()[1].y, 0.05);
 }
 
-TEST_F(AmModulatorPageTest, SpectrumChartPansOnlyVerticallyWithoutBottomGrid) {
+TEST_F(AmModulatorPageTest, SpectrumChartPansOnlyVerticallyAndShowsItsEdgeLines) {
   const auto& options = Form1().Registry().Get<Chart>("Chart18")->Options();
   EXPECT_EQ(options.panning, Panning::VerticalOnly);
   EXPECT_FALSE(options.bottomGridVisible);
   EXPECT_TRUE(options.titleFrameVisible);
   EXPECT_EQ(options.leftLabelsSize, 35);
   EXPECT_EQ(Form1().Registry().Get<Chart>("Chart17")->Options().panning, Panning::Both);
+
+  // The side lines at the ends of the range stand just inside the frame, not under it.
+  Play("type MaskEdit33 100\nclick UpDown15 up\nclick UpDown18 up 19\nclick UpDown19 up 9");
+  const QCPRange frequencies = Form1().Registry().Get<Chart>("Chart18")->xAxis->range();
+  EXPECT_LT(frequencies.lower, 10);
+  EXPECT_GT(frequencies.lower, 9.5);
+  EXPECT_GT(frequencies.upper, 30);
+  EXPECT_LT(frequencies.upper, 30.5);
 }
 
 }  // namespace
