@@ -22,7 +22,7 @@ def main():
         if entry.get("run_type") == "aggregate":
             continue
         name = entry["name"]
-        for kind, pattern in (("recompute", CALC), ("repaint", REPAINT), ("click", CLICK)):
+        for kind, pattern in (("click", CLICK), ("recompute", CALC), ("repaint", REPAINT)):
             match = pattern.match(name)
             if not match:
                 continue

@@ -53,8 +53,7 @@ TEST_F(SummatorTest, WorkedExamplesFromTheCircuit) {
 }
 
 TEST_F(SummatorTest, NoOutputLimit) {
-  Form1().Registry().Get<UpDown>("UpDown2");
-  Play("click UpDown2 up 99\nclick UpDown5 up 998\nclick UpDown6 up 999");
+  Play("click UpDown2 up 99\nclick UpDown5 up 999\nclick UpDown6 up 999");
   EXPECT_EQ(Text("MaskEdit17"), "100");
   EXPECT_EQ(Text("MaskEdit20"), "999");
   EXPECT_NEAR(SeriesNamed("Series13").Points().front().y, 199800, 1);
