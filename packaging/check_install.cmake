@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that everything a desktop needs is in place:
 # the programs, the desktop entry and what it names, the icon in every size, the metainfo.
 file(REMOVE_RECURSE ${PREFIX})

@@ -124,7 +124,11 @@ void ChartReadout::ShowAt(QPoint position) {
       lineColors_.push_back(color);
       const QPointF pixel(chart_->xAxis->coordToPixel(point.x),
                           chart_->yAxis->coordToPixel(point.y));
-      if (plotting.contains(pixel.toPoint())) marks_.push_back({pixel, color});
+      // A point on the frame, such as the top of a curve, is ringed too.
+      const int margin = static_cast<int>(kMarkRadius);
+      if (plotting.adjusted(-margin, -margin, margin, margin).contains(pixel.toPoint())) {
+        marks_.push_back({pixel, color});
+      }
     }
   }
   if (lines_.isEmpty()) {
@@ -170,7 +174,8 @@ void ChartReadout::paintEvent(QPaintEvent*) {
   if (lines_.isEmpty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setClipRect(chart_->axisRect()->rect());
+  const int margin = static_cast<int>(kMarkRadius) + 1;
+  painter.setClipRect(chart_->axisRect()->rect().adjusted(-margin, -margin, margin, margin));
   for (const Mark& mark : marks_) {
     painter.setPen(QPen(mark.color, 1.5));
     painter.setBrush(Qt::NoBrush);

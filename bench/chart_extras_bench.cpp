@@ -1,0 +1,89 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "chart.h"
+#include "chart_export.h"
+#include "chart_readout.h"
+
+namespace {
+
+// The size of the largest run of any page (the voltage converter's sweep), on a chart of the
+// page's size with a logarithmic bottom axis, the harder case for the readout.
+constexpr int kPoints = 1'010'000;
+
+constexpr SeriesDescription kSeries[] = {{"Series1", {}}};
+const ChartDescription kChart = {
+    "Chart1", 0, 0, 393, 321, "F, кГц", "Uвых, мВ", kSeries, {.logarithmicBottom = true}};
+
+Chart& FilledChart() {
+  static Chart* chart = [] {
+    auto* created = new Chart(nullptr, kChart);
+    Series& series = *created->AllSeries().front();
+    for (int i = 0; i < kPoints; ++i) {
+      const double x = 1 + i * 0.01;
+      series.AddXY(x, 1 / std::sqrt(1 + x * x * 1e-6));
+    }
+    created->Refresh();
+    return created;
+  }();
+  return *chart;
+}
+
+// One mouse move: the nearest point as the axis draws it, at every pixel column in turn.
+void ReadoutNearestPoint(benchmark::State& state) {
+  Chart& chart = FilledChart();
+  const Series& series = *chart.AllSeries().front();
+  const QRect plotting = chart.axisRect()->rect();
+  int column = plotting.left();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        NearestPointIndex(chart, series, QPointF(column, plotting.center().y())));
+    if (++column > plotting.right()) column = plotting.left();
+  }
+}
+BENCHMARK(ReadoutNearestPoint);
+
+// Floor: the bare search for the pixel's x in the points.
+void ReadoutNearestPointFloor(benchmark::State& state) {
+  Chart& chart = FilledChart();
+  const auto& points = chart.AllSeries().front()->Points();
+  const QRect plotting = chart.axisRect()->rect();
+  int column = plotting.left();
+  for (auto _ : state) {
+    const double key = chart.xAxis->pixelToCoord(column);
+    benchmark::DoNotOptimize(
+        std::lower_bound(points.begin(), points.end(), key,
+                         [](const SeriesPoint& point, double value) { return point.x < value; }));
+    if (++column > plotting.right()) column = plotting.left();
+  }
+}
+BENCHMARK(ReadoutNearestPointFloor);
+
+void DataTableOfAMillionPoints(benchmark::State& state) {
+  Chart& chart = FilledChart();
+  for (auto _ : state) benchmark::DoNotOptimize(ChartDataTable(chart, ',').size());
+}
+BENCHMARK(DataTableOfAMillionPoints)->Unit(benchmark::kMillisecond);
+
+// Floor: the same shortest round-trip digits into reused bytes.
+void DataTableOfAMillionPointsFloor(benchmark::State& state) {
+  const auto& points = FilledChart().AllSeries().front()->Points();
+  std::vector<char> text(points.size() * 50);
+  for (auto _ : state) {
+    char* end = text.data();
+    for (const SeriesPoint& point : points) {
+      end = std::to_chars(end, end + 24, point.x).ptr;
+      *end++ = ',';
+      end = std::to_chars(end, end + 24, point.y).ptr;
+      *end++ = '\n';
+    }
+    benchmark::DoNotOptimize(end);
+  }
+}
+BENCHMARK(DataTableOfAMillionPointsFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
