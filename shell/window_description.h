@@ -57,8 +57,8 @@ struct ChartOptions {
   int marginTopPercent = 4;
   int marginRightPercent = 3;
   int marginBottomPercent = 4;
-  int borderWidth = 0;             // extra panel border inside the bevel, in pixels
-  int leftLabelsSize = 0;          // fixed width of the left-axis labels, 0 for automatic
+  int borderWidth = 0;     // extra panel border inside the bevel, in pixels
+  int leftLabelsSize = 0;  // fixed width of the left-axis labels, 0 for automatic
   // Pixels kept clear at both ends of an automatic left axis, so that a level at the edge of the
   // range (a saturated output, a flat current) shows beside the frame instead of under it.
   int leftEdgePixels = 0;
