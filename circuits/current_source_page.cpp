@@ -38,7 +38,8 @@ constexpr SeriesDescription kInstabilitySeries[] = {
 };
 
 constexpr ChartDescription kCharts[] = {
-    {"Chart1", 0, 8, 393, 321, "Rн, ком", "Iн, мкА", kCurrentSeries},
+    // The flat part of the current is the top of its range; it stays visible beside the frame.
+    {"Chart1", 0, 8, 393, 321, "Rн, ком", "Iн, мкА", kCurrentSeries, {.leftEdgePixels = 3}},
     {"Chart2",
      392,
      8,

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "chart.h"
 #include "page_fixture.h"
 
 namespace {
@@ -40,6 +41,14 @@ TEST_F(ComparatorPageTest, UnfinishedFrequencyKeepsEveryPointAndShowsNothing) {
     EXPECT_EQ(after[i].x, before[i].x);
     EXPECT_EQ(after[i].y, before[i].y);
   }
+}
+
+TEST_F(ComparatorPageTest, SaturatedOutputLiesInsideTheFrame) {
+  Play("click UpDown8 up 10");
+  auto* chart = Form1().Registry().Get<Chart>("Chart13");
+  EXPECT_GT(chart->yAxis->range().upper, 15);
+  EXPECT_LT(chart->yAxis->range().lower, -15);
+  EXPECT_LT(chart->yAxis->range().upper, 16);
 }
 
 TEST_F(ComparatorPageTest, PictureShowsItsWholeDrawing) {
