@@ -56,7 +56,10 @@ TEST_F(SummatorTest, NoOutputLimit) {
   Play("click UpDown2 up 99\nclick UpDown5 up 999\nclick UpDown6 up 999");
   EXPECT_EQ(Text("MaskEdit17"), "100");
   EXPECT_EQ(Text("MaskEdit20"), "999");
-  EXPECT_NEAR(SeriesNamed("Series13").Points().front().y, 199800, 1);
+  // A = 100 * (999 + 999) mV, with no clipping: the time curve reaches -A.
+  double lowest = 0;
+  for (const auto& point : SeriesNamed("Series12").Points()) lowest = std::min(lowest, point.y);
+  EXPECT_NEAR(lowest, -199800, 0.01);
 }
 
 struct TimeCountCase {
