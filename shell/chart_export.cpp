@@ -66,10 +66,10 @@ bool SavePdf(Chart& chart, const QString& path, int scale) {
   return DrawScaled(chart, writer, scale);
 }
 
-QString Number(double value) {
+void AppendNumber(QByteArray& text, double value) {
   char digits[32];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  return QString::fromLatin1(digits, result.ptr - digits);
+  text.append(digits, result.ptr - digits);
 }
 
 QString Cell(const QString& text, QChar separator) {
@@ -125,14 +125,15 @@ bool HasChartData(const Chart& chart) {
                      [](const auto& series) { return !series->Empty(); });
 }
 
-QString ChartDataTable(const Chart& chart, QChar separator) {
+QByteArray ChartDataTable(const Chart& chart, char separator) {
   std::vector<const Series*> filled;
   for (const auto& series : chart.AllSeries()) {
     if (!series->Empty()) filled.push_back(series.get());
   }
+  QByteArray table;
+  if (filled.empty()) return table;
   const QString bottomTitle = chart.xAxis->label();
   const QString leftTitle = chart.yAxis->label();
-  QString table;
   QStringList header;
   std::size_t rows = 0;
   for (const Series* series : filled) {
@@ -141,16 +142,17 @@ QString ChartDataTable(const Chart& chart, QChar separator) {
            << Cell(name + ": " + leftTitle, separator);
     rows = std::max(rows, series->Count());
   }
-  if (filled.empty()) return table;
-  table += header.join(separator) + '\n';
+  table += header.join(separator).toUtf8() + '\n';
+  // About two dozen bytes a number, reserved once for a million-point curve.
+  table.reserve(table.size() + static_cast<qsizetype>(rows * filled.size() * 48));
   for (std::size_t row = 0; row < rows; ++row) {
     for (std::size_t column = 0; column < filled.size(); ++column) {
       if (column > 0) table += separator;
       const auto& points = filled[column]->Points();
       if (row < points.size()) {
-        table += Number(points[row].x);
+        AppendNumber(table, points[row].x);
         table += separator;
-        table += Number(points[row].y);
+        AppendNumber(table, points[row].y);
       } else {
         table += separator;
       }
@@ -164,6 +166,6 @@ bool SaveChartData(const Chart& chart, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write("\xEF\xBB\xBF");
-  file.write(ChartDataTable(chart, ',').toUtf8());
+  file.write(ChartDataTable(chart, ','));
   return file.commit();
 }

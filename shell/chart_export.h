@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QChar>
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -23,8 +23,8 @@ void PrintChart(Chart& chart, QPrinter& printer);
 
 // The points of every non-empty series as a table: one x and one y column per series, headed by
 // the series' name and the axis titles; a shorter series leaves its cells empty below its last
-// point. Numbers use "." and the fewest digits that read back as the very same double.
-QString ChartDataTable(const Chart& chart, QChar separator);
+// point. Numbers use "." and the fewest digits that read back as the very same double. UTF-8.
+QByteArray ChartDataTable(const Chart& chart, char separator);
 bool HasChartData(const Chart& chart);
 // As comma-separated values in UTF-8 with a byte-order mark, by which spreadsheet programs tell
 // the Cyrillic titles apart from a legacy code page.

@@ -135,7 +135,7 @@ void ChartMenu::SaveData() {
 
 // Tab-separated, so that a spreadsheet pastes the numbers into their own cells.
 void ChartMenu::CopyData() {
-  QGuiApplication::clipboard()->setText(ChartDataTable(*chart_, '\t'));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(ChartDataTable(*chart_, '\t')));
 }
 
 void ChartMenu::Print() {

@@ -128,7 +128,7 @@ TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledSeries) {
   // The clipboard gets the same table with tabs, which needs no quoting of the titles.
   ChooseFromMenu(ChartNamed("Chart10"), "copyData");
   const QString copied = QGuiApplication::clipboard()->text();
-  EXPECT_EQ(copied, ChartDataTable(ChartNamed("Chart10"), '\t'));
+  EXPECT_EQ(copied, QString::fromUtf8(ChartDataTable(ChartNamed("Chart10"), '\t')));
   EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Series13: F, кГц\tSeries13: Uвых, мВ\n")));
 }
 
