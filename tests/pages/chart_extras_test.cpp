@@ -75,6 +75,23 @@ class ChartExtrasTest : public PageTest {
   QTemporaryDir folder_;
 };
 
+TEST_F(ChartExtrasTest, EveryChartOfTheThreeWindowsHasTheReadoutAndTheMenu) {
+  int charts = 0;
+  for (ControlRegistry* registry :
+       {&Form1().Registry(), &windows_.Form2->Registry(), &windows_.Form3->Registry()}) {
+    for (const QString& name : registry->Names()) {
+      auto* chart = dynamic_cast<Chart*>(registry->Find(name));
+      if (!chart) continue;
+      ++charts;
+      EXPECT_NE(Attached<ChartReadout>(*chart), nullptr) << name.toStdString();
+      EXPECT_NE(Attached<ChartMenu>(*chart), nullptr) << name.toStdString();
+      EXPECT_TRUE(chart->hasMouseTracking()) << name.toStdString();
+    }
+  }
+  // At least one on each of the ten pages and one in each waveform window.
+  EXPECT_GE(charts, 12);
+}
+
 TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledSeries) {
   Play(
       "click UpDown5 up 3\nclick UpDown6 up 2\nclick UpDown2 up\ntype MaskEdit22 7\n"
