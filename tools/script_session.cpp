@@ -225,7 +225,14 @@ void ScriptSession::Execute(const ScriptCommand& command) {
     field->setFocus();
     field->end(false);
     for (const QChar character : arguments[1]) {
-      QTest::keyClicks(field, QString(character));
+      // QTest maps only ASCII characters to keys; any other letter arrives as its text alone,
+      // as a keyboard layout would deliver it.
+      if (character.unicode() < 128) {
+        QTest::keyClicks(field, QString(character));
+      } else {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+      }
       QCoreApplication::processEvents();
     }
   } else if (verb == "paste" || verb == "clear") {
