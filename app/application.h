@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Model.h"
+#include "main_window.h"
 #include "waveform_windows/Unit2.h"
 #include "waveform_windows/Unit3.h"
 

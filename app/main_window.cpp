@@ -2,18 +2,18 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "Model.h"
+#include "main_window.h"
 #include "arithmetic_fault.h"
-#include "circuits/am_modulator_page.h"
-#include "circuits/antilog_amp_page.h"
-#include "circuits/balanced_modulator_page.h"
-#include "circuits/comparator_page.h"
-#include "circuits/conductance_page.h"
-#include "circuits/current_source_page.h"
-#include "circuits/extremum_page.h"
-#include "circuits/log_amp_page.h"
-#include "circuits/summator_page.h"
-#include "circuits/voltage_converter_page.h"
+#include "pages/am_modulator_page.h"
+#include "pages/antilog_amp_page.h"
+#include "pages/balanced_modulator_page.h"
+#include "pages/comparator_page.h"
+#include "pages/conductance_page.h"
+#include "pages/current_source_page.h"
+#include "pages/extremum_page.h"
+#include "pages/log_amp_page.h"
+#include "pages/summator_page.h"
+#include "pages/voltage_converter_page.h"
 #include "fonts.h"
 
 namespace {

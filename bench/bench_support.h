@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "Model.h"
+#include "main_window.h"
 #include "application.h"
 #include "chart.h"
 #include "series.h"

@@ -7,7 +7,7 @@ seconds=${1:-20}
 out=${FUZZ_DIR:-build/fuzz}
 mkdir -p "$out/corpus"
 clang++-14 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Ishell tests/fuzz/parse_real_fuzz.cpp shell/parse_real.cpp -o "$out/parse_real_fuzz"
+  -Icore tests/fuzz/parse_real_fuzz.cpp core/parse_real.cpp -o "$out/parse_real_fuzz"
 cp -n tests/fuzz/corpus/* "$out/corpus/" 2>/dev/null || true
 "$out/parse_real_fuzz" -seed=1 -max_total_time="$seconds" -max_len=64 "$out/corpus" \
   2>"$out/fuzz.log" || { tail -30 "$out/fuzz.log"; exit 1; }

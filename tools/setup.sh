@@ -25,7 +25,7 @@ cmake --build "$build" -j"$(nproc)"
 
 case "${1:-run}" in
   run)
-    exec "$build/shell/opamp-lab"
+    exec "$build/app/opamp-lab"
     ;;
   test)
     # Every file keeps the project's format.

@@ -1,6 +1,6 @@
 #include "antilog_amp_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/antilog_amp_model.h"
 #include "parse_real.h"
 #include "point_budget.h"

@@ -1,6 +1,6 @@
 #include "balanced_modulator_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "modulator_scales.h"
 #include "parse_real.h"
 #include "window_builder.h"

@@ -1,6 +1,6 @@
 #include "comparator_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/comparator_model.h"
 #include "parse_real.h"
 #include "point_budget.h"

@@ -1,6 +1,6 @@
 #include "conductance_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/conductance_model.h"
 #include "parse_real.h"
 #include "window_builder.h"

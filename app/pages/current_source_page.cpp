@@ -1,6 +1,6 @@
 #include "current_source_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/current_source_model.h"
 #include "parse_real.h"
 #include "window_builder.h"

@@ -1,6 +1,6 @@
 #include "extremum_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/extremum_model.h"
 #include "parse_real.h"
 #include "window_builder.h"

@@ -1,6 +1,6 @@
 #include "log_amp_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/log_amp_model.h"
 #include "parse_real.h"
 #include "window_builder.h"

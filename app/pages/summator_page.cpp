@@ -1,6 +1,6 @@
 #include "summator_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/summator_model.h"
 #include "parse_real.h"
 #include "window_builder.h"

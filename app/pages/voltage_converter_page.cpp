@@ -1,6 +1,6 @@
 #include "voltage_converter_page.h"
 
-#include "Model.h"
+#include "main_window.h"
 #include "circuits/voltage_converter_model.h"
 #include "parse_real.h"
 #include "window_builder.h"

@@ -1,6 +1,6 @@
-#include "Model.h"
+#include "main_window.h"
 #include "Unit2.h"
-#include "circuits/am_modulator_page.h"
+#include "pages/am_modulator_page.h"
 #include "modulator_scales.h"
 #include "parse_real.h"
 

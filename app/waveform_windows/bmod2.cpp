@@ -1,6 +1,6 @@
-#include "Model.h"
+#include "main_window.h"
 #include "Unit3.h"
-#include "circuits/balanced_modulator_page.h"
+#include "pages/balanced_modulator_page.h"
 #include "modulator_scales.h"
 #include "parse_real.h"
 

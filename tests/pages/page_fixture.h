@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <sstream>
 
-#include "Model.h"
+#include "main_window.h"
 #include "application.h"
 #include "chart.h"
 #include "controls.h"
