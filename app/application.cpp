@@ -15,10 +15,10 @@ Application::Application() {
   RegisterResources();
   AmScale = 1.0;
   BmScale = 1.0;
-  Form1 = std::make_unique<TForm1>();
-  Form2 = std::make_unique<TForm2>();
-  Form3 = std::make_unique<TForm3>();
-  Form1->SetWaveformWindows(Form2.get(), Form3.get());
+  mainWindow = std::make_unique<MainWindow>();
+  amWaveformWindow = std::make_unique<WaveformWindow>(kAmWaveformWindow);
+  balancedWaveformWindow = std::make_unique<WaveformWindow>(kBalancedWaveformWindow);
+  mainWindow->Context().SetWaveformWindows(amWaveformWindow.get(), balancedWaveformWindow.get());
 }
 
 void PrepareApplicationLook() {

@@ -3,17 +3,16 @@
 #include <memory>
 
 #include "main_window.h"
-#include "waveform_windows/Unit2.h"
-#include "waveform_windows/Unit3.h"
+#include "waveform_windows/waveform_window.h"
 
 // The three windows, created in order: the main window first, then the two waveform windows,
 // both hidden.
 struct Application {
   Application();
 
-  std::unique_ptr<TForm1> Form1;
-  std::unique_ptr<TForm2> Form2;
-  std::unique_ptr<TForm3> Form3;
+  std::unique_ptr<MainWindow> mainWindow;
+  std::unique_ptr<WaveformWindow> amWaveformWindow;
+  std::unique_ptr<WaveformWindow> balancedWaveformWindow;
 };
 
 // Default look of the program: the desktop's button-face background and the layout's fonts.

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(":/icon/opamp-lab.svg"));
   PrepareApplicationLook();
   Application windows;
-  TForm1& mainWindow = *windows.Form1;
+  MainWindow& mainWindow = *windows.mainWindow;
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   mainWindow.move(screen.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
   mainWindow.show();

@@ -3,7 +3,7 @@
 #include "bench_support.h"
 #include "circuit_math.h"
 #include "circuits/am_modulator_model.h"
-#include "waveform_windows/Unit2.h"
+#include "waveform_windows/waveform_window.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void CalcAmModulatorFloor(benchmark::State& state) {
 BENCHMARK(CalcAmModulatorFloor);
 
 void AmModulatorRepaint(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   DrawPage(controls);
   auto* waveform = controls.Get<Chart>("Chart17");
   auto* spectrum = controls.Get<Chart>("Chart18");
@@ -57,7 +57,7 @@ void AmModulatorRepaint(benchmark::State& state) {
 BENCHMARK(AmModulatorRepaint);
 
 void AmModulatorRepaintFloor(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   DrawPage(controls);
   const auto& waveform = controls.GetSeries("Series22")->Points();
   const char* lines[] = {"Series23", "Series24", "Series25"};
@@ -75,10 +75,10 @@ BENCHMARK(AmModulatorRepaintFloor);
 
 // The enlarged window over the whole work area, beside a polyline of the same size.
 void AmWaveformWindowRepaint(benchmark::State& state) {
-  TForm2& window = *BenchWindows().Form2;
+  WaveformWindow& window = *BenchWindows().amWaveformWindow;
   window.ShowOverWorkArea();
-  window.Series1->Clear();
-  AddAmModulatorWaveform(kValues, kScale, *window.Series1);
+  window.Curve()->Clear();
+  AddAmModulatorWaveform(kValues, kScale, *window.Curve());
   auto* chart = window.Registry().Get<Chart>("Chart17");
   for (auto _ : state) RepaintNow(*chart);
   window.hide();
@@ -86,15 +86,15 @@ void AmWaveformWindowRepaint(benchmark::State& state) {
 BENCHMARK(AmWaveformWindowRepaint);
 
 void AmWaveformWindowRepaintFloor(benchmark::State& state) {
-  TForm2& window = *BenchWindows().Form2;
+  WaveformWindow& window = *BenchWindows().amWaveformWindow;
   window.ShowOverWorkArea();
-  window.Series1->Clear();
-  AddAmModulatorWaveform(kValues, kScale, *window.Series1);
+  window.Curve()->Clear();
+  AddAmModulatorWaveform(kValues, kScale, *window.Curve());
   const QSize size = window.Registry().Find("Chart17")->size();
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     image.fill(Qt::white);
-    DrawFloorPolyline(window.Series1->Points(), image);
+    DrawFloorPolyline(window.Curve()->Points(), image);
   }
   window.hide();
 }

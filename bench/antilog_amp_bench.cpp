@@ -36,7 +36,7 @@ void CalcAntilogAmpFloor(benchmark::State& state) {
 BENCHMARK(CalcAntilogAmpFloor)->Arg(0)->Arg(1);
 
 void AntilogAmpRepaint(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   AntilogAmpCurve(kRuns[state.range(0)], *form.Registry().GetSeries("Series4"));
   auto* chart = form.Registry().Get<Chart>("Chart4");
   for (auto _ : state) RepaintNow(*chart);
@@ -44,7 +44,7 @@ void AntilogAmpRepaint(benchmark::State& state) {
 BENCHMARK(AntilogAmpRepaint)->Arg(0)->Arg(1);
 
 void AntilogAmpRepaintFloor(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   AntilogAmpCurve(kRuns[state.range(0)], *form.Registry().GetSeries("Series4"));
   const auto& characteristic = form.Registry().GetSeries("Series4")->Points();
   QImage image(561, 489, QImage::Format_ARGB32_Premultiplied);

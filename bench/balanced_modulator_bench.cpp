@@ -3,7 +3,7 @@
 #include "bench_support.h"
 #include "circuit_math.h"
 #include "circuits/balanced_modulator_model.h"
-#include "waveform_windows/Unit3.h"
+#include "waveform_windows/waveform_window.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void CalcBalancedModulatorFloor(benchmark::State& state) {
 BENCHMARK(CalcBalancedModulatorFloor);
 
 void BalancedModulatorRepaint(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   DrawPage(controls);
   auto* waveform = controls.Get<Chart>("Chart19");
   auto* spectrum = controls.Get<Chart>("Chart20");
@@ -57,7 +57,7 @@ void BalancedModulatorRepaint(benchmark::State& state) {
 BENCHMARK(BalancedModulatorRepaint);
 
 void BalancedModulatorRepaintFloor(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   DrawPage(controls);
   const auto& waveform = controls.GetSeries("Series28")->Points();
   const char* lines[] = {"Series29", "Series30", "Series38"};
@@ -75,10 +75,10 @@ BENCHMARK(BalancedModulatorRepaintFloor);
 
 // The enlarged window over the whole work area, beside a polyline of the same size.
 void BalancedWaveformWindowRepaint(benchmark::State& state) {
-  TForm3& window = *BenchWindows().Form3;
+  WaveformWindow& window = *BenchWindows().balancedWaveformWindow;
   window.ShowOverWorkArea();
-  window.Series1->Clear();
-  AddBalancedModulatorWaveform(kValues, kScale, *window.Series1);
+  window.Curve()->Clear();
+  AddBalancedModulatorWaveform(kValues, kScale, *window.Curve());
   auto* chart = window.Registry().Get<Chart>("Chart17");
   for (auto _ : state) RepaintNow(*chart);
   window.hide();
@@ -86,15 +86,15 @@ void BalancedWaveformWindowRepaint(benchmark::State& state) {
 BENCHMARK(BalancedWaveformWindowRepaint);
 
 void BalancedWaveformWindowRepaintFloor(benchmark::State& state) {
-  TForm3& window = *BenchWindows().Form3;
+  WaveformWindow& window = *BenchWindows().balancedWaveformWindow;
   window.ShowOverWorkArea();
-  window.Series1->Clear();
-  AddBalancedModulatorWaveform(kValues, kScale, *window.Series1);
+  window.Curve()->Clear();
+  AddBalancedModulatorWaveform(kValues, kScale, *window.Curve());
   const QSize size = window.Registry().Find("Chart17")->size();
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     image.fill(Qt::white);
-    DrawFloorPolyline(window.Series1->Points(), image);
+    DrawFloorPolyline(window.Curve()->Points(), image);
   }
   window.hide();
 }

@@ -7,7 +7,7 @@
 Application& BenchWindows() {
   static Application* windows = [] {
     auto* created = new Application;
-    created->Form1->show();
+    created->mainWindow->show();
     QCoreApplication::processEvents();
     return created;
   }();

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <vector>
 
-#include "main_window.h"
 #include "application.h"
 #include "chart.h"
+#include "main_window.h"
 #include "series.h"
 
 // The windows, built once and shown offscreen, for the repaint benchmarks.

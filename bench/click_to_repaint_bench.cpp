@@ -50,9 +50,9 @@ void Play(Application& windows, const char* script) {
 
 void ClickToRepaint(benchmark::State& state, const ClickCase& c) {
   Application windows;
-  windows.Form1->show();
+  windows.mainWindow->show();
   Play(windows, c.setup);
-  auto* spinner = windows.Form1->Registry().Get<UpDown>(c.spinner);
+  auto* spinner = windows.mainWindow->Registry().Get<UpDown>(c.spinner);
   bool up = true;
   for (auto _ : state) {
     QTest::mouseClick(spinner->ArrowButton(up ? Arrow::Up : Arrow::Down), Qt::LeftButton);

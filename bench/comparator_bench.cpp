@@ -43,7 +43,7 @@ void CalcComparatorFloor(benchmark::State& state) {
 BENCHMARK(CalcComparatorFloor);
 
 void ComparatorRepaint(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   ComparatorCurves(kValues, *form.Registry().GetSeries("Series14"),
                    *form.Registry().GetSeries("Series15"), *form.Registry().GetSeries("Series16"));
   auto* inputChart = form.Registry().Get<Chart>("Chart12");
@@ -56,7 +56,7 @@ void ComparatorRepaint(benchmark::State& state) {
 BENCHMARK(ComparatorRepaint);
 
 void ComparatorRepaintFloor(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   const auto& input = form.Registry().GetSeries("Series14")->Points();
   const auto& reference = form.Registry().GetSeries("Series16")->Points();
   const auto& output = form.Registry().GetSeries("Series15")->Points();

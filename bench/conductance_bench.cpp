@@ -46,7 +46,7 @@ void CalcConductanceFloor(benchmark::State& state) {
 BENCHMARK(CalcConductanceFloor);
 
 void ConductanceRepaint(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   ConductanceCurves(kValues, SeriesOf(controls));
   auto* conductance = controls.Get<Chart>("Chart7");
   auto* response = controls.Get<Chart>("Chart8");
@@ -58,7 +58,7 @@ void ConductanceRepaint(benchmark::State& state) {
 BENCHMARK(ConductanceRepaint);
 
 void ConductanceRepaintFloor(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   const auto& characteristic = controls.GetSeries("Series7")->Points();
   const auto& response = controls.GetSeries("Series8")->Points();
   QImage conductanceImage(393, 325, QImage::Format_ARGB32_Premultiplied);

@@ -40,7 +40,7 @@ void CalcCurrentSourceFloor(benchmark::State& state) {
 BENCHMARK(CalcCurrentSourceFloor);
 
 void CurrentSourceRepaint(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   CurrentSourceCurves(kValues, *form.Registry().GetSeries("Series1"),
                       *form.Registry().GetSeries("Series2"));
   auto* currentChart = form.Registry().Get<Chart>("Chart1");
@@ -53,7 +53,7 @@ void CurrentSourceRepaint(benchmark::State& state) {
 BENCHMARK(CurrentSourceRepaint);
 
 void CurrentSourceRepaintFloor(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   const auto& current = form.Registry().GetSeries("Series1")->Points();
   const auto& instability = form.Registry().GetSeries("Series2")->Points();
   QImage currentImage(393, 321, QImage::Format_ARGB32_Premultiplied);

@@ -43,7 +43,7 @@ void CalcExtremumFloor(benchmark::State& state) {
 BENCHMARK(CalcExtremumFloor);
 
 void ExtremumRepaint(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   ExtremumCurves(kValues, SeriesOf(controls));
   auto* input = controls.Get<Chart>("Chart14");
   auto* error = controls.Get<Chart>("Chart5");
@@ -57,7 +57,7 @@ void ExtremumRepaint(benchmark::State& state) {
 BENCHMARK(ExtremumRepaint);
 
 void ExtremumRepaintFloor(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   const auto& input = controls.GetSeries("Series17")->Points();
   const auto& error = controls.GetSeries("Series5")->Points();
   const auto& output = controls.GetSeries("Series18")->Points();

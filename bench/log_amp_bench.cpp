@@ -33,7 +33,7 @@ void CalcLogAmpFloor(benchmark::State& state) {
 BENCHMARK(CalcLogAmpFloor);
 
 void LogAmpRepaint(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   LogAmpCurve(kValues, *form.Registry().GetSeries("Series3"));
   auto* chart = form.Registry().Get<Chart>("Chart3");
   for (auto _ : state) RepaintNow(*chart);
@@ -41,7 +41,7 @@ void LogAmpRepaint(benchmark::State& state) {
 BENCHMARK(LogAmpRepaint);
 
 void LogAmpRepaintFloor(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   const auto& characteristic = form.Registry().GetSeries("Series3")->Points();
   QImage image(561, 489, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {

@@ -46,8 +46,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   PrepareApplicationLook();
   Application windows;
-  windows.Form1->show();
-  while (!windows.Form1->windowHandle() || !windows.Form1->windowHandle()->isExposed())
+  windows.mainWindow->show();
+  while (!windows.mainWindow->windowHandle() || !windows.mainWindow->windowHandle()->isExposed())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   QCoreApplication::processEvents();
   std::printf("shown after %.0f ms; peak memory %ld KiB\n", SinceProcessStart(),
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     session.Run(commands);
     QCoreApplication::processEvents();
     std::printf("after the million-point run: %zu points in Series9; peak memory %ld KiB\n",
-                windows.Form1->Registry().GetSeries("Series9")->Count(), StatusKib("VmHWM:"));
+                windows.mainWindow->Registry().GetSeries("Series9")->Count(), StatusKib("VmHWM:"));
   }
   return 0;
 }

@@ -40,7 +40,7 @@ void CalcSummatorFloor(benchmark::State& state) {
 BENCHMARK(CalcSummatorFloor);
 
 void SummatorRepaint(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   SummatorCurves(kValues, *form.Registry().GetSeries("Series12"),
                  *form.Registry().GetSeries("Series13"));
   auto* time = form.Registry().Get<Chart>("Chart11");
@@ -53,7 +53,7 @@ void SummatorRepaint(benchmark::State& state) {
 BENCHMARK(SummatorRepaint);
 
 void SummatorRepaintFloor(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   const auto& time = form.Registry().GetSeries("Series12")->Points();
   const auto& frequency = form.Registry().GetSeries("Series13")->Points();
   QImage timeImage(393, 321, QImage::Format_ARGB32_Premultiplied);

@@ -5,7 +5,7 @@
 #include "bench_support.h"
 #include "circuit_math.h"
 #include "circuits/voltage_converter_model.h"
-#include "circuits/voltage_converter_page.h"
+#include "pages/voltage_converter_page.h"
 
 namespace {
 
@@ -75,11 +75,11 @@ void CalcVoltageConverterWaveformsFloor(benchmark::State& state) {
 BENCHMARK(CalcVoltageConverterWaveformsFloor);
 
 Chart& ChartNamed(const char* name) {
-  return *BenchWindows().Form1->Registry().Get<Chart>(name);
+  return *BenchWindows().mainWindow->Registry().Get<Chart>(name);
 }
 
 void FillLargest() {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   ConverterCharacteristic(kLargest, *controls.GetSeries("Series6"), *controls.GetSeries("Series9"));
 }
 
@@ -94,7 +94,7 @@ BENCHMARK(VoltageConverterLargestRepaint)->Unit(benchmark::kMillisecond);
 
 void VoltageConverterLargestRepaintFloor(benchmark::State& state) {
   FillLargest();
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   const auto& wide = controls.GetSeries("Series6")->Points();
   const auto& characteristic = controls.GetSeries("Series9")->Points();
   QImage wideImage(385, 261, QImage::Format_ARGB32_Premultiplied);
@@ -111,12 +111,12 @@ BENCHMARK(VoltageConverterLargestRepaintFloor)->Unit(benchmark::kMillisecond);
 // The whole click: the routine as the page runs it (fields read, checked, both series refilled
 // into their kept storage), then both characteristic charts repainted.
 void VoltageConverterLargestClickToRepaint(benchmark::State& state) {
-  TForm1& form = *BenchWindows().Form1;
+  MainWindow& form = *BenchWindows().mainWindow;
   ControlRegistry& controls = form.Registry();
   controls.Get<MaskEdit>("MaskEdit10")->setText("10000");
   controls.Get<MaskEdit>("MaskEdit11")->setText("99.001");
   for (auto _ : state) {
-    form.voltageConverter->CalcVoltageConverter(0);
+    form.PageOfType<VoltageConverterPage>().CalcVoltageConverter(0);
     RepaintNow(ChartNamed("Chart6"));
     RepaintNow(ChartNamed("Chart9"));
   }
@@ -140,14 +140,14 @@ void VoltageConverterLargestZoomedRepaint(benchmark::State& state) {
 BENCHMARK(VoltageConverterLargestZoomedRepaint)->Unit(benchmark::kMillisecond);
 
 void VoltageConverterWaveformsRepaint(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   ConverterWaveforms(kWaveforms, *controls.GetSeries("Series20"), *controls.GetSeries("Series21"));
   for (auto _ : state) RepaintNow(ChartNamed("Chart16"));
 }
 BENCHMARK(VoltageConverterWaveformsRepaint);
 
 void VoltageConverterWaveformsRepaintFloor(benchmark::State& state) {
-  ControlRegistry& controls = BenchWindows().Form1->Registry();
+  ControlRegistry& controls = BenchWindows().mainWindow->Registry();
   const auto& input = controls.GetSeries("Series20")->Points();
   const auto& output = controls.GetSeries("Series21")->Points();
   QImage image(385, 241, QImage::Format_ARGB32_Premultiplied);

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
   const QString script = QString::fromUtf8(input.readAll());
 
   Application windows;
-  windows.Form1->show();
+  windows.mainWindow->show();
   QCoreApplication::processEvents();
   ScriptSession session(windows, std::cout);
   std::vector<ScriptCommand> commands;

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(folder.path());
 
   Application windows;
-  TForm1& form = *windows.Form1;
+  MainWindow& form = *windows.mainWindow;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   form.move(screen.center() - form.rect().center());
   form.show();
@@ -44,15 +44,15 @@ int main(int argc, char* argv[]) {
     session.Run(commands);
   }
 
-  TabSheet* shownAtEnd = form.PageControl1->ActivePage();
-  for (TabSheet* page : form.PageControl1->Pages()) {
-    form.PageControl1->SetActivePage(page);
+  TabSheet* shownAtEnd = form.Tabs()->ActivePage();
+  for (TabSheet* page : form.Tabs()->Pages()) {
+    form.Tabs()->SetActivePage(page);
     QCoreApplication::processEvents();
     form.grab().save(folder.filePath(page->objectName() + ".png"));
   }
-  form.PageControl1->SetActivePage(shownAtEnd);
-  const std::pair<QWidget*, const char*> waveformWindows[] = {{windows.Form2.get(), "Form2"},
-                                                              {windows.Form3.get(), "Form3"}};
+  form.Tabs()->SetActivePage(shownAtEnd);
+  const std::pair<QWidget*, const char*> waveformWindows[] = {
+      {windows.amWaveformWindow.get(), "Form2"}, {windows.balancedWaveformWindow.get(), "Form3"}};
   for (const auto& [window, name] : waveformWindows) {
     if (window->isVisible()) window->grab().save(folder.filePath(QString(name) + ".png"));
   }

@@ -57,19 +57,22 @@ QString Quoted(const QString& text) {
 
 ScriptSession::ScriptSession(Application& windows, std::ostream& out)
     : windows_(windows), out_(out) {
-  windows_.Form1->SetFaultReporter([this](const QString& text) { faults_ << text; });
+  windows_.mainWindow->Context().SetFaultReporter([this](const QString& text) { faults_ << text; });
 }
 
 QWidget* ScriptSession::Control(const QString& name) const {
-  if (name.startsWith("Form2.")) return windows_.Form2->Registry().Find(name.mid(6));
-  if (name.startsWith("Form3.")) return windows_.Form3->Registry().Find(name.mid(6));
-  return windows_.Form1->Registry().Find(name);
+  if (name.startsWith("Form2.")) return windows_.amWaveformWindow->Registry().Find(name.mid(6));
+  if (name.startsWith("Form3."))
+    return windows_.balancedWaveformWindow->Registry().Find(name.mid(6));
+  return windows_.mainWindow->Registry().Find(name);
 }
 
 Series* ScriptSession::FindSeries(const QString& name) const {
-  if (name.startsWith("Form2.")) return windows_.Form2->Registry().FindSeries(name.mid(6));
-  if (name.startsWith("Form3.")) return windows_.Form3->Registry().FindSeries(name.mid(6));
-  return windows_.Form1->Registry().FindSeries(name);
+  if (name.startsWith("Form2."))
+    return windows_.amWaveformWindow->Registry().FindSeries(name.mid(6));
+  if (name.startsWith("Form3."))
+    return windows_.balancedWaveformWindow->Registry().FindSeries(name.mid(6));
+  return windows_.mainWindow->Registry().FindSeries(name);
 }
 
 std::optional<QString> ScriptSession::Parse(const QString& script,
@@ -134,7 +137,7 @@ std::optional<QString> ScriptSession::Parse(const QString& script,
 }
 
 void ScriptSession::MakeCurrent(QWidget* control) {
-  PageControl* pages = windows_.Form1->PageControl1;
+  PageControl* pages = windows_.mainWindow->Tabs();
   for (QWidget* widget = control; widget; widget = widget->parentWidget()) {
     auto* sheet = dynamic_cast<TabSheet*>(widget);
     if (!sheet) continue;
@@ -157,7 +160,7 @@ void ScriptSession::Execute(const ScriptCommand& command) {
   const QString target = arguments.value(0);
 
   if (verb == "calls") {
-    for (const auto& [routine, calls] : windows_.Form1->RoutineCalls())
+    for (const auto& [routine, calls] : windows_.mainWindow->RoutineCalls())
       out_ << "calls " << routine << ' ' << calls << '\n';
     return;
   }
@@ -168,10 +171,10 @@ void ScriptSession::Execute(const ScriptCommand& command) {
     return;
   }
   if (verb == "window") {
-    TForm1& form = *windows_.Form1;
+    MainWindow& form = *windows_.mainWindow;
     out_ << "caption " << Quoted(form.windowTitle()).toStdString() << '\n';
     out_ << "client " << form.width() << ' ' << form.height() << '\n';
-    out_ << "current " << form.PageControl1->ActivePage()->objectName().toStdString() << '\n';
+    out_ << "current " << form.Tabs()->ActivePage()->objectName().toStdString() << '\n';
     const bool fixed = form.minimumSize() == form.maximumSize();
     out_ << "fixed-size " << (fixed ? "yes" : "no") << '\n';
     const bool onTop = form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -179,9 +182,10 @@ void ScriptSession::Execute(const ScriptCommand& command) {
     return;
   }
   if (verb == "visible") {
-    QWidget* window = target == "Form1"   ? static_cast<QWidget*>(windows_.Form1.get())
-                      : target == "Form2" ? static_cast<QWidget*>(windows_.Form2.get())
-                                          : static_cast<QWidget*>(windows_.Form3.get());
+    QWidget* window = target == "Form1" ? static_cast<QWidget*>(windows_.mainWindow.get())
+                      : target == "Form2"
+                          ? static_cast<QWidget*>(windows_.amWaveformWindow.get())
+                          : static_cast<QWidget*>(windows_.balancedWaveformWindow.get());
     out_ << target.toStdString() << (window->isVisible() ? " visible" : " hidden") << '\n';
     return;
   }

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "chart_menu.h"
-#include "chart_readout.h"
 #include "fonts.h"
 
 namespace {
@@ -153,8 +151,6 @@ Chart::Chart(QWidget* parent, const ChartDescription& description)
     series_.push_back(std::move(series));
   }
   setGeometry(description.left, description.top, description.width, description.height);
-  new ChartReadout(this);
-  new ChartMenu(this);
 }
 
 Chart::~Chart() = default;

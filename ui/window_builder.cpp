@@ -3,8 +3,19 @@
 #include <stdexcept>
 
 #include "chart.h"
+#include "chart_menu.h"
+#include "chart_readout.h"
 
-void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry) {
+void AttachChartParts(Chart* chart) {
+  new ChartReadout(chart);
+  new ChartMenu(chart);
+}
+
+void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry,
+               BoundControls* bindings) {
+  auto bind = [bindings](auto member, auto* control) {
+    if (bindings && member) bindings->*member = control;
+  };
   auto place = [&](QWidget* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(name);
     control->setGeometry(left, top, width, height);
@@ -13,8 +24,13 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
   for (const ChartDescription& entry : description.charts) {
     auto* chart = new Chart(sheet, entry);
     place(chart, entry.name, entry.left, entry.top, entry.width, entry.height);
-    for (const auto& series : chart->AllSeries())
-      registry.AddSeries(QString::fromStdString(series->Name()), series.get(), chart);
+    AttachChartParts(chart);
+    bind(entry.bind, chart);
+    for (std::size_t i = 0; i < entry.series.size(); ++i) {
+      Series* series = chart->AllSeries()[i].get();
+      registry.AddSeries(QString::fromStdString(series->Name()), series, chart);
+      bind(entry.series[i].bind, series);
+    }
   }
   for (const ImageDescription& entry : description.images) {
     place(new Image(sheet, entry.resource), entry.name, entry.left, entry.top, entry.width,
@@ -29,6 +45,7 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
     field->setText(QString::fromUtf8(entry.text));
     field->setReadOnly(!entry.editable);
     place(field, entry.name, entry.left, entry.top, entry.width, entry.height);
+    bind(entry.bind, field);
   }
   for (const SpinnerDescription& entry : description.spinners) {
     MaskEdit* associate = entry.associate ? registry.Get<MaskEdit>(entry.associate) : nullptr;
@@ -44,6 +61,7 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
       button->setFont(font);
     }
     place(button, entry.name, entry.left, entry.top, entry.width, entry.height);
+    bind(entry.bind, button);
   }
   QWidget* previous = nullptr;
   for (const char* name : description.tabOrder) {

@@ -8,6 +8,23 @@
 // Static descriptions from which the windows are built: one table per kind of control on a page.
 // Positions are pixels at 96 dots per inch, relative to the page's client area.
 
+class MaskEdit;
+class BitBtn;
+class Chart;
+
+// The typed members through which a page or window reaches its controls derive from this, so that
+// a description entry can name the member its control is bound to: the control's name is written
+// once, in the table, and the code uses the member's own name.
+struct BoundControls {};
+
+template <class Control>
+using Binding = Control* BoundControls::*;
+
+template <class Bindings, class Control>
+constexpr Binding<Control> Bind(Control* Bindings::*member) {
+  return static_cast<Binding<Control>>(member);
+}
+
 struct LabelDescription {
   const char* name;
   int left, top;
@@ -19,6 +36,7 @@ struct FieldDescription {
   int left, top, width, height;
   const char* text;
   bool editable;
+  Binding<MaskEdit> bind = nullptr;
 };
 
 struct SpinnerDescription {
@@ -39,11 +57,13 @@ struct ButtonDescription {
   int left, top, width, height;
   const char* caption;
   int fontPixels = 0;  // character height of the caption's sans serif font, 0 for the default
+  Binding<BitBtn> bind = nullptr;
 };
 
 struct SeriesDescription {
   const char* name;
   SeriesLook look;
+  Binding<Series> bind = nullptr;
 };
 
 enum class Panning { Both, VerticalOnly };
@@ -79,6 +99,7 @@ struct ChartDescription {
   std::span<const SeriesDescription> series =
       {};  // in drawing order: later series over earlier ones
   ChartOptions options = {};
+  Binding<Chart> bind = nullptr;
 };
 
 struct PageDescription {

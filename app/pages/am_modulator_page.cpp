@@ -1,11 +1,12 @@
 #include "am_modulator_page.h"
 
-#include "main_window.h"
+#include "field_number.h"
 #include "modulator_scales.h"
-#include "parse_real.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = AmModulatorPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label54", 456, 337, "Uc1"}, {"Label56", 544, 337, "мВ"},    {"Label53", 456, 377, "Uc2"},
@@ -16,10 +17,13 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit28", 488, 336, 41, 21, "0", false}, {"MaskEdit29", 488, 376, 41, 21, "0", false},
-    {"MaskEdit30", 640, 336, 25, 21, "1", false}, {"MaskEdit31", 640, 376, 25, 21, "1", false},
-    {"MaskEdit33", 488, 416, 33, 21, "", true},   {"MaskEdit34", 640, 416, 25, 21, "1", false},
-    {"MaskEdit35", 640, 456, 25, 21, "1", false},
+    {"MaskEdit28", 488, 336, 41, 21, "0", false, Bind(&Controls::carrierAmplitude)},
+    {"MaskEdit29", 488, 376, 41, 21, "0", false, Bind(&Controls::modulatingAmplitude)},
+    {"MaskEdit30", 640, 336, 25, 21, "1", false, Bind(&Controls::carrierFrequency)},
+    {"MaskEdit31", 640, 376, 25, 21, "1", false, Bind(&Controls::modulatingFrequency)},
+    {"MaskEdit33", 488, 416, 33, 21, "", true, Bind(&Controls::cutoffVoltage)},
+    {"MaskEdit34", 640, 416, 25, 21, "1", false, Bind(&Controls::maximumConductance)},
+    {"MaskEdit35", 640, 456, 25, 21, "1", false, Bind(&Controls::feedbackResistance)},
 };
 
 // UpDown15 and UpDown16 are free: their handlers step the amplitude fields by 100 and 10 mV.
@@ -41,13 +45,13 @@ constexpr ButtonDescription kButtons[] = {
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
-    {"Series22", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series22", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::waveform)},
     {"Series43", {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 constexpr SeriesDescription kSpectrumSeries[] = {
-    {"Series23", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series24", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series25", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series23", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::lowerSideLine)},
+    {"Series24", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::carrierLine)},
+    {"Series25", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::upperSideLine)},
     {"Series26", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
@@ -87,71 +91,42 @@ constexpr PageDescription kPage = {
     .tabOrder = kTabOrder,
 };
 
-double FieldNumber(const MaskEdit* field) {
-  return ParseReal(field->Text().toStdString()).value;
-}
-
 }  // namespace
 
-AmModulatorPage::AmModulatorPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit28 = controls.Get<MaskEdit>("MaskEdit28");
-  MaskEdit29 = controls.Get<MaskEdit>("MaskEdit29");
-  MaskEdit30 = controls.Get<MaskEdit>("MaskEdit30");
-  MaskEdit31 = controls.Get<MaskEdit>("MaskEdit31");
-  MaskEdit33 = controls.Get<MaskEdit>("MaskEdit33");
-  MaskEdit34 = controls.Get<MaskEdit>("MaskEdit34");
-  MaskEdit35 = controls.Get<MaskEdit>("MaskEdit35");
-  Series22 = controls.GetSeries("Series22");
-  Series23 = controls.GetSeries("Series23");
-  Series24 = controls.GetSeries("Series24");
-  Series25 = controls.GetSeries("Series25");
-
+AmModulatorPage::AmModulatorPage(PageContext& context, TabSheet* sheet)
+    : ModulatorPage(context, controls_, AmScale, WaveformWindowKind::AmModulator) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<AmModulatorPage> kWiring[] = {
-      {"UpDown15", "UpDown15Click", &AmModulatorPage::UpDown15Click},
-      {"UpDown16", "UpDown16Click", &AmModulatorPage::UpDown16Click},
-      {"UpDown18", "UpDown18Click", &AmModulatorPage::Recompute},
-      {"UpDown19", "UpDown19Click", &AmModulatorPage::Recompute},
-      {"UpDown20", "UpDown20Click", &AmModulatorPage::Recompute},
-      {"UpDown21", "UpDown21Click", &AmModulatorPage::Recompute},
-      {"MaskEdit33", "MaskEdit33Change", &AmModulatorPage::Recompute},
-      {"BitBtn2", "BitBtn2Click", &AmModulatorPage::BitBtn2Click},
-      {"Chart17", "amod2", &AmModulatorPage::amod2},
+      {"UpDown15", &AmModulatorPage::OnCarrierAmplitudeStepped},
+      {"UpDown16", &AmModulatorPage::OnModulatingAmplitudeStepped},
+      {"UpDown18", &AmModulatorPage::Recompute},
+      {"UpDown19", &AmModulatorPage::Recompute},
+      {"UpDown20", &AmModulatorPage::Recompute},
+      {"UpDown21", &AmModulatorPage::Recompute},
+      {"MaskEdit33", &AmModulatorPage::Recompute},
+      {"BitBtn2", &AmModulatorPage::OnScaleClicked},
+      {"Chart17", &AmModulatorPage::OnWaveformDoubleClicked},
   };
-  AttachHandlers<AmModulatorPage>(this, controls, kWiring);
+  AttachHandlers<AmModulatorPage>(this, context.Controls(), kWiring);
 }
 
-void AmModulatorPage::UpDown15Click(Arrow arrow) {
-  StepFieldNumber(*MaskEdit28, arrow, 100);
-  CalcAmModulator(0);
+bool AmModulatorPage::Calculate(int Mode) {
+  const auto read = [this](double Uoff) {
+    const double Uc1 = FieldNumber(*controls_.carrierAmplitude);
+    const double Uc2 = FieldNumber(*controls_.modulatingAmplitude);
+    const double F1 = FieldNumber(*controls_.carrierFrequency);
+    const double F2 = FieldNumber(*controls_.modulatingFrequency);
+    const double Gmax = FieldNumber(*controls_.maximumConductance);
+    const double R = FieldNumber(*controls_.feedbackResistance);
+    values_ = {Uc1, Uc2, F1, F2, Gmax, R, Uoff};
+  };
+  const auto draw = [this] {
+    AmModulatorCurves(values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
+                      *controls_.carrierLine, *controls_.upperSideLine);
+  };
+  return RunRoutine("CalcAmModulator", Mode, read, draw);
 }
 
-void AmModulatorPage::UpDown16Click(Arrow arrow) {
-  StepFieldNumber(*MaskEdit29, arrow, 10);
-  CalcAmModulator(0);
-}
-
-void AmModulatorPage::BitBtn2Click(Arrow) {
-  AmScale = AmScale == 1 ? 2 : 1;
-  CalcAmModulator(0);
-}
-
-bool AmModulatorPage::CalcAmModulator(int Mode) {
-  bool checked = false;
-  const bool clean = form_.RunRoutine("CalcAmModulator", [this, Mode, &checked] {
-    const double Uc1 = FieldNumber(MaskEdit28);
-    const double Uc2 = FieldNumber(MaskEdit29);
-    const double F1 = FieldNumber(MaskEdit30);
-    const double F2 = FieldNumber(MaskEdit31);
-    const double Gmax = FieldNumber(MaskEdit34);
-    const double R = FieldNumber(MaskEdit35);
-    const ParsedReal Uoff = ParseReal(MaskEdit33->Text().toStdString());
-    if (Uoff.code != 0 || !(Uoff.value > 0)) return;
-    values_ = {Uc1, Uc2, F1, F2, Gmax, R, Uoff.value};
-    checked = true;
-    if (Mode == 1) return;
-    AmModulatorCurves(values_, AmScale, *Series22, *Series23, *Series24, *Series25);
-  });
-  return checked && clean;
+void AmModulatorPage::AddWaveform(Series& curve) const {
+  AddAmModulatorWaveform(values_, Scale(), curve);
 }

@@ -1,12 +1,13 @@
 #include "antilog_amp_page.h"
 
-#include "main_window.h"
 #include "circuits/antilog_amp_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "point_budget.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = AntilogAmpPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label8", 600, 312, "Uс от"}, {"Label9", 680, 312, "до"},   {"Label10", 736, 312, "мВ"},
@@ -14,9 +15,9 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit5", 640, 312, 25, 21, "0", true},
-    {"MaskEdit6", 696, 312, 25, 21, "0", true},
-    {"MaskEdit7", 640, 352, 25, 21, "", true},
+    {"MaskEdit5", 640, 312, 25, 21, "0", true, Bind(&Controls::inputFrom)},
+    {"MaskEdit6", 696, 312, 25, 21, "0", true, Bind(&Controls::inputTo)},
+    {"MaskEdit7", 640, 352, 25, 21, "", true, Bind(&Controls::feedbackResistance)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
@@ -29,7 +30,7 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series4", {.kind = SeriesKind::Line, .color = 0xFF0000}},
+    {"Series4", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
     {"Series48", {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
@@ -63,30 +64,24 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-AntilogAmpPage::AntilogAmpPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit5 = controls.Get<MaskEdit>("MaskEdit5");
-  MaskEdit6 = controls.Get<MaskEdit>("MaskEdit6");
-  MaskEdit7 = controls.Get<MaskEdit>("MaskEdit7");
-  Series4 = controls.GetSeries("Series4");
-
+AntilogAmpPage::AntilogAmpPage(PageContext& context, TabSheet* sheet) : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<AntilogAmpPage> kWiring[] = {
-      {"UpDown33", "UpDown33Click", &AntilogAmpPage::Recompute},
-      {"UpDown34", "UpDown34Click", &AntilogAmpPage::Recompute},
-      {"MaskEdit7", "MaskEdit7Change", &AntilogAmpPage::Recompute},
+      {"UpDown33", &AntilogAmpPage::CalcAntilogAmp},
+      {"UpDown34", &AntilogAmpPage::CalcAntilogAmp},
+      {"MaskEdit7", &AntilogAmpPage::CalcAntilogAmp},
   };
-  AttachHandlers<AntilogAmpPage>(this, controls, kWiring);
+  AttachHandlers<AntilogAmpPage>(this, context.Controls(), kWiring);
 }
 
 void AntilogAmpPage::CalcAntilogAmp() {
-  form_.RunRoutine("CalcAntilogAmp", [this] {
-    const double Ufrom = ParseReal(MaskEdit5->Text().toStdString()).value;
-    const double Uto = ParseReal(MaskEdit6->Text().toStdString()).value;
+  context_.RunRoutine("CalcAntilogAmp", [this] {
+    const double Ufrom = FieldNumber(*controls_.inputFrom);
+    const double Uto = FieldNumber(*controls_.inputTo);
     if (!(Uto > Ufrom)) return;
-    const ParsedReal R = ParseReal(MaskEdit7->Text().toStdString());
+    const ParsedReal R = ParseField(*controls_.feedbackResistance);
     if (R.code != 0) return;
     if (!FitsPointBudget(Uto - Ufrom, kAntilogAmpInputStep)) return;
-    AntilogAmpCurve({Ufrom, Uto, R.value}, *Series4);
+    AntilogAmpCurve({Ufrom, Uto, R.value}, *controls_.characteristic);
   });
 }

@@ -1,24 +1,27 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The antilogarithmic amplifier: an inverting stage with a diode at its input and R in feedback.
-class AntilogAmpPage {
+class AntilogAmpPage : public CircuitPage {
  public:
-  AntilogAmpPage(TForm1& form, TabSheet* sheet);
+  AntilogAmpPage(PageContext& context, TabSheet* sheet);
 
   void CalcAntilogAmp();
 
- private:
-  void Recompute(Arrow) { CalcAntilogAmp(); }
+  struct Controls : BoundControls {
+    MaskEdit* inputFrom = nullptr;
+    MaskEdit* inputTo = nullptr;
+    MaskEdit* feedbackResistance = nullptr;
+    Series* characteristic = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit5;
-  MaskEdit* MaskEdit6;
-  MaskEdit* MaskEdit7;
-  Series* Series4;
+ private:
+  PageContext& context_;
+  Controls controls_;
 };

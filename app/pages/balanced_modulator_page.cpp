@@ -1,11 +1,12 @@
 #include "balanced_modulator_page.h"
 
-#include "main_window.h"
+#include "field_number.h"
 #include "modulator_scales.h"
-#include "parse_real.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = BalancedModulatorPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label62", 488, 337, "Uc1"}, {"Label76", 576, 337, "мВ"},  {"Label63", 488, 377, "Uc2"},
@@ -16,10 +17,13 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit32", 520, 336, 41, 21, "0", false}, {"MaskEdit36", 520, 376, 41, 21, "0", false},
-    {"MaskEdit38", 664, 336, 25, 21, "1", false}, {"MaskEdit39", 664, 376, 25, 21, "1", false},
-    {"MaskEdit37", 520, 416, 33, 21, "", true},   {"MaskEdit40", 664, 416, 49, 21, "100", false},
-    {"MaskEdit41", 664, 456, 25, 21, "1", false},
+    {"MaskEdit32", 520, 336, 41, 21, "0", false, Bind(&Controls::carrierAmplitude)},
+    {"MaskEdit36", 520, 376, 41, 21, "0", false, Bind(&Controls::modulatingAmplitude)},
+    {"MaskEdit38", 664, 336, 25, 21, "1", false, Bind(&Controls::carrierFrequency)},
+    {"MaskEdit39", 664, 376, 25, 21, "1", false, Bind(&Controls::modulatingFrequency)},
+    {"MaskEdit37", 520, 416, 33, 21, "", true, Bind(&Controls::cutoffVoltage)},
+    {"MaskEdit40", 664, 416, 49, 21, "100", false, Bind(&Controls::carrierPathResistance)},
+    {"MaskEdit41", 664, 456, 25, 21, "1", false, Bind(&Controls::feedbackResistance)},
 };
 
 // UpDown25, UpDown26 and UpDown23 are free: their handlers step the amplitude fields by 100 and
@@ -42,14 +46,14 @@ constexpr ButtonDescription kButtons[] = {
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
-    {"Series28", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series28", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::waveform)},
     {"Series44",
      {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 5, .markerHeight = 5}},
 };
 constexpr SeriesDescription kSpectrumSeries[] = {
-    {"Series29", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series30", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series38", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series29", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::lowerSideLine)},
+    {"Series30", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::upperSideLine)},
+    {"Series38", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::carrierLine)},
     {"Series39", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
@@ -89,80 +93,51 @@ constexpr PageDescription kPage = {
     .tabOrder = kTabOrder,
 };
 
-double FieldNumber(const MaskEdit* field) {
-  return ParseReal(field->Text().toStdString()).value;
-}
-
 }  // namespace
 
-BalancedModulatorPage::BalancedModulatorPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit32 = controls.Get<MaskEdit>("MaskEdit32");
-  MaskEdit36 = controls.Get<MaskEdit>("MaskEdit36");
-  MaskEdit37 = controls.Get<MaskEdit>("MaskEdit37");
-  MaskEdit38 = controls.Get<MaskEdit>("MaskEdit38");
-  MaskEdit39 = controls.Get<MaskEdit>("MaskEdit39");
-  MaskEdit40 = controls.Get<MaskEdit>("MaskEdit40");
-  MaskEdit41 = controls.Get<MaskEdit>("MaskEdit41");
-  Series28 = controls.GetSeries("Series28");
-  Series29 = controls.GetSeries("Series29");
-  Series30 = controls.GetSeries("Series30");
-  Series38 = controls.GetSeries("Series38");
-
+BalancedModulatorPage::BalancedModulatorPage(PageContext& context, TabSheet* sheet)
+    : ModulatorPage(context, controls_, BmScale, WaveformWindowKind::BalancedModulator) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<BalancedModulatorPage> kWiring[] = {
-      {"UpDown25", "UpDown25Click", &BalancedModulatorPage::UpDown25Click},
-      {"UpDown26", "UpDown26Click", &BalancedModulatorPage::UpDown26Click},
-      {"UpDown23", "UpDown23Click", &BalancedModulatorPage::UpDown23Click},
-      {"UpDown17", "UpDown17Click", &BalancedModulatorPage::Recompute},
-      {"UpDown22", "UpDown22Click", &BalancedModulatorPage::Recompute},
-      {"UpDown24", "UpDown24Click", &BalancedModulatorPage::Recompute},
-      {"MaskEdit37", "MaskEdit37Change", &BalancedModulatorPage::Recompute},
-      {"BitBtn1", "BitBtn1Click", &BalancedModulatorPage::BitBtn1Click},
-      {"Chart19", "bmod2", &BalancedModulatorPage::bmod2},
+      {"UpDown25", &BalancedModulatorPage::OnCarrierAmplitudeStepped},
+      {"UpDown26", &BalancedModulatorPage::OnModulatingAmplitudeStepped},
+      {"UpDown23", &BalancedModulatorPage::OnCarrierPathResistanceStepped},
+      {"UpDown17", &BalancedModulatorPage::Recompute},
+      {"UpDown22", &BalancedModulatorPage::Recompute},
+      {"UpDown24", &BalancedModulatorPage::Recompute},
+      {"MaskEdit37", &BalancedModulatorPage::Recompute},
+      {"BitBtn1", &BalancedModulatorPage::OnScaleClicked},
+      {"Chart19", &BalancedModulatorPage::OnWaveformDoubleClicked},
   };
-  AttachHandlers<BalancedModulatorPage>(this, controls, kWiring);
-}
-
-void BalancedModulatorPage::UpDown25Click(Arrow arrow) {
-  StepFieldNumber(*MaskEdit32, arrow, 100);
-  CalcBalancedModulator(0);
-}
-
-void BalancedModulatorPage::UpDown26Click(Arrow arrow) {
-  StepFieldNumber(*MaskEdit36, arrow, 10);
-  CalcBalancedModulator(0);
+  AttachHandlers<BalancedModulatorPage>(this, context.Controls(), kWiring);
 }
 
 // R1 keeps to its own grid whatever the spinner's hidden position; at either end of the grid the
 // handler writes the same text and still recomputes.
-void BalancedModulatorPage::UpDown23Click(Arrow arrow) {
-  const double R1 = SteppedR1(FieldNumber(MaskEdit40), arrow);
-  MaskEdit40->SetText(QString::fromStdString(RealToText(R1)));
-  CalcBalancedModulator(0);
+void BalancedModulatorPage::OnCarrierPathResistanceStepped(Arrow arrow) {
+  const double R1 = SteppedR1(FieldNumber(*controls_.carrierPathResistance), arrow);
+  controls_.carrierPathResistance->SetText(QString::fromStdString(RealToText(R1)));
+  Calculate(0);
 }
 
-void BalancedModulatorPage::BitBtn1Click(Arrow) {
-  BmScale = BmScale == 1 ? 2 : 1;
-  CalcBalancedModulator(0);
-}
-
-bool BalancedModulatorPage::CalcBalancedModulator(int Mode) {
-  bool checked = false;
-  const bool clean = form_.RunRoutine("CalcBalancedModulator", [this, Mode, &checked] {
-    const double Uc1 = FieldNumber(MaskEdit32);
-    const double Uc2 = FieldNumber(MaskEdit36);
-    const double F1 = FieldNumber(MaskEdit38);
-    const double F2 = FieldNumber(MaskEdit39);
-    const double R1 = FieldNumber(MaskEdit40);
-    const double Roc = FieldNumber(MaskEdit41);
-    const ParsedReal Uoff = ParseReal(MaskEdit37->Text().toStdString());
-    if (Uoff.code != 0 || !(Uoff.value > 0)) return;
+bool BalancedModulatorPage::Calculate(int Mode) {
+  const auto read = [this](double Uoff) {
+    const double Uc1 = FieldNumber(*controls_.carrierAmplitude);
+    const double Uc2 = FieldNumber(*controls_.modulatingAmplitude);
+    const double F1 = FieldNumber(*controls_.carrierFrequency);
+    const double F2 = FieldNumber(*controls_.modulatingFrequency);
+    const double R1 = FieldNumber(*controls_.carrierPathResistance);
+    const double Roc = FieldNumber(*controls_.feedbackResistance);
     const double R1k = R1 * 0.001;
-    values_ = {Uc1, Uc2, F1, F2, R1k, Roc, Uoff.value};
-    checked = true;
-    if (Mode == 1) return;
-    BalancedModulatorCurves(values_, BmScale, *Series28, *Series29, *Series30, *Series38);
-  });
-  return checked && clean;
+    values_ = {Uc1, Uc2, F1, F2, R1k, Roc, Uoff};
+  };
+  const auto draw = [this] {
+    BalancedModulatorCurves(values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
+                            *controls_.upperSideLine, *controls_.carrierLine);
+  };
+  return RunRoutine("CalcBalancedModulator", Mode, read, draw);
+}
+
+void BalancedModulatorPage::AddWaveform(Series& curve) const {
+  AddBalancedModulatorWaveform(values_, Scale(), curve);
 }

@@ -1,12 +1,13 @@
 #include "comparator_page.h"
 
-#include "main_window.h"
 #include "circuits/comparator_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "point_budget.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = ComparatorPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label42", 560, 73, "Uc"},  {"Label43", 624, 72, "мВ"}, {"Label47", 552, 113, "Eоп"},
@@ -14,9 +15,9 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit23", 584, 72, 25, 21, "0", false},
-    {"MaskEdit24", 584, 112, 25, 21, "0", false},
-    {"MaskEdit25", 584, 152, 25, 21, "1", true},
+    {"MaskEdit23", 584, 72, 25, 21, "0", false, Bind(&Controls::inputAmplitude)},
+    {"MaskEdit24", 584, 112, 25, 21, "0", false, Bind(&Controls::referenceVoltage)},
+    {"MaskEdit25", 584, 152, 25, 21, "1", true, Bind(&Controls::frequency)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
@@ -30,12 +31,12 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kInputSeries[] = {
-    {"Series14", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series16", {.kind = SeriesKind::FastLine, .color = 0x0000FF}},
+    {"Series14", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
+    {"Series16", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::reference)},
     {"Series35", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 constexpr SeriesDescription kOutputSeries[] = {
-    {"Series15", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series15", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::output)},
     {"Series36", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
@@ -65,35 +66,27 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-ComparatorPage::ComparatorPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit23 = controls.Get<MaskEdit>("MaskEdit23");
-  MaskEdit24 = controls.Get<MaskEdit>("MaskEdit24");
-  MaskEdit25 = controls.Get<MaskEdit>("MaskEdit25");
-  Series14 = controls.GetSeries("Series14");
-  Series15 = controls.GetSeries("Series15");
-  Series16 = controls.GetSeries("Series16");
-
+ComparatorPage::ComparatorPage(PageContext& context, TabSheet* sheet) : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   // A click on UpDown10 writes its field first, so one click runs the routine twice.
   static constexpr EventWiring<ComparatorPage> kWiring[] = {
-      {"UpDown8", "UpDown8Click", &ComparatorPage::Recompute},
-      {"UpDown9", "UpDown9Click", &ComparatorPage::Recompute},
-      {"UpDown10", "UpDown10Click", &ComparatorPage::Recompute},
-      {"MaskEdit25", "MaskEdit25Change", &ComparatorPage::Recompute},
+      {"UpDown8", &ComparatorPage::CalcComparator},
+      {"UpDown9", &ComparatorPage::CalcComparator},
+      {"UpDown10", &ComparatorPage::CalcComparator},
+      {"MaskEdit25", &ComparatorPage::CalcComparator},
   };
-  AttachHandlers<ComparatorPage>(this, controls, kWiring);
+  AttachHandlers<ComparatorPage>(this, context.Controls(), kWiring);
 }
 
 void ComparatorPage::CalcComparator() {
-  form_.RunRoutine("CalcComparator", [this] {
-    const double Uc = ParseReal(MaskEdit23->Text().toStdString()).value;
-    const double Eop = ParseReal(MaskEdit24->Text().toStdString()).value;
-    const double F = ParseReal(MaskEdit25->Text().toStdString()).value;
+  context_.RunRoutine("CalcComparator", [this] {
+    const double Uc = FieldNumber(*controls_.inputAmplitude);
+    const double Eop = FieldNumber(*controls_.referenceVoltage);
+    const double F = FieldNumber(*controls_.frequency);
     // A frequency of 0 is an entry still being typed (an emptied field, a lone "-"): the curves
     // stay until it becomes a number the time span can be formed from.
     if (F == 0) return;
     if (!FitsPointBudget(ComparatorTimeSpan(F), kComparatorTimeStep)) return;
-    ComparatorCurves({Uc, Eop, F}, *Series14, *Series15, *Series16);
+    ComparatorCurves({Uc, Eop, F}, *controls_.input, *controls_.output, *controls_.reference);
   });
 }

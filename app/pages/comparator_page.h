@@ -1,26 +1,29 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The comparator: a sine on the inverting input against a reference on the other.
-class ComparatorPage {
+class ComparatorPage : public CircuitPage {
  public:
-  ComparatorPage(TForm1& form, TabSheet* sheet);
+  ComparatorPage(PageContext& context, TabSheet* sheet);
 
   void CalcComparator();
 
- private:
-  void Recompute(Arrow) { CalcComparator(); }
+  struct Controls : BoundControls {
+    MaskEdit* inputAmplitude = nullptr;
+    MaskEdit* referenceVoltage = nullptr;
+    MaskEdit* frequency = nullptr;
+    Series* input = nullptr;
+    Series* output = nullptr;
+    Series* reference = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit23;
-  MaskEdit* MaskEdit24;
-  MaskEdit* MaskEdit25;
-  Series* Series14;
-  Series* Series15;
-  Series* Series16;
+ private:
+  PageContext& context_;
+  Controls controls_;
 };

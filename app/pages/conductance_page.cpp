@@ -1,11 +1,12 @@
 #include "conductance_page.h"
 
-#include "main_window.h"
 #include "circuits/conductance_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = ConductancePage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label21", 544, 328, "Gмакс"}, {"Label23", 632, 328, "мСм"},    {"Label29", 544, 368, "-Uзи"},
@@ -14,9 +15,11 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit12", 592, 328, 25, 21, "1", false},     {"MaskEdit13", 592, 368, 25, 21, "1", false},
-    {"MaskEdit14", 592, 408, 25, 21, "1", false},     {"MaskEdit16", 592, 440, 25, 21, "1", false},
-    {"MaskEdit15", 592, 472, 49, 21, "100000", true},
+    {"MaskEdit12", 592, 328, 25, 21, "1", false, Bind(&Controls::maximumConductance)},
+    {"MaskEdit13", 592, 368, 25, 21, "1", false, Bind(&Controls::gateVoltage)},
+    {"MaskEdit14", 592, 408, 25, 21, "1", false, Bind(&Controls::operatingConductance)},
+    {"MaskEdit16", 592, 440, 25, 21, "1", false, Bind(&Controls::feedbackResistance)},
+    {"MaskEdit15", 592, 472, 49, 21, "100000", true, Bind(&Controls::openLoopGain)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
@@ -40,16 +43,18 @@ constexpr SeriesLook kMarkedPoints = {.kind = SeriesKind::Point,
                                       .widensRangesForMarkers = false};
 
 constexpr SeriesDescription kConductanceSeries[] = {
-    {"Series7", {.kind = SeriesKind::Line, .color = 0xFF0000}},
-    {"Series10", {.kind = SeriesKind::Line, .color = 0x0000FF}},
-    {"Series11", {.kind = SeriesKind::Line, .color = 0x0000FF}},
-    {"Series37", kMarkedPoints},
+    {"Series7", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
+    {"Series10", {.kind = SeriesKind::Line, .color = 0x0000FF}, Bind(&Controls::operatingLines)},
+    {"Series11", {.kind = SeriesKind::Line, .color = 0x0000FF}, Bind(&Controls::halfLines)},
+    {"Series37", kMarkedPoints, Bind(&Controls::markedPoints)},
 };
 constexpr SeriesDescription kResponseSeries[] = {
-    {"Series8", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series32", {.kind = SeriesKind::FastLine, .color = 0x0000FF}},
-    {"Series33", kMarkedPoints},
-    {"Series46", {.kind = SeriesKind::FastLine, .color = 0xFFFF00, .lineVisible = false}},
+    {"Series8", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::response)},
+    {"Series32", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::cutoffLines)},
+    {"Series33", kMarkedPoints, Bind(&Controls::cutoffMarker)},
+    {"Series46",
+     {.kind = SeriesKind::FastLine, .color = 0xFFFF00, .lineVisible = false},
+     Bind(&Controls::responseRangePoint)},
 };
 
 constexpr ChartDescription kCharts[] = {
@@ -82,44 +87,31 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-ConductancePage::ConductancePage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit12 = controls.Get<MaskEdit>("MaskEdit12");
-  MaskEdit13 = controls.Get<MaskEdit>("MaskEdit13");
-  MaskEdit14 = controls.Get<MaskEdit>("MaskEdit14");
-  MaskEdit15 = controls.Get<MaskEdit>("MaskEdit15");
-  MaskEdit16 = controls.Get<MaskEdit>("MaskEdit16");
-  Series7 = controls.GetSeries("Series7");
-  Series8 = controls.GetSeries("Series8");
-  Series10 = controls.GetSeries("Series10");
-  Series11 = controls.GetSeries("Series11");
-  Series37 = controls.GetSeries("Series37");
-  Series32 = controls.GetSeries("Series32");
-  Series33 = controls.GetSeries("Series33");
-  Series46 = controls.GetSeries("Series46");
-
+ConductancePage::ConductancePage(PageContext& context, TabSheet* sheet) : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<ConductancePage> kWiring[] = {
-      {"UpDown30", "UpDown30Click", &ConductancePage::Recompute},
-      {"UpDown35", "UpDown35Click", &ConductancePage::Recompute},
-      {"UpDown36", "UpDown36Click", &ConductancePage::Recompute},
-      {"UpDown13", "UpDown13Click", &ConductancePage::Recompute},
-      {"MaskEdit16", "MaskEdit16Change", &ConductancePage::Recompute},
-      {"MaskEdit15", "MaskEdit15Change", &ConductancePage::Recompute},
+      {"UpDown30", &ConductancePage::CalcConductance},
+      {"UpDown35", &ConductancePage::CalcConductance},
+      {"UpDown36", &ConductancePage::CalcConductance},
+      {"UpDown13", &ConductancePage::CalcConductance},
+      {"MaskEdit16", &ConductancePage::CalcConductance},
+      {"MaskEdit15", &ConductancePage::CalcConductance},
   };
-  AttachHandlers<ConductancePage>(this, controls, kWiring);
+  AttachHandlers<ConductancePage>(this, context.Controls(), kWiring);
 }
 
 void ConductancePage::CalcConductance() {
-  form_.RunRoutine("CalcConductance", [this] {
-    const double G = ParseReal(MaskEdit14->Text().toStdString()).value;
-    const double Ug = ParseReal(MaskEdit13->Text().toStdString()).value;
-    const double Gmax = ParseReal(MaskEdit12->Text().toStdString()).value;
+  context_.RunRoutine("CalcConductance", [this] {
+    const double G = FieldNumber(*controls_.operatingConductance);
+    const double Ug = FieldNumber(*controls_.gateVoltage);
+    const double Gmax = FieldNumber(*controls_.maximumConductance);
     if (!(Gmax > G)) return;
-    const ParsedReal Ko = ParseReal(MaskEdit15->Text().toStdString());
+    const ParsedReal Ko = ParseField(*controls_.openLoopGain);
     if (Ko.code != 0 || !(Ko.value > 0)) return;
-    const double R = ParseReal(MaskEdit16->Text().toStdString()).value;
-    ConductanceCurves({Gmax, Ug, G, R, Ko.value}, {*Series7, *Series8, *Series10, *Series11,
-                                                   *Series37, *Series32, *Series33, *Series46});
+    const double R = FieldNumber(*controls_.feedbackResistance);
+    const Controls& c = controls_;
+    ConductanceCurves({Gmax, Ug, G, R, Ko.value},
+                      {*c.characteristic, *c.response, *c.operatingLines, *c.halfLines,
+                       *c.markedPoints, *c.cutoffLines, *c.cutoffMarker, *c.responseRangePoint});
   });
 }

@@ -1,34 +1,37 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The conductance converter: an inverting stage whose input resistor is a FET channel, its
 // conductance set by the gate-source voltage.
-class ConductancePage {
+class ConductancePage : public CircuitPage {
  public:
-  ConductancePage(TForm1& form, TabSheet* sheet);
+  ConductancePage(PageContext& context, TabSheet* sheet);
 
   void CalcConductance();
 
- private:
-  void Recompute(Arrow) { CalcConductance(); }
+  struct Controls : BoundControls {
+    MaskEdit* maximumConductance = nullptr;
+    MaskEdit* gateVoltage = nullptr;
+    MaskEdit* operatingConductance = nullptr;
+    MaskEdit* openLoopGain = nullptr;
+    MaskEdit* feedbackResistance = nullptr;
+    Series* characteristic = nullptr;
+    Series* response = nullptr;
+    Series* operatingLines = nullptr;
+    Series* halfLines = nullptr;
+    Series* markedPoints = nullptr;
+    Series* cutoffLines = nullptr;
+    Series* cutoffMarker = nullptr;
+    Series* responseRangePoint = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit12;
-  MaskEdit* MaskEdit13;
-  MaskEdit* MaskEdit14;
-  MaskEdit* MaskEdit15;
-  MaskEdit* MaskEdit16;
-  Series* Series7;
-  Series* Series8;
-  Series* Series10;
-  Series* Series11;
-  Series* Series37;
-  Series* Series32;
-  Series* Series33;
-  Series* Series46;
+ private:
+  PageContext& context_;
+  Controls controls_;
 };

@@ -1,11 +1,12 @@
 #include "current_source_page.h"
 
-#include "main_window.h"
 #include "circuits/current_source_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = CurrentSourcePage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label1", 128, 360, "Uo"},  {"Label2", 192, 360, "В"},  {"Label3", 128, 400, "Ro"},
@@ -13,9 +14,9 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit1", 152, 360, 25, 21, "0", false},
-    {"MaskEdit2", 152, 400, 25, 21, "1", false},
-    {"MaskEdit42", 152, 440, 49, 21, "10", true},
+    {"MaskEdit1", 152, 360, 25, 21, "0", false, Bind(&Controls::inputVoltage)},
+    {"MaskEdit2", 152, 400, 25, 21, "1", false, Bind(&Controls::groundResistance)},
+    {"MaskEdit42", 152, 440, 49, 21, "10", true, Bind(&Controls::openLoopGain)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
@@ -29,12 +30,12 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kCurrentSeries[] = {
-    {"Series1", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series1", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::current)},
     {"Series34", {.kind = SeriesKind::FastLine, .color = 0x00FF00, .lineVisible = false}},
     {"Series45", {.kind = SeriesKind::Point, .color = 0xFFFF00}},
 };
 constexpr SeriesDescription kInstabilitySeries[] = {
-    {"Series2", {.kind = SeriesKind::Line, .color = 0xFF0000}},
+    {"Series2", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::instability)},
 };
 
 constexpr ChartDescription kCharts[] = {
@@ -67,29 +68,22 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-CurrentSourcePage::CurrentSourcePage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit1 = controls.Get<MaskEdit>("MaskEdit1");
-  MaskEdit2 = controls.Get<MaskEdit>("MaskEdit2");
-  MaskEdit42 = controls.Get<MaskEdit>("MaskEdit42");
-  Series1 = controls.GetSeries("Series1");
-  Series2 = controls.GetSeries("Series2");
-
+CurrentSourcePage::CurrentSourcePage(PageContext& context, TabSheet* sheet) : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<CurrentSourcePage> kWiring[] = {
-      {"UpDown27", "UpDown27Click", &CurrentSourcePage::Recompute},
-      {"UpDown1", "UpDown1Click", &CurrentSourcePage::Recompute},
-      {"MaskEdit42", "MaskEdit42Change", &CurrentSourcePage::Recompute},
+      {"UpDown27", &CurrentSourcePage::CalcCurrentSource},
+      {"UpDown1", &CurrentSourcePage::CalcCurrentSource},
+      {"MaskEdit42", &CurrentSourcePage::CalcCurrentSource},
   };
-  AttachHandlers<CurrentSourcePage>(this, controls, kWiring);
+  AttachHandlers<CurrentSourcePage>(this, context.Controls(), kWiring);
 }
 
 void CurrentSourcePage::CalcCurrentSource() {
-  form_.RunRoutine("CalcCurrentSource", [this] {
-    const double Uo = ParseReal(MaskEdit1->Text().toStdString()).value;
-    const double Ro = ParseReal(MaskEdit2->Text().toStdString()).value;
-    const ParsedReal K = ParseReal(MaskEdit42->Text().toStdString());
+  context_.RunRoutine("CalcCurrentSource", [this] {
+    const double Uo = FieldNumber(*controls_.inputVoltage);
+    const double Ro = FieldNumber(*controls_.groundResistance);
+    const ParsedReal K = ParseField(*controls_.openLoopGain);
     if (K.code != 0 || !(K.value > 1)) return;
-    CurrentSourceCurves({Uo, Ro, K.value}, *Series1, *Series2);
+    CurrentSourceCurves({Uo, Ro, K.value}, *controls_.current, *controls_.instability);
   });
 }

@@ -1,25 +1,28 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The constant-current generator: a non-inverting stage whose feedback resistor is the load.
-class CurrentSourcePage {
+class CurrentSourcePage : public CircuitPage {
  public:
-  CurrentSourcePage(TForm1& form, TabSheet* sheet);
+  CurrentSourcePage(PageContext& context, TabSheet* sheet);
 
   void CalcCurrentSource();
 
- private:
-  void Recompute(Arrow) { CalcCurrentSource(); }
+  struct Controls : BoundControls {
+    MaskEdit* inputVoltage = nullptr;
+    MaskEdit* groundResistance = nullptr;
+    MaskEdit* openLoopGain = nullptr;
+    Series* current = nullptr;
+    Series* instability = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit1;
-  MaskEdit* MaskEdit2;
-  MaskEdit* MaskEdit42;
-  Series* Series1;
-  Series* Series2;
+ private:
+  PageContext& context_;
+  Controls controls_;
 };

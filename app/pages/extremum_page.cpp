@@ -1,11 +1,12 @@
 #include "extremum_page.h"
 
-#include "main_window.h"
 #include "circuits/extremum_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = ExtremumPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label13", 424, 272, "Амплитуда сигнала"},
@@ -17,9 +18,9 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit8", 560, 272, 25, 21, "1", false},
-    {"MaskEdit9", 560, 304, 25, 21, "0", false},
-    {"MaskEdit26", 680, 272, 25, 21, "1", false},
+    {"MaskEdit8", 560, 272, 25, 21, "1", false, Bind(&Controls::inputAmplitude)},
+    {"MaskEdit9", 560, 304, 25, 21, "0", false, Bind(&Controls::sensitivity)},
+    {"MaskEdit26", 680, 272, 25, 21, "1", false, Bind(&Controls::frequency)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
@@ -33,17 +34,19 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kInputSeries[] = {
-    {"Series17", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series17", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
     {"Series31", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 constexpr SeriesDescription kErrorSeries[] = {
-    {"Series5", {.kind = SeriesKind::Line, .color = 0xFF0000}},
+    {"Series5", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::error)},
     {"Series42", {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 // Series19 draws nothing; its points only widen the left axis.
 constexpr SeriesDescription kOutputSeries[] = {
-    {"Series18", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series19", {.kind = SeriesKind::FastLine, .color = 0x00FF00, .lineVisible = false}},
+    {"Series18", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::output)},
+    {"Series19",
+     {.kind = SeriesKind::FastLine, .color = 0x00FF00, .lineVisible = false},
+     Bind(&Controls::rangeInput)},
     {"Series27", {.kind = SeriesKind::Point, .color = 0xFFFF00, .markerWidth = 10}},
 };
 
@@ -81,31 +84,23 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-ExtremumPage::ExtremumPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit8 = controls.Get<MaskEdit>("MaskEdit8");
-  MaskEdit9 = controls.Get<MaskEdit>("MaskEdit9");
-  MaskEdit26 = controls.Get<MaskEdit>("MaskEdit26");
-  Series5 = controls.GetSeries("Series5");
-  Series17 = controls.GetSeries("Series17");
-  Series18 = controls.GetSeries("Series18");
-  Series19 = controls.GetSeries("Series19");
-
+ExtremumPage::ExtremumPage(PageContext& context, TabSheet* sheet) : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<ExtremumPage> kWiring[] = {
-      {"UpDown11", "UpDown11Click", &ExtremumPage::Recompute},
-      {"UpDown28", "UpDown28Click", &ExtremumPage::Recompute},
-      {"UpDown12", "UpDown12Click", &ExtremumPage::Recompute},
+      {"UpDown11", &ExtremumPage::CalcExtremum},
+      {"UpDown28", &ExtremumPage::CalcExtremum},
+      {"UpDown12", &ExtremumPage::CalcExtremum},
   };
-  AttachHandlers<ExtremumPage>(this, controls, kWiring);
+  AttachHandlers<ExtremumPage>(this, context.Controls(), kWiring);
 }
 
 void ExtremumPage::CalcExtremum() {
-  form_.RunRoutine("CalcExtremum", [this] {
-    const double A = ParseReal(MaskEdit8->Text().toStdString()).value;
-    const ParsedReal S = ParseReal(MaskEdit9->Text().toStdString());
+  context_.RunRoutine("CalcExtremum", [this] {
+    const double A = FieldNumber(*controls_.inputAmplitude);
+    const ParsedReal S = ParseField(*controls_.sensitivity);
     if (S.code != 0) return;
-    const double F = ParseReal(MaskEdit26->Text().toStdString()).value;
-    ExtremumCurves({A, S.value, F}, {*Series5, *Series17, *Series18, *Series19});
+    const double F = FieldNumber(*controls_.frequency);
+    ExtremumCurves({A, S.value, F},
+                   {*controls_.error, *controls_.input, *controls_.output, *controls_.rangeInput});
   });
 }

@@ -1,28 +1,31 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The extremum detector: two op-amps that flip the output between two levels at every maximum
 // and minimum of the input sine.
-class ExtremumPage {
+class ExtremumPage : public CircuitPage {
  public:
-  ExtremumPage(TForm1& form, TabSheet* sheet);
+  ExtremumPage(PageContext& context, TabSheet* sheet);
 
   void CalcExtremum();
 
- private:
-  void Recompute(Arrow) { CalcExtremum(); }
+  struct Controls : BoundControls {
+    MaskEdit* inputAmplitude = nullptr;
+    MaskEdit* sensitivity = nullptr;
+    MaskEdit* frequency = nullptr;
+    Series* error = nullptr;
+    Series* input = nullptr;
+    Series* output = nullptr;
+    Series* rangeInput = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit8;
-  MaskEdit* MaskEdit9;
-  MaskEdit* MaskEdit26;
-  Series* Series5;
-  Series* Series17;
-  Series* Series18;
-  Series* Series19;
+ private:
+  PageContext& context_;
+  Controls controls_;
 };

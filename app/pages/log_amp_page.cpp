@@ -1,11 +1,12 @@
 #include "log_amp_page.h"
 
-#include "main_window.h"
 #include "circuits/log_amp_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = LogAmpPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label5", 608, 312, "Uс от"},
@@ -14,8 +15,8 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit3", 648, 312, 25, 21, "1", false},
-    {"MaskEdit4", 704, 312, 25, 21, "0", false},
+    {"MaskEdit3", 648, 312, 25, 21, "1", false, Bind(&Controls::inputFrom)},
+    {"MaskEdit4", 704, 312, 25, 21, "0", false, Bind(&Controls::inputTo)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
@@ -28,7 +29,7 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series3", {.kind = SeriesKind::Line, .color = 0xFF0000}},
+    {"Series3", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
     {"Series47", {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
@@ -50,27 +51,22 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-LogAmpPage::LogAmpPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit3 = controls.Get<MaskEdit>("MaskEdit3");
-  MaskEdit4 = controls.Get<MaskEdit>("MaskEdit4");
-  Series3 = controls.GetSeries("Series3");
-
+LogAmpPage::LogAmpPage(PageContext& context, TabSheet* sheet) : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   // A click on UpDown32 writes its field first, so one click runs the routine twice.
   static constexpr EventWiring<LogAmpPage> kWiring[] = {
-      {"UpDown31", "UpDown31Click", &LogAmpPage::Recompute},
-      {"UpDown32", "UpDown32Click", &LogAmpPage::Recompute},
-      {"MaskEdit4", "MaskEdit4Change", &LogAmpPage::Recompute},
+      {"UpDown31", &LogAmpPage::CalcLogAmp},
+      {"UpDown32", &LogAmpPage::CalcLogAmp},
+      {"MaskEdit4", &LogAmpPage::CalcLogAmp},
   };
-  AttachHandlers<LogAmpPage>(this, controls, kWiring);
+  AttachHandlers<LogAmpPage>(this, context.Controls(), kWiring);
 }
 
 void LogAmpPage::CalcLogAmp() {
-  form_.RunRoutine("CalcLogAmp", [this] {
-    const double Ufrom = ParseReal(MaskEdit3->Text().toStdString()).value;
-    const double Uto = ParseReal(MaskEdit4->Text().toStdString()).value;
+  context_.RunRoutine("CalcLogAmp", [this] {
+    const double Ufrom = FieldNumber(*controls_.inputFrom);
+    const double Uto = FieldNumber(*controls_.inputTo);
     if (!(Uto > Ufrom)) return;
-    LogAmpCurve({Ufrom, Uto}, *Series3);
+    LogAmpCurve({Ufrom, Uto}, *controls_.characteristic);
   });
 }

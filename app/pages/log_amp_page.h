@@ -1,23 +1,26 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The logarithmic amplifier: an inverting stage with a diode in its feedback path.
-class LogAmpPage {
+class LogAmpPage : public CircuitPage {
  public:
-  LogAmpPage(TForm1& form, TabSheet* sheet);
+  LogAmpPage(PageContext& context, TabSheet* sheet);
 
   void CalcLogAmp();
 
- private:
-  void Recompute(Arrow) { CalcLogAmp(); }
+  struct Controls : BoundControls {
+    MaskEdit* inputFrom = nullptr;
+    MaskEdit* inputTo = nullptr;
+    Series* characteristic = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit3;
-  MaskEdit* MaskEdit4;
-  Series* Series3;
+ private:
+  PageContext& context_;
+  Controls controls_;
 };

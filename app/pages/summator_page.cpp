@@ -1,11 +1,12 @@
 #include "summator_page.h"
 
-#include "main_window.h"
 #include "circuits/summator_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = SummatorPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label30", 464, 361, "R"},   {"Label31", 456, 401, "R1"},  {"Label32", 456, 441, "R2"},
@@ -15,9 +16,12 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit17", 480, 360, 25, 21, "1", false}, {"MaskEdit18", 480, 400, 25, 21, "1", false},
-    {"MaskEdit19", 480, 440, 25, 21, "1", false}, {"MaskEdit20", 616, 360, 25, 21, "0", false},
-    {"MaskEdit21", 616, 400, 25, 21, "0", false}, {"MaskEdit22", 616, 440, 25, 21, "1", true},
+    {"MaskEdit17", 480, 360, 25, 21, "1", false, Bind(&Controls::feedbackResistance)},
+    {"MaskEdit18", 480, 400, 25, 21, "1", false, Bind(&Controls::firstInputResistance)},
+    {"MaskEdit19", 480, 440, 25, 21, "1", false, Bind(&Controls::secondInputResistance)},
+    {"MaskEdit20", 616, 360, 25, 21, "0", false, Bind(&Controls::firstInputAmplitude)},
+    {"MaskEdit21", 616, 400, 25, 21, "0", false, Bind(&Controls::secondInputAmplitude)},
+    {"MaskEdit22", 616, 440, 25, 21, "1", true, Bind(&Controls::frequency)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
@@ -34,12 +38,14 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
-    {"Series12", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series12", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::timeCurve)},
     {"Series40",
      {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 3, .markerHeight = 3}},
 };
 constexpr SeriesDescription kFrequencySeries[] = {
-    {"Series13", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series13",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::frequencyCurve)},
     {"Series41", {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
@@ -73,38 +79,25 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-SummatorPage::SummatorPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit17 = controls.Get<MaskEdit>("MaskEdit17");
-  MaskEdit18 = controls.Get<MaskEdit>("MaskEdit18");
-  MaskEdit19 = controls.Get<MaskEdit>("MaskEdit19");
-  MaskEdit20 = controls.Get<MaskEdit>("MaskEdit20");
-  MaskEdit21 = controls.Get<MaskEdit>("MaskEdit21");
-  MaskEdit22 = controls.Get<MaskEdit>("MaskEdit22");
-  Series12 = controls.GetSeries("Series12");
-  Series13 = controls.GetSeries("Series13");
-
+SummatorPage::SummatorPage(PageContext& context, TabSheet* sheet) : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<SummatorPage> kWiring[] = {
-      {"UpDown2", "UpDown2Click", &SummatorPage::Recompute},
-      {"UpDown3", "UpDown3Click", &SummatorPage::Recompute},
-      {"UpDown4", "UpDown4Click", &SummatorPage::Recompute},
-      {"UpDown5", "UpDown5Click", &SummatorPage::Recompute},
-      {"UpDown6", "UpDown6Click", &SummatorPage::Recompute},
-      {"UpDown7", "UpDown7Click", &SummatorPage::Recompute},
+      {"UpDown2", &SummatorPage::CalcSummator}, {"UpDown3", &SummatorPage::CalcSummator},
+      {"UpDown4", &SummatorPage::CalcSummator}, {"UpDown5", &SummatorPage::CalcSummator},
+      {"UpDown6", &SummatorPage::CalcSummator}, {"UpDown7", &SummatorPage::CalcSummator},
   };
-  AttachHandlers<SummatorPage>(this, controls, kWiring);
+  AttachHandlers<SummatorPage>(this, context.Controls(), kWiring);
 }
 
 void SummatorPage::CalcSummator() {
-  form_.RunRoutine("CalcSummator", [this] {
-    const double R = ParseReal(MaskEdit17->Text().toStdString()).value;
-    const double R1 = ParseReal(MaskEdit18->Text().toStdString()).value;
-    const double R2 = ParseReal(MaskEdit19->Text().toStdString()).value;
-    const double Uc1 = ParseReal(MaskEdit20->Text().toStdString()).value;
-    const double Uc2 = ParseReal(MaskEdit21->Text().toStdString()).value;
-    const ParsedReal F = ParseReal(MaskEdit22->Text().toStdString());
+  context_.RunRoutine("CalcSummator", [this] {
+    const double R = FieldNumber(*controls_.feedbackResistance);
+    const double R1 = FieldNumber(*controls_.firstInputResistance);
+    const double R2 = FieldNumber(*controls_.secondInputResistance);
+    const double Uc1 = FieldNumber(*controls_.firstInputAmplitude);
+    const double Uc2 = FieldNumber(*controls_.secondInputAmplitude);
+    const ParsedReal F = ParseField(*controls_.frequency);
     if (F.code != 0 || !(F.value >= 1)) return;
-    SummatorCurves({R, R1, R2, Uc1, Uc2, F.value}, *Series12, *Series13);
+    SummatorCurves({R, R1, R2, Uc1, Uc2, F.value}, *controls_.timeCurve, *controls_.frequencyCurve);
   });
 }

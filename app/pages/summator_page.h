@@ -1,28 +1,31 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The inverting summator: two sine inputs through R1 and R2, feedback R.
-class SummatorPage {
+class SummatorPage : public CircuitPage {
  public:
-  SummatorPage(TForm1& form, TabSheet* sheet);
+  SummatorPage(PageContext& context, TabSheet* sheet);
 
   void CalcSummator();
 
- private:
-  void Recompute(Arrow) { CalcSummator(); }
+  struct Controls : BoundControls {
+    MaskEdit* feedbackResistance = nullptr;
+    MaskEdit* firstInputResistance = nullptr;
+    MaskEdit* secondInputResistance = nullptr;
+    MaskEdit* firstInputAmplitude = nullptr;
+    MaskEdit* secondInputAmplitude = nullptr;
+    MaskEdit* frequency = nullptr;
+    Series* timeCurve = nullptr;
+    Series* frequencyCurve = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit17;
-  MaskEdit* MaskEdit18;
-  MaskEdit* MaskEdit19;
-  MaskEdit* MaskEdit20;
-  MaskEdit* MaskEdit21;
-  MaskEdit* MaskEdit22;
-  Series* Series12;
-  Series* Series13;
+ private:
+  PageContext& context_;
+  Controls controls_;
 };

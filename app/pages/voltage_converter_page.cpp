@@ -1,11 +1,12 @@
 #include "voltage_converter_page.h"
 
-#include "main_window.h"
 #include "circuits/voltage_converter_model.h"
-#include "parse_real.h"
+#include "field_number.h"
 #include "window_builder.h"
 
 namespace {
+
+using Controls = VoltageConverterPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
     {"Label18", 408, 272, "Uп"},  {"Label17", 480, 272, "мВ"}, {"Label19", 536, 288, "Ко"},
@@ -14,10 +15,10 @@ constexpr LabelDescription kLabels[] = {
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit10", 432, 272, 33, 21, "0", false},
-    {"MaskEdit11", 560, 288, 49, 21, "100000", true},
-    {"MaskEdit27", 672, 288, 25, 21, "0", false},
-    {"MaskEdit43", 432, 304, 25, 21, "2", false},
+    {"MaskEdit10", 432, 272, 33, 21, "0", false, Bind(&Controls::sweepLimit)},
+    {"MaskEdit11", 560, 288, 49, 21, "100000", true, Bind(&Controls::openLoopGain)},
+    {"MaskEdit27", 672, 288, 25, 21, "0", false, Bind(&Controls::inputAmplitude)},
+    {"MaskEdit43", 432, 304, 25, 21, "2", false, Bind(&Controls::inputResistance)},
 };
 
 // UpDown29 is free: its hidden position moves by 100 while its handler steps MaskEdit10.
@@ -35,16 +36,16 @@ constexpr SeriesLook kRedLine = {.kind = SeriesKind::Line, .color = 0xFF0000};
 constexpr SeriesLook kUnusedPoints = {.kind = SeriesKind::Point, .color = 0x00FF00};
 
 constexpr SeriesDescription kWideSeries[] = {
-    {"Series6", kRedLine},
+    {"Series6", kRedLine, Bind(&Controls::wideCharacteristic)},
     {"Series49", kUnusedPoints},
 };
 constexpr SeriesDescription kCharacteristicSeries[] = {
-    {"Series9", kRedLine},
+    {"Series9", kRedLine, Bind(&Controls::characteristic)},
     {"Series50", kUnusedPoints},
 };
 constexpr SeriesDescription kWaveformSeries[] = {
-    {"Series20", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
-    {"Series21", {.kind = SeriesKind::FastLine, .color = 0x0000FF}},
+    {"Series20", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
+    {"Series21", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::output)},
     {"Series51", kUnusedPoints},
 };
 
@@ -71,43 +72,37 @@ constexpr PageDescription kPage = {
 
 }  // namespace
 
-VoltageConverterPage::VoltageConverterPage(TForm1& form, TabSheet* sheet) : form_(form) {
-  ControlRegistry& controls = form.Registry();
-  BuildPage(kPage, sheet, controls);
-  MaskEdit10 = controls.Get<MaskEdit>("MaskEdit10");
-  MaskEdit11 = controls.Get<MaskEdit>("MaskEdit11");
-  MaskEdit27 = controls.Get<MaskEdit>("MaskEdit27");
-  MaskEdit43 = controls.Get<MaskEdit>("MaskEdit43");
-  Series6 = controls.GetSeries("Series6");
-  Series9 = controls.GetSeries("Series9");
-  Series20 = controls.GetSeries("Series20");
-  Series21 = controls.GetSeries("Series21");
-
+VoltageConverterPage::VoltageConverterPage(PageContext& context, TabSheet* sheet)
+    : context_(context) {
+  BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<VoltageConverterPage> kWiring[] = {
-      {"MaskEdit10", "MaskEdit10Change", &VoltageConverterPage::RecomputeCharacteristic},
-      {"MaskEdit11", "MaskEdit11Change", &VoltageConverterPage::RecomputeCharacteristic},
-      {"UpDown29", "UpDown29Click", &VoltageConverterPage::UpDown29Click},
-      {"UpDown14", "UpDown14Click", &VoltageConverterPage::RecomputeWaveforms},
-      {"UpDown37", "UpDown37Click", &VoltageConverterPage::RecomputeWaveforms},
+      {"MaskEdit10", &VoltageConverterPage::RecomputeCharacteristic},
+      {"MaskEdit11", &VoltageConverterPage::RecomputeCharacteristic},
+      {"UpDown29", &VoltageConverterPage::OnSweepLimitStepped},
+      {"UpDown14", &VoltageConverterPage::RecomputeWaveforms},
+      {"UpDown37", &VoltageConverterPage::RecomputeWaveforms},
   };
-  AttachHandlers<VoltageConverterPage>(this, controls, kWiring);
+  AttachHandlers<VoltageConverterPage>(this, context.Controls(), kWiring);
 }
 
-// Writing the stepped number raises MaskEdit10Change, which already recomputes; the handler then
-// recomputes once more on the same texts.
-void VoltageConverterPage::UpDown29Click(Arrow arrow) {
-  StepFieldNumber(*MaskEdit10, arrow, 100);
+// Writing the stepped number raises the field's change, which already recomputes; the handler
+// then recomputes once more on the same texts.
+void VoltageConverterPage::OnSweepLimitStepped(Arrow arrow) {
+  StepFieldNumber(*controls_.sweepLimit, arrow, 100);
   CalcVoltageConverter(0);
 }
 
 void VoltageConverterPage::CalcVoltageConverter(int Mode) {
-  form_.RunRoutine("CalcVoltageConverter", [this, Mode] {
-    const double Up = ParseReal(MaskEdit10->Text().toStdString()).value;
-    const double Uc = ParseReal(MaskEdit27->Text().toStdString()).value;
-    const double R1 = ParseReal(MaskEdit43->Text().toStdString()).value;
-    const ParsedReal Ko = ParseReal(MaskEdit11->Text().toStdString());
+  context_.RunRoutine("CalcVoltageConverter", [this, Mode] {
+    const double Up = FieldNumber(*controls_.sweepLimit);
+    const double Uc = FieldNumber(*controls_.inputAmplitude);
+    const double R1 = FieldNumber(*controls_.inputResistance);
+    const ParsedReal Ko = ParseField(*controls_.openLoopGain);
     if (Ko.code != 0 || !(Ko.value > 99)) return;
-    if (Mode == 0) ConverterCharacteristic({Up, Ko.value}, *Series6, *Series9);
-    if (Mode == 1) ConverterWaveforms({Uc, R1}, *Series20, *Series21);
+    if (Mode == 0) {
+      ConverterCharacteristic({Up, Ko.value}, *controls_.wideCharacteristic,
+                              *controls_.characteristic);
+    }
+    if (Mode == 1) ConverterWaveforms({Uc, R1}, *controls_.input, *controls_.output);
   });
 }

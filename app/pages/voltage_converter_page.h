@@ -1,31 +1,36 @@
 #pragma once
 
+#include "circuit_page.h"
 #include "controls.h"
+#include "page_context.h"
 #include "page_control.h"
 #include "series.h"
-
-class TForm1;
+#include "window_description.h"
 
 // The precision full-wave converter: two op-amps, two diodes. Mode 0 draws the transfer
 // characteristic near zero input, Mode 1 the waveforms of a 1 kHz sine.
-class VoltageConverterPage {
+class VoltageConverterPage : public CircuitPage {
  public:
-  VoltageConverterPage(TForm1& form, TabSheet* sheet);
+  VoltageConverterPage(PageContext& context, TabSheet* sheet);
 
   void CalcVoltageConverter(int Mode);
 
- private:
-  void RecomputeCharacteristic(Arrow) { CalcVoltageConverter(0); }
-  void RecomputeWaveforms(Arrow) { CalcVoltageConverter(1); }
-  void UpDown29Click(Arrow arrow);
+  struct Controls : BoundControls {
+    MaskEdit* sweepLimit = nullptr;
+    MaskEdit* openLoopGain = nullptr;
+    MaskEdit* inputAmplitude = nullptr;
+    MaskEdit* inputResistance = nullptr;
+    Series* wideCharacteristic = nullptr;
+    Series* characteristic = nullptr;
+    Series* input = nullptr;
+    Series* output = nullptr;
+  };
 
-  TForm1& form_;
-  MaskEdit* MaskEdit10;
-  MaskEdit* MaskEdit11;
-  MaskEdit* MaskEdit27;
-  MaskEdit* MaskEdit43;
-  Series* Series6;
-  Series* Series9;
-  Series* Series20;
-  Series* Series21;
+ private:
+  void RecomputeCharacteristic() { CalcVoltageConverter(0); }
+  void RecomputeWaveforms() { CalcVoltageConverter(1); }
+  void OnSweepLimitStepped(Arrow arrow);
+
+  PageContext& context_;
+  Controls controls_;
 };

@@ -3,8 +3,25 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "chart.h"
 #include "fonts.h"
 #include "window_builder.h"
+
+// The 32-pixel strip of Form2 cuts off the button's top 8 pixels and its bottom one.
+const WaveformWindowDescription kAmWaveformWindow = {.name = "Form2",
+                                                     .caption = "Амплитудный модулятор",
+                                                     .left = 235,
+                                                     .top = 85,
+                                                     .stripHeight = 32,
+                                                     .buttonLeft = 232,
+                                                     .buttonTop = -8};
+const WaveformWindowDescription kBalancedWaveformWindow = {.name = "Form3",
+                                                           .caption = "Балансный модулятор",
+                                                           .left = 192,
+                                                           .top = 107,
+                                                           .stripHeight = 41,
+                                                           .buttonLeft = 228,
+                                                           .buttonTop = 0};
 
 namespace {
 
@@ -13,8 +30,10 @@ constexpr int kDesignedHeight = 348;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 41;
 
+using Controls = WaveformWindow::Controls;
+
 constexpr SeriesDescription kSeries[] = {
-    {"Series1", {.kind = SeriesKind::FastLine, .color = 0xFF0000}},
+    {"Series1", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::curve)},
     {"Series2", {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
@@ -28,7 +47,8 @@ constexpr ChartDescription kCharts[] = {
      "t, mkC",
      "Uвых, В",
      kSeries,
-     {.marginTopPercent = 5, .bevel = false}},
+     {.marginTopPercent = 5, .bevel = false},
+     Bind(&Controls::chart)},
 };
 
 QFrame* RaisedPanel(QWidget* parent, const char* name) {
@@ -48,22 +68,19 @@ WaveformWindow::WaveformWindow(const WaveformWindowDescription& description)
   setWindowTitle(QString::fromUtf8(description.caption));
   setFont(DefaultFont());
 
-  Panel1 = RaisedPanel(this, "Panel1");
-  Panel2 = RaisedPanel(this, "Panel2");
-  registry_.Add("Panel1", Panel1);
-  registry_.Add("Panel2", Panel2);
-  BuildPage({.sheet = description.name, .charts = kCharts}, Panel1, registry_);
+  chartPanel_ = RaisedPanel(this, "Panel1");
+  buttonStrip_ = RaisedPanel(this, "Panel2");
+  registry_.Add("Panel1", chartPanel_);
+  registry_.Add("Panel2", buttonStrip_);
+  BuildPage({.sheet = description.name, .charts = kCharts}, chartPanel_, registry_, &controls_);
   const ButtonDescription buttons[] = {
       {"BitBtn1", description.buttonLeft, description.buttonTop, kButtonWidth, kButtonHeight,
-       "Закрыть"},
+       "Закрыть", 0, Bind(&Controls::closeButton)},
   };
-  BuildPage({.sheet = description.name, .buttons = buttons}, Panel2, registry_);
-  Chart17 = registry_.Get<QWidget>("Chart17");
-  BitBtn1 = registry_.Get<QWidget>("BitBtn1");
-  Series1 = registry_.GetSeries("Series1");
+  BuildPage({.sheet = description.name, .buttons = buttons}, buttonStrip_, registry_, &controls_);
 
   static constexpr EventWiring<WaveformWindow> kWiring[] = {
-      {"BitBtn1", "BitBtn1Click", &WaveformWindow::BitBtn1Click},
+      {"BitBtn1", &WaveformWindow::OnCloseClicked},
   };
   AttachHandlers<WaveformWindow>(this, registry_, kWiring);
   setGeometry(description.left, description.top, kDesignedWidth, kDesignedHeight);
@@ -76,7 +93,7 @@ void WaveformWindow::ShowOverWorkArea() {
   activateWindow();
 }
 
-void WaveformWindow::BitBtn1Click(Arrow) {
+void WaveformWindow::OnCloseClicked() {
   hide();
 }
 
@@ -84,10 +101,10 @@ void WaveformWindow::BitBtn1Click(Arrow) {
 // its centre at the same fraction of the strip's width as designed.
 void WaveformWindow::resizeEvent(QResizeEvent*) {
   const int stripTop = height() - description_.stripHeight;
-  Panel1->setGeometry(0, 0, width(), stripTop);
-  Panel2->setGeometry(0, stripTop, width(), description_.stripHeight);
-  Chart17->setGeometry(Panel1->contentsRect());
+  chartPanel_->setGeometry(0, 0, width(), stripTop);
+  buttonStrip_->setGeometry(0, stripTop, width(), description_.stripHeight);
+  controls_.chart->setGeometry(chartPanel_->contentsRect());
   const int designedCentre = description_.buttonLeft + kButtonWidth / 2;
   const int centre = (designedCentre * width() + kDesignedWidth / 2) / kDesignedWidth;
-  BitBtn1->move(centre - kButtonWidth / 2, description_.buttonTop);
+  controls_.closeButton->move(centre - kButtonWidth / 2, description_.buttonTop);
 }

@@ -5,7 +5,10 @@
 
 #include "control_registry.h"
 #include "series.h"
-#include "spinner_rule.h"
+#include "window_description.h"
+
+class BitBtn;
+class Chart;
 
 // What differs between the two enlarged waveform windows.
 struct WaveformWindowDescription {
@@ -16,31 +19,40 @@ struct WaveformWindowDescription {
   int buttonLeft, buttonTop;
 };
 
+// The amplitude modulator's window (Form2) and the balanced modulator's (Form3).
+extern const WaveformWindowDescription kAmWaveformWindow;
+extern const WaveformWindowDescription kBalancedWaveformWindow;
+
 // A borderless, stay-on-top window holding one enlarged output waveform of a modulator: the chart
-// over the whole window above a bottom strip with the "Закрыть" button. Hidden until shown.
+// over the whole window above a bottom strip with the "Закрыть" button. Hidden until its page's
+// waveform chart is double-clicked.
 class WaveformWindow : public QWidget {
  public:
   explicit WaveformWindow(const WaveformWindowDescription& description);
 
   ControlRegistry& Registry() { return registry_; }
+  Series* Curve() const { return controls_.curve; }
 
   // Stretches the window over the desktop's work area (the screen less its panels), shows it and
   // brings it to the front.
   void ShowOverWorkArea();
 
-  Series* Series1;
+  struct Controls : BoundControls {
+    Chart* chart = nullptr;
+    Series* curve = nullptr;
+    BitBtn* closeButton = nullptr;
+  };
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Hides the window; its points stay until the next fill.
-  void BitBtn1Click(Arrow);
+  void OnCloseClicked();
 
   WaveformWindowDescription description_;
   ControlRegistry registry_;
-  QFrame* Panel1;
-  QFrame* Panel2;
-  QWidget* Chart17;
-  QWidget* BitBtn1;
+  Controls controls_;
+  QFrame* chartPanel_;
+  QFrame* buttonStrip_;
 };

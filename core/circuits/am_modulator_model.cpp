@@ -1,6 +1,7 @@
 #include "am_modulator_model.h"
 
 #include "circuit_math.h"
+#include "spectral_lines.h"
 
 namespace {
 
@@ -38,18 +39,9 @@ void AmModulatorCurves(const AmModulatorValues& values, double scale, Series& wa
 
   const double amplitude = CarrierAmplitude(values);
   const double sideHeight = -ModulationCoefficient(values) / 2 * amplitude;
-  struct SpectralLine {
-    Series& series;
-    double frequency;
-    double height;
-  };
-  const SpectralLine lines[] = {
+  AddSpectralLines({
       {lowerSide, values.F1 - values.F2, sideHeight},
       {carrier, values.F1, amplitude},
       {upperSide, values.F1 + values.F2, sideHeight},
-  };
-  for (const SpectralLine& line : lines) {
-    line.series.AddXY(line.frequency, 0);
-    line.series.AddXY(line.frequency, line.height);
-  }
+  });
 }

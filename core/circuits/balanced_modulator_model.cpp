@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit_math.h"
+#include "spectral_lines.h"
 
 namespace {
 
@@ -43,20 +44,11 @@ void BalancedModulatorCurves(const BalancedModulatorValues& values, double scale
   const double carrierHeight =
       std::fabs(values.Roc * values.Uc1 * 0.001 * CarrierConductance(values));
   const double sideHeight = 0.5 * values.Uc1 * values.Uc2 * 0.001 * values.Roc / values.Uoff;
-  struct SpectralLine {
-    Series& series;
-    double frequency;
-    double height;
-  };
-  const SpectralLine lines[] = {
+  AddSpectralLines({
       {lowerSide, values.F1 - values.F2, sideHeight},
       {upperSide, values.F1 + values.F2, sideHeight},
       {carrier, values.F1, carrierHeight},
-  };
-  for (const SpectralLine& line : lines) {
-    line.series.AddXY(line.frequency, 0);
-    line.series.AddXY(line.frequency, line.height);
-  }
+  });
 }
 
 double SteppedR1(double ohms, Arrow arrow) {

@@ -77,8 +77,8 @@ class ChartExtrasTest : public PageTest {
 
 TEST_F(ChartExtrasTest, EveryChartOfTheThreeWindowsHasTheReadoutAndTheMenu) {
   int charts = 0;
-  for (ControlRegistry* registry :
-       {&Form1().Registry(), &windows_.Form2->Registry(), &windows_.Form3->Registry()}) {
+  for (ControlRegistry* registry : {&Form1().Registry(), &windows_.amWaveformWindow->Registry(),
+                                    &windows_.balancedWaveformWindow->Registry()}) {
     for (const QString& name : registry->Names()) {
       auto* chart = dynamic_cast<Chart*>(registry->Find(name));
       if (!chart) continue;

@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <sstream>
 
-#include "main_window.h"
 #include "application.h"
 #include "chart.h"
 #include "controls.h"
+#include "main_window.h"
 #include "script_session.h"
 
 // A fresh set of windows, driven by the scripted-session language through real input events; the
@@ -16,7 +16,7 @@
 class PageSession {
  public:
   PageSession() : session_(windows_, output_) {
-    windows_.Form1->show();
+    windows_.mainWindow->show();
     QCoreApplication::processEvents();
   }
 
@@ -36,7 +36,7 @@ class PageSession {
     return text;
   }
 
-  TForm1& Form1() { return *windows_.Form1; }
+  MainWindow& Form1() { return *windows_.mainWindow; }
   const Series& SeriesNamed(const char* name) { return *Form1().Registry().GetSeries(name); }
   QString Text(const char* field) { return Form1().Registry().Get<MaskEdit>(field)->Text(); }
   int Calls(const char* routine) {

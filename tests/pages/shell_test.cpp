@@ -7,7 +7,7 @@ namespace {
 using ShellTest = PageTest;
 
 TEST_F(ShellTest, StartsOnTheSummatorWithEveryChartEmpty) {
-  EXPECT_EQ(Form1().PageControl1->ActivePage()->objectName(), "TabSheet2");
+  EXPECT_EQ(Form1().Tabs()->ActivePage()->objectName(), "TabSheet2");
   EXPECT_EQ(Form1().size(), QSize(782, 542));
   EXPECT_TRUE(Form1().RoutineCalls().empty());
   for (const QString& name : Form1().Registry().Names()) {
@@ -30,13 +30,13 @@ TEST_F(ShellTest, TenTabsInOrderWithTheirCaptionsInFull) {
       {"TabSheet10", "Амплитудный модулятор"},
       {"TabSheet11", "Балансный модулятор"},
   };
-  const auto& pages = Form1().PageControl1->Pages();
+  const auto& pages = Form1().Tabs()->Pages();
   ASSERT_EQ(pages.size(), std::size(tabs));
-  const QFontMetrics metrics(Form1().PageControl1->font());
+  const QFontMetrics metrics(Form1().Tabs()->font());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_EQ(pages[i]->objectName(), tabs[i].first);
     EXPECT_EQ(pages[i]->Caption(), QString::fromUtf8(tabs[i].second));
-    const QRect tab = Form1().PageControl1->TabRect(pages[i]);
+    const QRect tab = Form1().Tabs()->TabRect(pages[i]);
     EXPECT_GE(tab.width(), metrics.horizontalAdvance(pages[i]->Caption())) << tabs[i].first;
   }
 }
@@ -45,7 +45,7 @@ TEST_F(ShellTest, SwitchingPagesKeepsCurvesAndTexts) {
   Play("click UpDown5 up 3\nshow TabSheet3\nshow TabSheet2");
   EXPECT_EQ(Text("MaskEdit20"), "3");
   EXPECT_EQ(SeriesNamed("Series12").Count(), 4000u);
-  EXPECT_EQ(Form1().PageControl1->ActivePage()->objectName(), "TabSheet2");
+  EXPECT_EQ(Form1().Tabs()->ActivePage()->objectName(), "TabSheet2");
   EXPECT_EQ(Calls("CalcSummator"), 3);
 }
 

@@ -4,8 +4,7 @@
 #include <QTimer>
 
 #include "page_fixture.h"
-#include "waveform_windows/Unit2.h"
-#include "waveform_windows/Unit3.h"
+#include "waveform_windows/waveform_window.h"
 
 namespace {
 
@@ -26,8 +25,8 @@ constexpr const Modulator* kModulators[] = {&kAmplitude, &kBalanced};
 class WaveformWindowTest : public PageTest {
  protected:
   WaveformWindow& Window(const Modulator& modulator) {
-    if (&modulator == &kAmplitude) return *windows_.Form2;
-    return *windows_.Form3;
+    if (&modulator == &kAmplitude) return *windows_.amWaveformWindow;
+    return *windows_.balancedWaveformWindow;
   }
   const Series& WindowWaveform(const Modulator& modulator) {
     return *Window(modulator).Registry().GetSeries("Series1");
@@ -63,8 +62,8 @@ TEST_F(WaveformWindowTest, CreatedHiddenAtTheirDesignedPlaceBorderlessAndOnTop) 
     EXPECT_EQ(chart->yAxis->label(), "Uвых, В");
     EXPECT_FALSE(chart->Options().bevel);
   }
-  EXPECT_EQ(windows_.Form2->windowTitle(), "Амплитудный модулятор");
-  EXPECT_EQ(windows_.Form3->windowTitle(), "Балансный модулятор");
+  EXPECT_EQ(windows_.amWaveformWindow->windowTitle(), "Амплитудный модулятор");
+  EXPECT_EQ(windows_.balancedWaveformWindow->windowTitle(), "Балансный модулятор");
 }
 
 TEST_F(WaveformWindowTest, DoubleClickBeforeAPositiveCutOffOpensNothing) {
@@ -208,8 +207,8 @@ TEST_F(WaveformWindowTest, CutOffBeyondTheDoubleRangeOpensNothing) {
 
 TEST_F(WaveformWindowTest, ClosingTheMainWindowEndsTheProgramWithBothWindowsOpen) {
   Play("type MaskEdit33 2\ntype MaskEdit37 2\ndblclick Chart17\ndblclick Chart19");
-  ASSERT_TRUE(windows_.Form2->isVisible());
-  ASSERT_TRUE(windows_.Form3->isVisible());
+  ASSERT_TRUE(windows_.amWaveformWindow->isVisible());
+  ASSERT_TRUE(windows_.balancedWaveformWindow->isVisible());
   QTimer::singleShot(0, &Form1(), [this] { Form1().close(); });
   // Should the close not end the loop, this ends it with a status the test refuses.
   QTimer stuck;

@@ -65,9 +65,9 @@ Controls Collect(Application& windows) {
       if (dynamic_cast<TabSheet*>(control)) found.sheets << full;
     }
   };
-  scan(windows.Form1->Registry(), "");
-  scan(windows.Form2->Registry(), "Form2.");
-  scan(windows.Form3->Registry(), "Form3.");
+  scan(windows.mainWindow->Registry(), "");
+  scan(windows.amWaveformWindow->Registry(), "Form2.");
+  scan(windows.balancedWaveformWindow->Registry(), "Form3.");
   return found;
 }
 
@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
   const int actions = argc > 2 ? std::atoi(argv[2]) : 2000;
 
   Application windows;
-  windows.Form1->show();
+  windows.mainWindow->show();
   QCoreApplication::processEvents();
   std::ostringstream output;
   ScriptSession session(windows, output);

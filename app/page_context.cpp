@@ -1,0 +1,36 @@
+#include "page_context.h"
+
+#include "arithmetic_fault.h"
+#include "waveform_windows/waveform_window.h"
+
+PageContext::PageContext() : faultReporter_([](const QString&) {}) {}
+
+bool PageContext::RunRoutine(const char* name, const std::function<void()>& routine) {
+  ++routineCalls_[name];
+  const auto fault = RunGuarded(routine);
+  if (fault) Report(*fault);
+  return !fault;
+}
+
+void PageContext::SetWaveformWindows(WaveformWindow* amModulator,
+                                     WaveformWindow* balancedModulator) {
+  amWaveformWindow_ = amModulator;
+  balancedWaveformWindow_ = balancedModulator;
+}
+
+void PageContext::OpenWaveformWindow(WaveformWindowKind kind,
+                                     const std::function<void(Series&)>& fill) {
+  WaveformWindow& window =
+      kind == WaveformWindowKind::AmModulator ? *amWaveformWindow_ : *balancedWaveformWindow_;
+  window.ShowOverWorkArea();
+  Series& curve = *window.Curve();
+  const auto fault = RunGuarded([&] {
+    curve.Clear();
+    fill(curve);
+  });
+  if (fault) Report(*fault);
+}
+
+void PageContext::Report(const std::string& fault) {
+  faultReporter_(QString::fromStdString(fault));
+}

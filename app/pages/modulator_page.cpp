@@ -1,0 +1,46 @@
+#include "modulator_page.h"
+
+#include "field_number.h"
+
+ModulatorPage::ModulatorPage(PageContext& context, const SharedControls& controls, double& scale,
+                             WaveformWindowKind window)
+    : context_(context), shared_(controls), scale_(scale), window_(window) {}
+
+bool ModulatorPage::RunRoutine(const char* name, int Mode, const std::function<void(double)>& read,
+                               const std::function<void()>& draw) {
+  bool checked = false;
+  const bool clean = context_.RunRoutine(name, [&] {
+    const ParsedReal cutoff = ParseField(*shared_.cutoffVoltage);
+    if (cutoff.code != 0 || !(cutoff.value > 0)) return;
+    read(cutoff.value);
+    checked = true;
+    if (Mode == 1) return;
+    draw();
+  });
+  return checked && clean;
+}
+
+void ModulatorPage::OnCarrierAmplitudeStepped(Arrow arrow) {
+  StepFieldNumber(*shared_.carrierAmplitude, arrow, 100);
+  Calculate(0);
+}
+
+void ModulatorPage::OnModulatingAmplitudeStepped(Arrow arrow) {
+  StepFieldNumber(*shared_.modulatingAmplitude, arrow, 10);
+  Calculate(0);
+}
+
+void ModulatorPage::OnScaleClicked() {
+  scale_ = scale_ == 1 ? 2 : 1;
+  Calculate(0);
+}
+
+// Refills the enlarged window with the waveform for the fields of this moment and brings it up. A
+// cut-off field the routine would refuse opens nothing; later changes on the page leave the
+// window as it is until the next double-click.
+void ModulatorPage::OnWaveformDoubleClicked() {
+  const ParsedReal cutoff = ParseField(*shared_.cutoffVoltage);
+  if (cutoff.code != 0 || !(cutoff.value > 0)) return;
+  if (!Calculate(1)) return;
+  context_.OpenWaveformWindow(window_, [this](Series& curve) { AddWaveform(curve); });
+}
