@@ -12,28 +12,6 @@
 
 namespace {
 
-struct VerbShape {
-  const char* verb;
-  int minimumArguments;
-  int maximumArguments;
-  bool restIsText;  // the last argument is the rest of the line after one space
-};
-
-constexpr VerbShape kVerbs[] = {
-    {"show", 1, 1, false},   {"click", 2, 3, false},    {"key", 2, 3, false},
-    {"type", 2, 2, true},    {"paste", 2, 2, true},     {"clear", 1, 1, false},
-    {"press", 1, 1, false},  {"dblclick", 1, 1, false}, {"print", 1, 1, false},
-    {"count", 1, 1, false},  {"dump", 1, 1, false},     {"calls", 0, 0, false},
-    {"faults", 0, 0, false}, {"visible", 1, 1, false},  {"window", 0, 0, false},
-};
-
-const VerbShape* FindVerb(const QString& verb) {
-  for (const VerbShape& shape : kVerbs) {
-    if (verb == QLatin1String(shape.verb)) return &shape;
-  }
-  return nullptr;
-}
-
 std::optional<Qt::Key> KeyByName(const QString& name) {
   bool found = false;
   const int value = QMetaEnum::fromType<Qt::Key>().keyToValue(("Key_" + name).toLatin1(), &found);
@@ -53,7 +31,82 @@ QString Quoted(const QString& text) {
   return '"' + text + '"';
 }
 
+// What the first argument must name.
+enum class Target { Nothing, Sheet, Spinner, Field, Button, Chart, AnyControl, Series, Window };
+
+template <class Control>
+bool Is(QWidget* control) {
+  return dynamic_cast<Control*>(control) != nullptr;
+}
+
+bool Fits(Target target, QWidget* control) {
+  switch (target) {
+    case Target::Sheet:
+      return Is<TabSheet>(control);
+    case Target::Spinner:
+      return Is<UpDown>(control);
+    case Target::Field:
+      return Is<MaskEdit>(control);
+    case Target::Button:
+      return Is<BitBtn>(control);
+    case Target::Chart:
+      return Is<Chart>(control);
+    default:
+      return control != nullptr;
+  }
+}
+
+// The arguments after the target: an arrow or a key name, then an optional repeat count.
+std::optional<QString> CheckArrow(const QStringList& arguments) {
+  const QString& arrow = arguments[1];
+  if (arrow != "up" && arrow != "down") return "arrow must be up or down";
+  if (!Repeats(arguments, 2)) return "bad repeat count";
+  return std::nullopt;
+}
+
+std::optional<QString> CheckKey(const QStringList& arguments) {
+  if (!KeyByName(arguments[1])) return "unknown key " + arguments[1];
+  if (!Repeats(arguments, 2)) return "bad repeat count";
+  return std::nullopt;
+}
+
 }  // namespace
+
+struct ScriptSession::Verb {
+  const char* name;
+  int minimumArguments;
+  int maximumArguments;
+  bool restIsText;  // the last argument is the rest of the line after one space
+  Target target;
+  bool makesCurrent;  // an action first brings the control's page up; a reading does not
+  void (ScriptSession::*run)(const ScriptCommand&, QWidget*);
+  std::optional<QString> (*checkRest)(const QStringList&) = nullptr;
+};
+
+const ScriptSession::Verb ScriptSession::kVerbs[] = {
+    {"show", 1, 1, false, Target::Sheet, true, &ScriptSession::Show},
+    {"click", 2, 3, false, Target::Spinner, true, &ScriptSession::Click, &CheckArrow},
+    {"key", 2, 3, false, Target::AnyControl, true, &ScriptSession::Key, &CheckKey},
+    {"type", 2, 2, true, Target::Field, true, &ScriptSession::Type},
+    {"paste", 2, 2, true, Target::Field, true, &ScriptSession::Paste},
+    {"clear", 1, 1, false, Target::Field, true, &ScriptSession::Clear},
+    {"press", 1, 1, false, Target::Button, true, &ScriptSession::Press},
+    {"dblclick", 1, 1, false, Target::Chart, true, &ScriptSession::DoubleClick},
+    {"print", 1, 1, false, Target::Field, false, &ScriptSession::Print},
+    {"count", 1, 1, false, Target::Series, false, &ScriptSession::Count},
+    {"dump", 1, 1, false, Target::Series, false, &ScriptSession::Dump},
+    {"calls", 0, 0, false, Target::Nothing, false, &ScriptSession::Calls},
+    {"faults", 0, 0, false, Target::Nothing, false, &ScriptSession::Faults},
+    {"visible", 1, 1, false, Target::Window, false, &ScriptSession::Visible},
+    {"window", 0, 0, false, Target::Nothing, false, &ScriptSession::WindowState},
+};
+
+const ScriptSession::Verb* ScriptSession::FindVerb(const QString& name) {
+  for (const Verb& verb : kVerbs) {
+    if (name == QLatin1String(verb.name)) return &verb;
+  }
+  return nullptr;
+}
 
 ScriptSession::ScriptSession(Application& windows, std::ostream& out)
     : windows_(windows), out_(out) {
@@ -62,17 +115,43 @@ ScriptSession::ScriptSession(Application& windows, std::ostream& out)
 
 QWidget* ScriptSession::Control(const QString& name) const {
   if (name.startsWith("Form2.")) return windows_.amWaveformWindow->Registry().Find(name.mid(6));
-  if (name.startsWith("Form3."))
+  if (name.startsWith("Form3.")) {
     return windows_.balancedWaveformWindow->Registry().Find(name.mid(6));
+  }
   return windows_.mainWindow->Registry().Find(name);
 }
 
 Series* ScriptSession::FindSeries(const QString& name) const {
-  if (name.startsWith("Form2."))
+  if (name.startsWith("Form2.")) {
     return windows_.amWaveformWindow->Registry().FindSeries(name.mid(6));
-  if (name.startsWith("Form3."))
+  }
+  if (name.startsWith("Form3.")) {
     return windows_.balancedWaveformWindow->Registry().FindSeries(name.mid(6));
+  }
   return windows_.mainWindow->Registry().FindSeries(name);
+}
+
+QWidget* ScriptSession::Window(const QString& name) const {
+  if (name == "Form1") return windows_.mainWindow.get();
+  if (name == "Form2") return windows_.amWaveformWindow.get();
+  if (name == "Form3") return windows_.balancedWaveformWindow.get();
+  return nullptr;
+}
+
+std::optional<QString> ScriptSession::CheckTarget(const Verb& verb, const QString& target) const {
+  switch (verb.target) {
+    case Target::Nothing:
+      return std::nullopt;
+    case Target::Series:
+      if (FindSeries(target)) return std::nullopt;
+      return "no series \"" + target + "\"";
+    case Target::Window:
+      if (Window(target)) return std::nullopt;
+      return "no window \"" + target + "\"";
+    default:
+      if (Fits(verb.target, Control(target))) return std::nullopt;
+      return "no control \"" + target + "\" for " + verb.name;
+  }
 }
 
 std::optional<QString> ScriptSession::Parse(const QString& script,
@@ -88,9 +167,9 @@ std::optional<QString> ScriptSession::Parse(const QString& script,
     if (line.trimmed().isEmpty() || line.trimmed().startsWith('#')) continue;
 
     ScriptCommand command{number, line.section(' ', 0, 0, QString::SectionSkipEmpty), {}};
-    const VerbShape* shape = FindVerb(command.verb);
-    if (!shape) return fail("unknown command \"" + command.verb + "\"");
-    if (shape->restIsText) {
+    const Verb* verb = FindVerb(command.verb);
+    if (!verb) return fail("unknown command \"" + command.verb + "\"");
+    if (verb->restIsText) {
       const qsizetype verbEnd = line.indexOf(command.verb) + command.verb.size();
       const QString rest =
           line.mid(verbEnd).trimmed().isEmpty() ? QString() : line.mid(verbEnd + 1);
@@ -101,35 +180,11 @@ std::optional<QString> ScriptSession::Parse(const QString& script,
       command.arguments = line.split(' ', Qt::SkipEmptyParts).mid(1);
     }
     const auto count = command.arguments.size();
-    if (count < shape->minimumArguments) return fail("missing argument to " + command.verb);
-    if (count > shape->maximumArguments) return fail("extra argument to " + command.verb);
-
-    const QString& target = command.arguments.value(0);
-    const QString& verb = command.verb;
-    if (verb == "count" || verb == "dump") {
-      if (!FindSeries(target)) return fail("no series \"" + target + "\"");
-    } else if (verb == "visible") {
-      if (target != "Form1" && target != "Form2" && target != "Form3")
-        return fail("no window \"" + target + "\"");
-    } else if (count > 0) {
-      QWidget* control = Control(target);
-      const bool fits =
-          (verb == "show" && dynamic_cast<TabSheet*>(control)) ||
-          (verb == "click" && dynamic_cast<UpDown*>(control)) ||
-          ((verb == "type" || verb == "paste" || verb == "clear" || verb == "print") &&
-           dynamic_cast<MaskEdit*>(control)) ||
-          (verb == "press" && dynamic_cast<BitBtn*>(control)) ||
-          (verb == "dblclick" && dynamic_cast<Chart*>(control)) || (verb == "key" && control);
-      if (!fits) return fail("no control \"" + target + "\" for " + verb);
-    }
-    if (verb == "click") {
-      const QString& arrow = command.arguments[1];
-      if (arrow != "up" && arrow != "down") return fail("arrow must be up or down");
-      if (!Repeats(command.arguments, 2)) return fail("bad repeat count");
-    }
-    if (verb == "key") {
-      if (!KeyByName(command.arguments[1])) return fail("unknown key " + command.arguments[1]);
-      if (!Repeats(command.arguments, 2)) return fail("bad repeat count");
+    if (count < verb->minimumArguments) return fail("missing argument to " + command.verb);
+    if (count > verb->maximumArguments) return fail("extra argument to " + command.verb);
+    if (auto error = CheckTarget(*verb, command.arguments.value(0))) return fail(*error);
+    if (verb->checkRest) {
+      if (auto error = verb->checkRest(command.arguments)) return fail(*error);
     }
     commands.push_back(command);
   }
@@ -149,110 +204,115 @@ void ScriptSession::MakeCurrent(QWidget* control) {
 
 void ScriptSession::Run(const std::vector<ScriptCommand>& commands) {
   for (const ScriptCommand& command : commands) {
-    Execute(command);
+    const Verb& verb = *FindVerb(command.verb);
+    QWidget* control = command.arguments.isEmpty() ? nullptr : Control(command.arguments[0]);
+    if (verb.makesCurrent) MakeCurrent(control);
+    (this->*verb.run)(command, control);
     QCoreApplication::processEvents();
   }
 }
 
-void ScriptSession::Execute(const ScriptCommand& command) {
-  const QString& verb = command.verb;
-  const QStringList& arguments = command.arguments;
-  const QString target = arguments.value(0);
+void ScriptSession::Show(const ScriptCommand&, QWidget*) {}
 
-  if (verb == "calls") {
-    for (const auto& [routine, calls] : windows_.mainWindow->RoutineCalls())
-      out_ << "calls " << routine << ' ' << calls << '\n';
-    return;
+void ScriptSession::Click(const ScriptCommand& command, QWidget* control) {
+  auto* spinner = static_cast<UpDown*>(control);
+  QWidget* arrow = spinner->ArrowButton(command.arguments[1] == "up" ? Arrow::Up : Arrow::Down);
+  for (int i = *Repeats(command.arguments, 2); i > 0; --i) {
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    QCoreApplication::processEvents();
   }
-  if (verb == "faults") {
-    out_ << "faults " << faults_.size() << '\n';
-    for (const QString& fault : faults_) out_ << "fault " << Quoted(fault).toStdString() << '\n';
-    faults_.clear();
-    return;
-  }
-  if (verb == "window") {
-    MainWindow& form = *windows_.mainWindow;
-    out_ << "caption " << Quoted(form.windowTitle()).toStdString() << '\n';
-    out_ << "client " << form.width() << ' ' << form.height() << '\n';
-    out_ << "current " << form.Tabs()->ActivePage()->objectName().toStdString() << '\n';
-    const bool fixed = form.minimumSize() == form.maximumSize();
-    out_ << "fixed-size " << (fixed ? "yes" : "no") << '\n';
-    const bool onTop = form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    out_ << "stay-on-top " << (onTop ? "yes" : "no") << '\n';
-    return;
-  }
-  if (verb == "visible") {
-    QWidget* window = target == "Form1" ? static_cast<QWidget*>(windows_.mainWindow.get())
-                      : target == "Form2"
-                          ? static_cast<QWidget*>(windows_.amWaveformWindow.get())
-                          : static_cast<QWidget*>(windows_.balancedWaveformWindow.get());
-    out_ << target.toStdString() << (window->isVisible() ? " visible" : " hidden") << '\n';
-    return;
-  }
-  if (verb == "count" || verb == "dump") {
-    const Series* series = FindSeries(target);
-    out_ << target.toStdString() << ' ' << series->Count() << '\n';
-    if (verb == "count") return;
-    char line[96];
-    for (const SeriesPoint& point : series->Points()) {
-      std::snprintf(line, sizeof line, "%.17g %.17g\n", point.x, point.y);
-      out_ << line;
-    }
-    return;
-  }
+}
 
-  QWidget* control = Control(target);
-  if (verb == "print") {
-    out_ << target.toStdString() << ' '
-         << Quoted(static_cast<MaskEdit*>(control)->Text()).toStdString() << '\n';
-    return;
+void ScriptSession::Key(const ScriptCommand& command, QWidget* control) {
+  control->setFocus();
+  if (auto* field = dynamic_cast<MaskEdit*>(control)) field->end(false);
+  const Qt::Key key = *KeyByName(command.arguments[1]);
+  for (int i = *Repeats(command.arguments, 2); i > 0; --i) {
+    QTest::keyClick(control, key);
+    QCoreApplication::processEvents();
   }
-  MakeCurrent(control);
-  if (verb == "show") return;
-  if (verb == "click") {
-    auto* spinner = static_cast<UpDown*>(control);
-    QWidget* arrow = spinner->ArrowButton(arguments[1] == "up" ? Arrow::Up : Arrow::Down);
-    for (int i = *Repeats(arguments, 2); i > 0; --i) {
-      QTest::mouseClick(arrow, Qt::LeftButton);
-      QCoreApplication::processEvents();
-    }
-  } else if (verb == "key") {
-    control->setFocus();
-    if (auto* field = dynamic_cast<MaskEdit*>(control)) field->end(false);
-    const Qt::Key key = *KeyByName(arguments[1]);
-    for (int i = *Repeats(arguments, 2); i > 0; --i) {
-      QTest::keyClick(control, key);
-      QCoreApplication::processEvents();
-    }
-  } else if (verb == "type") {
-    auto* field = static_cast<MaskEdit*>(control);
-    field->setFocus();
-    field->end(false);
-    for (const QChar character : arguments[1]) {
-      // QTest maps only ASCII characters to keys; any other letter arrives as its text alone,
-      // as a keyboard layout would deliver it.
-      if (character.unicode() < 128) {
-        QTest::keyClicks(field, QString(character));
-      } else {
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-      }
-      QCoreApplication::processEvents();
-    }
-  } else if (verb == "paste" || verb == "clear") {
-    auto* field = static_cast<MaskEdit*>(control);
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (verb == "paste") {
-      QApplication::clipboard()->setText(arguments[1]);
-      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void ScriptSession::Type(const ScriptCommand& command, QWidget* control) {
+  auto* field = static_cast<MaskEdit*>(control);
+  field->setFocus();
+  field->end(false);
+  for (const QChar character : command.arguments[1]) {
+    // QTest maps only ASCII characters to keys; any other letter arrives as its text alone,
+    // as a keyboard layout would deliver it.
+    if (character.unicode() < 128) {
+      QTest::keyClicks(field, QString(character));
     } else {
-      QTest::keyClick(field, Qt::Key_Delete);
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     }
-  } else if (verb == "press") {
-    QTest::mouseClick(control, Qt::LeftButton);
-  } else if (verb == "dblclick") {
-    auto* chart = static_cast<Chart*>(control);
-    QTest::mouseDClick(chart, Qt::LeftButton, {}, chart->axisRect()->rect().center());
+    QCoreApplication::processEvents();
   }
+}
+
+void ScriptSession::Paste(const ScriptCommand& command, QWidget* control) {
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+  QApplication::clipboard()->setText(command.arguments[1]);
+  QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+}
+
+void ScriptSession::Clear(const ScriptCommand&, QWidget* control) {
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(control, Qt::Key_Delete);
+}
+
+void ScriptSession::Press(const ScriptCommand&, QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void ScriptSession::DoubleClick(const ScriptCommand&, QWidget* control) {
+  auto* chart = static_cast<Chart*>(control);
+  QTest::mouseDClick(chart, Qt::LeftButton, {}, chart->axisRect()->rect().center());
+}
+
+void ScriptSession::Print(const ScriptCommand& command, QWidget* control) {
+  out_ << command.arguments[0].toStdString() << ' '
+       << Quoted(static_cast<MaskEdit*>(control)->Text()).toStdString() << '\n';
+}
+
+void ScriptSession::Count(const ScriptCommand& command, QWidget*) {
+  out_ << command.arguments[0].toStdString() << ' ' << FindSeries(command.arguments[0])->Count()
+       << '\n';
+}
+
+void ScriptSession::Dump(const ScriptCommand& command, QWidget* control) {
+  Count(command, control);
+  char line[96];
+  for (const SeriesPoint& point : FindSeries(command.arguments[0])->Points()) {
+    std::snprintf(line, sizeof line, "%.17g %.17g\n", point.x, point.y);
+    out_ << line;
+  }
+}
+
+void ScriptSession::Calls(const ScriptCommand&, QWidget*) {
+  for (const auto& [routine, calls] : windows_.mainWindow->RoutineCalls())
+    out_ << "calls " << routine << ' ' << calls << '\n';
+}
+
+void ScriptSession::Faults(const ScriptCommand&, QWidget*) {
+  out_ << "faults " << faults_.size() << '\n';
+  for (const QString& fault : faults_) out_ << "fault " << Quoted(fault).toStdString() << '\n';
+  faults_.clear();
+}
+
+void ScriptSession::Visible(const ScriptCommand& command, QWidget*) {
+  const QString& name = command.arguments[0];
+  out_ << name.toStdString() << (Window(name)->isVisible() ? " visible" : " hidden") << '\n';
+}
+
+void ScriptSession::WindowState(const ScriptCommand&, QWidget*) {
+  const MainWindow& form = *windows_.mainWindow;
+  out_ << "caption " << Quoted(form.windowTitle()).toStdString() << '\n';
+  out_ << "client " << form.width() << ' ' << form.height() << '\n';
+  out_ << "current " << form.Tabs()->ActivePage()->objectName().toStdString() << '\n';
+  const bool fixed = form.minimumSize() == form.maximumSize();
+  out_ << "fixed-size " << (fixed ? "yes" : "no") << '\n';
+  const bool onTop = form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  out_ << "stay-on-top " << (onTop ? "yes" : "no") << '\n';
 }

@@ -27,10 +27,32 @@ class ScriptSession {
   void Run(const std::vector<ScriptCommand>& commands);
 
  private:
+  struct Verb;
+  static const Verb kVerbs[];
+  static const Verb* FindVerb(const QString& name);
+
   QWidget* Control(const QString& name) const;
   Series* FindSeries(const QString& name) const;
+  QWidget* Window(const QString& name) const;
+  std::optional<QString> CheckTarget(const Verb& verb, const QString& target) const;
   void MakeCurrent(QWidget* control);
-  void Execute(const ScriptCommand& command);
+
+  // One action per verb; `control` is the first argument's control, if it names one.
+  void Show(const ScriptCommand& command, QWidget* control);
+  void Click(const ScriptCommand& command, QWidget* control);
+  void Key(const ScriptCommand& command, QWidget* control);
+  void Type(const ScriptCommand& command, QWidget* control);
+  void Paste(const ScriptCommand& command, QWidget* control);
+  void Clear(const ScriptCommand& command, QWidget* control);
+  void Press(const ScriptCommand& command, QWidget* control);
+  void DoubleClick(const ScriptCommand& command, QWidget* control);
+  void Print(const ScriptCommand& command, QWidget* control);
+  void Count(const ScriptCommand& command, QWidget* control);
+  void Dump(const ScriptCommand& command, QWidget* control);
+  void Calls(const ScriptCommand& command, QWidget* control);
+  void Faults(const ScriptCommand& command, QWidget* control);
+  void Visible(const ScriptCommand& command, QWidget* control);
+  void WindowState(const ScriptCommand& command, QWidget* control);
 
   Application& windows_;
   std::ostream& out_;
