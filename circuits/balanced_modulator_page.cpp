@@ -138,7 +138,7 @@ void BalancedModulatorPage::UpDown26Click(Arrow arrow) {
 // handler writes the same text and still recomputes.
 void BalancedModulatorPage::UpDown23Click(Arrow arrow) {
   const double R1 = SteppedR1(FieldNumber(MaskEdit40), arrow);
-  MaskEdit40->SetText(QString::fromStdString(RealToText(R1)));
+  MaskEdit40->SetText(FieldText(R1));
   CalcBalancedModulator(0);
 }
 

@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QMetaEnum>
 #include <QTest>
-#include <cstdio>
+#include <charconv>
+#include <locale>
 #include <ostream>
+#include <string>
 
 #include "chart.h"
 #include "controls.h"
@@ -49,6 +51,14 @@ std::optional<int> Repeats(const QStringList& arguments, int index) {
   return count;
 }
 
+// As printf's "%.17g" writes it in the C locale, whatever locale the session runs under.
+void AppendNumber(std::string& line, double value) {
+  char digits[32];
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
+  line.append(digits, result.ptr);
+}
+
 QString Quoted(const QString& text) {
   return '"' + text + '"';
 }
@@ -57,6 +67,8 @@ QString Quoted(const QString& text) {
 
 ScriptSession::ScriptSession(Application& windows, std::ostream& out)
     : windows_(windows), out_(out) {
+  // Counts and sizes are written without a locale's digit grouping, whatever the caller set.
+  out_.imbue(std::locale::classic());
   windows_.Form1->SetFaultReporter([this](const QString& text) { faults_ << text; });
 }
 
@@ -189,9 +201,13 @@ void ScriptSession::Execute(const ScriptCommand& command) {
     const Series* series = FindSeries(target);
     out_ << target.toStdString() << ' ' << series->Count() << '\n';
     if (verb == "count") return;
-    char line[96];
+    std::string line;
     for (const SeriesPoint& point : series->Points()) {
-      std::snprintf(line, sizeof line, "%.17g %.17g\n", point.x, point.y);
+      line.clear();
+      AppendNumber(line, point.x);
+      line += ' ';
+      AppendNumber(line, point.y);
+      line += '\n';
       out_ << line;
     }
     return;
