@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
   while (!windows.mainWindow->windowHandle() || !windows.mainWindow->windowHandle()->isExposed())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
   QCoreApplication::processEvents();
-  std::printf("shown after %.0f ms; peak memory %ld KiB\n", SinceProcessStart(),
+  std::printf("shown after %ld ms; peak memory %ld KiB\n", std::lround(SinceProcessStart()),
               StatusKib("VmHWM:"));
   if (argc > 1 && std::strcmp(argv[1], "--million") == 0) {
     std::ostringstream discarded;

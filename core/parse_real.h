@@ -17,5 +17,6 @@ struct ParsedReal {
 ParsedReal ParseReal(std::string_view text);
 
 // Whole numbers below 1e15 in magnitude as plain digits; anything else in general format with at
-// most 15 significant digits.
-std::string RealToText(double value);
+// most 15 significant digits and the given decimal separator, the user's one where a field shows
+// it. Locale-independent otherwise: no digit grouping, exponent as "E".
+std::string RealToText(double value, std::string_view decimalSeparator);

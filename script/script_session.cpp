@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QMetaEnum>
 #include <QTest>
-#include <cstdio>
+#include <charconv>
+#include <locale>
 #include <ostream>
+#include <string>
 
 #include "chart.h"
 #include "controls.h"
@@ -25,6 +27,14 @@ std::optional<int> Repeats(const QStringList& arguments, int index) {
   const int count = arguments[index].toInt(&ok);
   if (!ok || count < 0) return std::nullopt;
   return count;
+}
+
+// As printf's "%.17g" writes it in the C locale, whatever locale the session runs under.
+void AppendNumber(std::string& line, double value) {
+  char digits[32];
+  const auto result =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
+  line.append(digits, result.ptr);
 }
 
 QString Quoted(const QString& text) {
@@ -110,6 +120,8 @@ const ScriptSession::Verb* ScriptSession::FindVerb(const QString& name) {
 
 ScriptSession::ScriptSession(Application& windows, std::ostream& out)
     : windows_(windows), out_(out) {
+  // Counts and sizes are written without a locale's digit grouping, whatever the caller set.
+  out_.imbue(std::locale::classic());
   windows_.mainWindow->Context().SetFaultReporter([this](const QString& text) { faults_ << text; });
 }
 
@@ -283,9 +295,13 @@ void ScriptSession::Count(const ScriptCommand& command, QWidget*) {
 
 void ScriptSession::Dump(const ScriptCommand& command, QWidget* control) {
   Count(command, control);
-  char line[96];
+  std::string line;
   for (const SeriesPoint& point : FindSeries(command.arguments[0])->Points()) {
-    std::snprintf(line, sizeof line, "%.17g %.17g\n", point.x, point.y);
+    line.clear();
+    AppendNumber(line, point.x);
+    line += ' ';
+    AppendNumber(line, point.y);
+    line += '\n';
     out_ << line;
   }
 }

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 
 #include "fonts.h"
@@ -63,10 +64,14 @@ void UpDown::resizeEvent(QResizeEvent*) {
   down_->setGeometry(0, upperHeight, width(), height() - upperHeight);
 }
 
+QString FieldText(double value) {
+  return QString::fromStdString(RealToText(value, QLocale().decimalPoint().toStdString()));
+}
+
 void StepFieldNumber(MaskEdit& field, Arrow arrow, double step) {
   const double number = ParseReal(field.Text().toStdString()).value;
   const double moved = arrow == Arrow::Up ? number + step : number - step;
-  field.SetText(QString::fromStdString(RealToText(moved)));
+  field.SetText(FieldText(moved));
 }
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {

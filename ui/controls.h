@@ -57,6 +57,10 @@ class UpDown : public QWidget {
   std::function<void(Arrow)> onClick_;
 };
 
+// A number written into a field by the number-to-text rule, with the decimal separator of the
+// user's locale.
+QString FieldText(double value);
+
 // A free spinner's move: the field's number (its parse code is not looked at) goes up or down by
 // the step and is written back, which raises the field's change event if the text changes.
 void StepFieldNumber(MaskEdit& field, Arrow arrow, double step);

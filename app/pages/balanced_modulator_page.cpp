@@ -116,7 +116,7 @@ BalancedModulatorPage::BalancedModulatorPage(PageContext& context, TabSheet* she
 // handler writes the same text and still recomputes.
 void BalancedModulatorPage::OnCarrierPathResistanceStepped(Arrow arrow) {
   const double R1 = SteppedR1(FieldNumber(*controls_.carrierPathResistance), arrow);
-  controls_.carrierPathResistance->SetText(QString::fromStdString(RealToText(R1)));
+  controls_.carrierPathResistance->SetText(FieldText(R1));
   Calculate(0);
 }
 

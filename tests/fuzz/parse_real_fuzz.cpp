@@ -1,5 +1,8 @@
 // libFuzzer target for the number rules: no crash, and every text agrees with an independent
 // reading of the grammar written with regular expressions.
+#include <locale.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -43,7 +46,7 @@ void CheckParse(const std::string& text) {
   const ParsedReal parsed = ParseReal(text);
   if (Valid(text)) {
     if (parsed.code != 0) Fail("valid text refused", text);
-    // strtod reads the same texts once a missing mantissa is written as 0.
+    // strtod in the C locale reads the same texts once a missing mantissa is written as 0.
     std::string normalized = text;
     const auto start = normalized.find_first_not_of(" +-");
     if (start == std::string::npos ||
@@ -54,7 +57,8 @@ void CheckParse(const std::string& text) {
     const auto exponent = normalized.find_first_of("eE");
     const std::string mantissa = normalized.substr(0, exponent);
     if (mantissa.back() == '.') normalized.insert(mantissa.size(), "0");
-    const double expected = std::strtod(normalized.c_str(), nullptr);
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const double expected = strtod_l(normalized.c_str(), nullptr, cLocale);
     if (!(parsed.value == expected || (std::isnan(parsed.value) && std::isnan(expected))))
       Fail("value differs from strtod", text);
     return;
@@ -69,8 +73,12 @@ void CheckParse(const std::string& text) {
 }
 
 void CheckText(double value) {
-  const std::string text = RealToText(value);
+  const std::string text = RealToText(value, ".");
   if (std::isnan(value) || std::isinf(value)) return;
+  // The decimal separator is the only thing the user's locale changes.
+  std::string withComma = RealToText(value, ",");
+  std::replace(withComma.begin(), withComma.end(), ',', '.');
+  if (withComma != text) Fail("the separator changes more than the point", text);
   const ParsedReal back = ParseReal(text);
   if (back.code != 0) Fail("written text does not parse", text);
   if (value == std::trunc(value) && std::fabs(value) < 1e15) {

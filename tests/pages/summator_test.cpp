@@ -70,9 +70,11 @@ struct TimeCountCase {
 
 TEST_F(SummatorTest, TimePointsFollowTheAccumulatedStep) {
   // 0.5 us steps over two periods, by repeated addition: 4000 points at 1 kHz (the accumulated
-  // time passes 2000 us just above it), 2001 at 2 kHz, 5 at 999 kHz, 1 from 4001 kHz on.
+  // time passes 2000 us just above it), 2001 at 2 kHz, 5 at 999 kHz, 1 from 4001 kHz on. The
+  // fractions read the same under every locale: 1.5 kHz is 2667 points, never the 4000 of 1 kHz.
   const TimeCountCase cases[] = {
-      {"1", 4000, 1999.5}, {"2", 2001, 1000}, {"999", 5, 2}, {"4001", 1, 0}, {"2.5", 1601, 800},
+      {"1", 4000, 1999.5}, {"2", 2001, 1000},  {"999", 5, 2},
+      {"4001", 1, 0},      {"2.5", 1601, 800}, {"1.5", 2667, 1333},
   };
   for (const TimeCountCase& c : cases) {
     PageSession fresh;

@@ -5,8 +5,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <sstream>
 
@@ -71,14 +72,22 @@ Controls Collect(Application& windows) {
   return found;
 }
 
+// A whole number from the command line; 0 when the text is not one.
+template <class Number>
+Number WholeArgument(const char* text) {
+  Number value = 0;
+  std::from_chars(text, text + std::strlen(text), value);
+  return value;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   PrepareApplicationLook();
-  const unsigned seed = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 1;
-  const int actions = argc > 2 ? std::atoi(argv[2]) : 2000;
+  const unsigned seed = argc > 1 ? WholeArgument<unsigned>(argv[1]) : 1;
+  const int actions = argc > 2 ? WholeArgument<int>(argv[2]) : 2000;
 
   Application windows;
   windows.mainWindow->show();
@@ -142,8 +151,8 @@ int main(int argc, char* argv[]) {
         slowestAction = single.left(60);
       }
       if (seconds > 1.0) {
-        std::fprintf(stderr, "action %d took %.2f s: %s\n", step, seconds,
-                     qPrintable(single.left(60)));
+        std::fprintf(stderr, "action %d took %s s: %s\n", step,
+                     qPrintable(QString::number(seconds, 'f', 2)), qPrintable(single.left(60)));
         return 1;
       }
     }
@@ -167,7 +176,7 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
-  std::printf("soak seed %u: %d actions, %d fault messages, slowest %.3f s (%s)\n", seed, actions,
-              shown, slowest, qPrintable(slowestAction));
+  std::printf("soak seed %u: %d actions, %d fault messages, slowest %s s (%s)\n", seed, actions,
+              shown, qPrintable(QString::number(slowest, 'f', 3)), qPrintable(slowestAction));
   return 0;
 }
