@@ -31,84 +31,107 @@ void TrimFractionZeros(std::string& digits) {
   if (digits.back() == '.') digits.pop_back();
 }
 
+// A text read left to right. The digit value of an invalid text ignores the point, so it is
+// accumulated across both parts. The decimal order of the first non-zero digit (2 for "123", -3 for
+// ".001") tells an overflow from an underflow later. `normalized` is the text as from_chars reads
+// it.
+struct Scan {
+  std::string_view text;
+  std::size_t i = 0;
+  long double digitValue = 0;
+  std::string normalized;
+  long long leadingOrder = 0;
+  bool significant = false;
+
+  bool At(char c) const { return i < text.size() && text[i] == c; }
+  bool AtDigit() const { return i < text.size() && IsDigit(text[i]); }
+  bool AtEnd() const { return i == text.size(); }
+  void TakeDigit() {
+    digitValue = digitValue * 10 + (text[i] - '0');
+    normalized += text[i];
+    ++i;
+  }
+};
+
+// The whole digits, then a point and the fraction digits, if any.
+void ScanMantissa(Scan& scan) {
+  std::size_t wholeDigits = 0;
+  while (scan.AtDigit()) {
+    scan.significant = scan.significant || scan.text[scan.i] != '0';
+    if (scan.significant) ++scan.leadingOrder;
+    ++wholeDigits;
+    scan.TakeDigit();
+  }
+  if (wholeDigits == 0) scan.normalized += '0';
+  if (scan.significant) --scan.leadingOrder;
+  if (!scan.At('.')) return;
+  scan.normalized += '.';
+  ++scan.i;
+  while (scan.AtDigit()) {
+    if (!scan.significant) --scan.leadingOrder;
+    scan.significant = scan.significant || scan.text[scan.i] != '0';
+    scan.TakeDigit();
+  }
+}
+
+// An "e" with an optional sign and at least one digit; gives false when the digits are missing.
+// The value is capped beyond anything the mantissa's length can offset, so the sign of the order
+// stays right.
+bool ScanExponent(Scan& scan, long long& exponent) {
+  exponent = 0;
+  if (!scan.At('e') && !scan.At('E')) return true;
+  scan.normalized += 'e';
+  ++scan.i;
+  bool negative = false;
+  if (scan.At('+') || scan.At('-')) {
+    negative = scan.At('-');
+    scan.normalized += scan.text[scan.i];
+    ++scan.i;
+  }
+  if (!scan.AtDigit()) return false;
+  const long long cap = static_cast<long long>(scan.text.size()) + 1000;
+  while (scan.AtDigit()) {
+    exponent = std::min<long long>(exponent * 10 + (scan.text[scan.i] - '0'), cap);
+    scan.normalized += scan.text[scan.i];
+    ++scan.i;
+  }
+  if (negative) exponent = -exponent;
+  return true;
+}
+
+// from_chars rounds correctly and never looks at the C library's locale. Out of range it leaves
+// the value alone: beyond the largest double is an overflow, a fault; below the smallest denormal
+// is a silent zero.
+double Converted(const Scan& scan, long long exponent, bool negative) {
+  double value = 0;
+  const char* begin = scan.normalized.data();
+  const auto result = std::from_chars(begin, begin + scan.normalized.size(), value);
+  if (result.ec != std::errc::result_out_of_range) return value;
+  const bool overflow = scan.leadingOrder + exponent >= 0;
+  value = overflow ? HUGE_VAL : 0.0;
+  if (negative) value = -value;
+  if (overflow) std::feraiseexcept(FE_OVERFLOW);
+  return value;
+}
+
 }  // namespace
 
 ParsedReal ParseReal(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-
+  Scan scan;
+  scan.text = text;
+  while (scan.At(' ')) ++scan.i;
   bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
+  if (scan.At('+') || scan.At('-')) {
+    negative = scan.At('-');
+    ++scan.i;
   }
-  if (i == n) return Invalid(i, 0);
+  if (scan.AtEnd()) return Invalid(scan.i, 0);
+  if (negative) scan.normalized = "-";
 
-  // The digit value of an invalid text ignores the point, so it is accumulated across both parts.
-  // The decimal order of the first non-zero digit (2 for "123", -3 for ".001") tells an overflow
-  // from an underflow later.
-  long double digitValue = 0;
-  std::string normalized = negative ? "-" : "";
-  std::size_t mantissaDigits = 0;
-  long long leadingOrder = 0;
-  bool significant = false;
-  while (i < n && IsDigit(text[i])) {
-    digitValue = digitValue * 10 + (text[i] - '0');
-    normalized += text[i];
-    significant = significant || text[i] != '0';
-    if (significant) ++leadingOrder;
-    ++mantissaDigits;
-    ++i;
-  }
-  if (mantissaDigits == 0) normalized += '0';
-  if (significant) --leadingOrder;
-  if (i < n && text[i] == '.') {
-    normalized += '.';
-    ++i;
-    while (i < n && IsDigit(text[i])) {
-      digitValue = digitValue * 10 + (text[i] - '0');
-      normalized += text[i];
-      if (!significant) --leadingOrder;
-      significant = significant || text[i] != '0';
-      ++i;
-    }
-  }
-  // Capped beyond anything the mantissa's length can offset, so the sign of the order stays right.
-  const long long exponentCap = static_cast<long long>(n) + 1000;
+  ScanMantissa(scan);
   long long exponent = 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    normalized += 'e';
-    ++i;
-    bool negativeExponent = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      normalized += text[i];
-      ++i;
-    }
-    if (i == n || !IsDigit(text[i])) return Invalid(i, digitValue);
-    while (i < n && IsDigit(text[i])) {
-      exponent = std::min<long long>(exponent * 10 + (text[i] - '0'), exponentCap);
-      normalized += text[i];
-      ++i;
-    }
-    if (negativeExponent) exponent = -exponent;
-  }
-  if (i != n) return Invalid(i, digitValue);
-
-  // from_chars rounds correctly and never looks at the C library's locale. Out of range it leaves
-  // the value alone: beyond the largest double is an overflow, a fault; below the smallest
-  // denormal is a silent zero.
-  double value = 0;
-  const char* begin = normalized.data();
-  const auto result = std::from_chars(begin, begin + normalized.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    const bool overflow = leadingOrder + exponent >= 0;
-    value = overflow ? HUGE_VAL : 0.0;
-    if (negative) value = -value;
-    if (overflow) std::feraiseexcept(FE_OVERFLOW);
-  }
-  return {value, 0};
+  if (!ScanExponent(scan, exponent) || !scan.AtEnd()) return Invalid(scan.i, scan.digitValue);
+  return {Converted(scan, exponent, negative), 0};
 }
 
 std::string RealToText(double value, std::string_view decimalSeparator) {
