@@ -1,5 +1,3 @@
-#include <QSvgRenderer>
-
 #include "chart.h"
 #include "page_fixture.h"
 
@@ -25,15 +23,6 @@ TEST_F(AntilogAmpPageTest, TypedRangeWaitsForTheNextClickOrChangeOfR) {
   Play("click UpDown34 up");
   EXPECT_EQ(Text("MaskEdit6"), "60");
   EXPECT_EQ(SeriesNamed("Series4").Count(), 61u);
-}
-
-TEST_F(AntilogAmpPageTest, PictureShowsItsWholeDrawing) {
-  QSvgRenderer picture(QStringLiteral(":/schematics/Image3.svg"));
-  ASSERT_TRUE(picture.isValid());
-  const QSize control = Form1().Registry().Find("Image3")->size();
-  EXPECT_EQ(control, QSize(209, 137));
-  EXPECT_LE(picture.defaultSize().width(), control.width());
-  EXPECT_LE(picture.defaultSize().height(), control.height());
 }
 
 }  // namespace

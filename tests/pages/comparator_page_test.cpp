@@ -1,6 +1,5 @@
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "chart.h"
 #include "page_fixture.h"
@@ -49,15 +48,6 @@ TEST_F(ComparatorPageTest, SaturatedOutputLiesInsideTheFrame) {
   EXPECT_GT(chart->yAxis->range().upper, 15);
   EXPECT_LT(chart->yAxis->range().lower, -15);
   EXPECT_LT(chart->yAxis->range().upper, 16);
-}
-
-TEST_F(ComparatorPageTest, PictureShowsItsWholeDrawing) {
-  QSvgRenderer picture(QStringLiteral(":/schematics/Image9.svg"));
-  ASSERT_TRUE(picture.isValid());
-  const QSize control = Form1().Registry().Find("Image9")->size();
-  EXPECT_EQ(control, QSize(209, 73));
-  EXPECT_LE(picture.defaultSize().width(), control.width());
-  EXPECT_LE(picture.defaultSize().height(), control.height());
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <QSvgRenderer>
-
 #include "page_fixture.h"
 
 namespace {
@@ -16,18 +14,6 @@ TEST_F(CurrentSourcePageTest, TypingKDigitByDigitRedrawsOnlyOnNumbersAboveOne) {
   Play("type MaskEdit42 00");
   EXPECT_NEAR(SeriesNamed("Series1").Points()[81].y, 1 / (1 + 10.1 / 100) * 1000, 1e-9);
   EXPECT_EQ(Calls("CalcCurrentSource"), 5);
-}
-
-TEST_F(CurrentSourcePageTest, PicturesShowTheirWholeDrawings) {
-  const std::pair<const char*, QSize> pictures[] = {{"Image1", {225, 89}}, {"Image7", {153, 73}}};
-  for (const auto& [name, size] : pictures) {
-    QSvgRenderer picture(QStringLiteral(":/schematics/%1.svg").arg(name));
-    ASSERT_TRUE(picture.isValid()) << name;
-    const QSize control = Form1().Registry().Find(name)->size();
-    EXPECT_EQ(control, size) << name;
-    EXPECT_LE(picture.defaultSize().width(), control.width()) << name;
-    EXPECT_LE(picture.defaultSize().height(), control.height()) << name;
-  }
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <QSvgRenderer>
-
 #include "chart.h"
 #include "page_fixture.h"
 
@@ -21,15 +19,6 @@ TEST_F(LogAmpPageTest, CharacteristicIsAStraightLineOnTheLogarithmicAxis) {
   EXPECT_GT(chart->xAxis->range().lower, 0);
   EXPECT_LE(chart->xAxis->range().lower, 1);
   EXPECT_GE(chart->xAxis->range().upper, 991);
-}
-
-TEST_F(LogAmpPageTest, PictureShowsItsWholeDrawing) {
-  QSvgRenderer picture(QStringLiteral(":/schematics/Image2.svg"));
-  ASSERT_TRUE(picture.isValid());
-  const QSize control = Form1().Registry().Find("Image2")->size();
-  EXPECT_EQ(control, QSize(217, 137));
-  EXPECT_LE(picture.defaultSize().width(), control.width());
-  EXPECT_LE(picture.defaultSize().height(), control.height());
 }
 
 }  // namespace

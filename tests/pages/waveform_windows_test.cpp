@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cctype>
+#include <string>
 
 #include "page_fixture.h"
 #include "waveform_windows/waveform_window.h"
@@ -116,6 +118,22 @@ struct WaveformCase {
   const char* settings;
 };
 
+// "Form2_StartValues": the window, then the case's words run together.
+std::string CaseName(const WaveformCase& c) {
+  std::string name = std::string(c.modulator->window) + '_';
+  bool wordStart = true;
+  for (const char* letter = c.what; *letter; ++letter) {
+    if (!std::isalnum(static_cast<unsigned char>(*letter))) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*letter)))
+                      : *letter;
+    wordStart = false;
+  }
+  return name;
+}
+
 class WindowMatchesPage : public WaveformWindowTest,
                           public testing::WithParamInterface<WaveformCase> {};
 
@@ -144,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WaveformCase{&kBalanced, "balance, two periods",
                                  "type MaskEdit37 150\nclick UpDown25 up 5\nclick UpDown26 up 3\n"
                                  "click UpDown23 up 19\nclick UpDown17 up 49\nclick UpDown22 up 4\n"
-                                 "click UpDown24 up 2\npress BitBtn1"}));
+                                 "click UpDown24 up 2\npress BitBtn1"}),
+    [](const testing::TestParamInfo<WaveformCase>& info) { return CaseName(info.param); });
 
 TEST_F(WaveformWindowTest, ModeOneLeavesThePageChartsAlone) {
   Play("type MaskEdit33 2\nclick UpDown15 up\nclick UpDown18 up 39\nclick UpDown19 up 9");
