@@ -6,40 +6,8 @@
 #include "arithmetic_fault.h"
 #include "point_budget.h"
 #include "series.h"
-#include "spinner_rule.h"
 
 namespace {
-
-struct SpinnerCase {
-  SpinnerSettings spinner;
-  Arrow arrow;
-  std::optional<std::string_view> typed;
-  std::optional<int> moved;
-};
-
-TEST(SpinnerRule, ClampsAndRefusesMovesAtTheLimits) {
-  const SpinnerCase cases[] = {
-      {{0, 999, 1, 0}, Arrow::Up, {}, 1},
-      {{0, 999, 1, 0}, Arrow::Down, {}, std::nullopt},  // down at Min does nothing
-      {{1, 100, 1, 100}, Arrow::Up, {}, std::nullopt},  // up at Max does nothing
-      {{0, 999, 10, 990}, Arrow::Up, {}, 999},          // stops at Max
-      {{0, 999, 10, 5}, Arrow::Down, {}, 0},            // stops at Min
-      {{0, 10000, 100, 9950}, Arrow::Up, {}, 10000},
-      // An editable associate's whole number is adopted first.
-      {{1, 999, 1, 1}, Arrow::Up, "50", 51},
-      {{1, 999, 1, 1}, Arrow::Up, "2.5", 2},   // not whole: moves from last position
-      {{1, 999, 1, 1}, Arrow::Up, "5000", 2},  // out of range: last position
-      {{1, 999, 1, 1}, Arrow::Up, "", 2},
-      {{1, 999, 1, 1}, Arrow::Up, " 7", 2},
-      {{1, 999, 1, 1}, Arrow::Up, "999", std::nullopt},  // adopted at Max: cannot move
-      {{1, 10, 1, 3}, Arrow::Down, "1", std::nullopt},
-      {{1, 999, 1, 1}, Arrow::Down, "50", 49},
-  };
-  for (const SpinnerCase& c : cases) {
-    EXPECT_EQ(SpinnerClick(c.spinner, c.arrow, c.typed), c.moved)
-        << c.spinner.position << ' ' << (c.typed ? *c.typed : "-");
-  }
-}
 
 TEST(Series, KeepsPointsInXOrder) {
   Series series("s", {});
@@ -68,53 +36,6 @@ TEST(Series, NotifiesOnceUntilSynchronized) {
   series.MarkSynchronized();
   series.AddXY(100, 0);
   EXPECT_EQ(notices, 2);
-}
-
-TEST(ArithmeticFault, EndsTheRoutineKeepingPointsAddedBefore) {
-  Series series("s", {});
-  volatile double zero = 0;
-  struct Case {
-    double (*fault)(double);
-    const char* text;
-  };
-  const Case cases[] = {
-      {[](double z) { return 1 / z; }, "Floating point division by zero"},
-      {[](double z) { return std::sqrt(z - 1); }, "Invalid floating point operation"},
-      {[](double z) { return std::exp(z + 1000); }, "Floating point overflow"},
-  };
-  for (const Case& c : cases) {
-    bool reachedAfterFault = false;
-    const auto fault = RunGuarded([&] {
-      series.Clear();
-      series.AddXY(0, 1);
-      const double bad = c.fault(zero);
-      series.AddXY(1, bad);
-      reachedAfterFault = true;
-    });
-    ASSERT_TRUE(fault.has_value());
-    EXPECT_EQ(*fault, c.text);
-    EXPECT_FALSE(reachedAfterFault);
-    EXPECT_EQ(series.Count(), 1u);
-  }
-}
-
-TEST(ArithmeticFault, FaultBeforeClearKeepsTheCurve) {
-  Series series("s", {});
-  series.AddXY(1, 1);
-  volatile double huge = 1e308;
-  const auto fault = RunGuarded([&] {
-    const double overflowed = huge * 10;
-    series.Clear();
-    series.AddXY(overflowed, 0);
-  });
-  EXPECT_EQ(fault, "Floating point overflow");
-  EXPECT_EQ(series.Count(), 1u);
-}
-
-TEST(ArithmeticFault, UnderflowAndCleanRunsAreSilent) {
-  volatile double tiny = 1e-300;
-  EXPECT_EQ(RunGuarded([&] { (void)(tiny * tiny); }), std::nullopt);
-  EXPECT_EQ(RunGuarded([] {}), std::nullopt);
 }
 
 TEST(PointBudget, RefusesRunsOverTwoMillionPoints) {

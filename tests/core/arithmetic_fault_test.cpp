@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "arithmetic_fault.h"
+#include "series.h"
+
+namespace {
+
+TEST(ArithmeticFault, EndsTheRoutineKeepingPointsAddedBefore) {
+  Series series("s", {});
+  volatile double zero = 0;
+  struct Case {
+    double (*fault)(double);
+    const char* text;
+  };
+  const Case cases[] = {
+      {[](double z) { return 1 / z; }, "Floating point division by zero"},
+      {[](double z) { return std::sqrt(z - 1); }, "Invalid floating point operation"},
+      {[](double z) { return std::exp(z + 1000); }, "Floating point overflow"},
+  };
+  for (const Case& c : cases) {
+    bool reachedAfterFault = false;
+    const auto fault = RunGuarded([&] {
+      series.Clear();
+      series.AddXY(0, 1);
+      const double bad = c.fault(zero);
+      series.AddXY(1, bad);
+      reachedAfterFault = true;
+    });
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(*fault, c.text);
+    EXPECT_FALSE(reachedAfterFault);
+    EXPECT_EQ(series.Count(), 1u);
+  }
+}
+
+TEST(ArithmeticFault, FaultBeforeClearKeepsTheCurve) {
+  Series series("s", {});
+  series.AddXY(1, 1);
+  volatile double huge = 1e308;
+  const auto fault = RunGuarded([&] {
+    const double overflowed = huge * 10;
+    series.Clear();
+    series.AddXY(overflowed, 0);
+  });
+  EXPECT_EQ(fault, "Floating point overflow");
+  EXPECT_EQ(series.Count(), 1u);
+}
+
+TEST(ArithmeticFault, UnderflowAndCleanRunsAreSilent) {
+  volatile double tiny = 1e-300;
+  EXPECT_EQ(RunGuarded([&] { (void)(tiny * tiny); }), std::nullopt);
+  EXPECT_EQ(RunGuarded([] {}), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+
+#include "spinner_rule.h"
+
+namespace {
+
+struct SpinnerCase {
+  SpinnerSettings spinner;
+  Arrow arrow;
+  std::optional<std::string_view> typed;
+  std::optional<int> moved;
+};
+
+TEST(SpinnerRule, ClampsAndRefusesMovesAtTheLimits) {
+  const SpinnerCase cases[] = {
+      {{0, 999, 1, 0}, Arrow::Up, {}, 1},
+      {{0, 999, 1, 0}, Arrow::Down, {}, std::nullopt},  // down at Min does nothing
+      {{1, 100, 1, 100}, Arrow::Up, {}, std::nullopt},  // up at Max does nothing
+      {{0, 999, 10, 990}, Arrow::Up, {}, 999},          // stops at Max
+      {{0, 999, 10, 5}, Arrow::Down, {}, 0},            // stops at Min
+      {{0, 10000, 100, 9950}, Arrow::Up, {}, 10000},
+      // An editable associate's whole number is adopted first.
+      {{1, 999, 1, 1}, Arrow::Up, "50", 51},
+      {{1, 999, 1, 1}, Arrow::Up, "2.5", 2},   // not whole: moves from last position
+      {{1, 999, 1, 1}, Arrow::Up, "5000", 2},  // out of range: last position
+      {{1, 999, 1, 1}, Arrow::Up, "", 2},
+      {{1, 999, 1, 1}, Arrow::Up, " 7", 2},
+      {{1, 999, 1, 1}, Arrow::Up, "999", std::nullopt},  // adopted at Max: cannot move
+      {{1, 10, 1, 3}, Arrow::Down, "1", std::nullopt},
+      {{1, 999, 1, 1}, Arrow::Down, "50", 49},
+  };
+  for (const SpinnerCase& c : cases) {
+    EXPECT_EQ(SpinnerClick(c.spinner, c.arrow, c.typed), c.moved)
+        << c.spinner.position << ' ' << (c.typed ? *c.typed : "-");
+  }
+}
+
+}  // namespace
