@@ -1,9 +1,10 @@
+#include "arithmetic_fault.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "arithmetic_fault.h"
 #include "series.h"
 
 namespace {

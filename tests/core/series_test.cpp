@@ -1,3 +1,5 @@
+#include "series.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 
 #include "arithmetic_fault.h"
 #include "point_budget.h"
-#include "series.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "spinner_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string_view>
-
-#include "spinner_rule.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "page_fixture.h"
@@ -127,11 +128,15 @@ std::string CaseName(const WaveformCase& c) {
       wordStart = true;
       continue;
     }
-    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*letter)))
-                      : *letter;
+    name +=
+        wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*letter))) : *letter;
     wordStart = false;
   }
   return name;
+}
+
+void PrintTo(const WaveformCase& c, std::ostream* out) {
+  *out << CaseName(c);
 }
 
 class WindowMatchesPage : public WaveformWindowTest,
