@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "announcements.h"
+#include "focus_mark.h"
 #include "fonts.h"
 
 namespace {
@@ -191,6 +193,7 @@ void Chart::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(0, 0, Inset(), height()), kPanelColor);
     painter.fillRect(QRect(width() - Inset(), 0, Inset(), height()), kPanelColor);
   }
+  if (hasFocus()) DrawFocusMark(painter, outer.adjusted(kBevel, kBevel, -kBevel, -kBevel));
   if (!options_.bevel) return;
   for (int i = 0; i < kBevel; ++i) {
     const QRect edge = outer.adjusted(i, i, -i, -i);
@@ -257,6 +260,7 @@ void Chart::Refresh() {
     yAxis->setRange(values);
   }
   replot(rpQueuedRefresh);
+  AnnounceChartChange(*this);
 }
 
 void Chart::AnimateRangesTo(const QCPRange& keys, const QCPRange& values) {

@@ -24,6 +24,8 @@ class PageControl : public QWidget {
   void SetActivePage(TabSheet* page);
   TabSheet* ActivePage() const;
   const std::vector<TabSheet*>& Pages() const { return pages_; }
+  // The page's place among the tabs from 0; -1 for none.
+  int IndexOf(const TabSheet* page) const;
   // The rectangle of a page's tab, in this control's coordinates.
   QRect TabRect(const TabSheet* page) const;
 
@@ -32,9 +34,12 @@ class PageControl : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void LayOutTabs();
+  // The page `steps` tabs away from the current one in tab order, wrapping around.
+  void StepPage(int steps);
 
   std::vector<TabSheet*> pages_;
   std::vector<QRect> tabRects_;

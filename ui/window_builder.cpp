@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "chart.h"
+#include "chart_keyboard.h"
 #include "chart_menu.h"
 #include "chart_readout.h"
+#include "control_names.h"
 
 void AttachChartParts(Chart* chart) {
-  new ChartReadout(chart);
+  new ChartKeyboard(chart, new ChartReadout(chart));
   new ChartMenu(chart);
 }
 
@@ -69,6 +71,7 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
     if (previous) QWidget::setTabOrder(previous, control);
     previous = control;
   }
+  NameControls(description, registry);
 }
 
 void AttachHandler(const ControlRegistry& registry, const char* control,

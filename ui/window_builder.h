@@ -12,7 +12,8 @@
 void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry,
                BoundControls* bindings = nullptr);
 
-// The hover readout and the context menu every chart of the program carries.
+// The hover readout, its keyboard steering and the context menu every chart of the program
+// carries.
 void AttachChartParts(Chart* chart);
 
 // One line of a page's event wiring: the control and the handler it runs. A spinner's handler may

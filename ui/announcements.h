@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Tell a listening screen reader what changed; nothing is done while none listens. The controls
+// call these with what they know of themselves, so they need not know the accessibility layer.
+// Tabs are counted from 0; -1 stands for none.
+void AnnouncePageChange(QWidget& pages, int previousTab, const std::function<int()>& currentTab);
+void AnnounceCurrentTabFocus(QWidget& pages, const std::function<int()>& currentTab);
+void AnnounceChartChange(QWidget& chart);
+void AnnounceSpinnerMove(QWidget& spinner);
+void AnnounceReadout(QWidget& readout);
