@@ -57,21 +57,7 @@ constexpr SeriesDescription kSpectrumSeries[] = {
 
 constexpr ChartDescription kCharts[] = {
     {"Chart17", 0, 0, 465, 321, "t, мкс", "Uвых, В", kTimeSeries},
-    {"Chart18",
-     464,
-     0,
-     313,
-     321,
-     "F, кГц",
-     "U, В",
-     kSpectrumSeries,
-     {.panning = Panning::VerticalOnly,
-      .marginTopPercent = 5,
-      .borderWidth = 2,
-      .leftLabelsSize = 35,
-      .titleFrameVisible = true,
-      .bottomGridVisible = false,
-      .bottomEdgePixels = 2}},
+    {"Chart18", 464, 0, 313, 321, "F, кГц", "U, В", kSpectrumSeries, kSpectrumChartOptions},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -80,16 +66,9 @@ constexpr const char* kTabOrder[] = {
     "MaskEdit35", "UpDown21", "UpDown15",   "BitBtn2",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet10",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .buttons = kButtons,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet10", kLabels,  kFields, kSpinners,
+                                   kImages,      kButtons, kCharts, kTabOrder};
 
 }  // namespace
 
@@ -97,34 +76,26 @@ AmModulatorPage::AmModulatorPage(PageContext& context, TabSheet* sheet)
     : ModulatorPage(context, controls_, AmScale, WaveformWindowKind::AmModulator) {
   BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<AmModulatorPage> kWiring[] = {
-      {"UpDown15", &AmModulatorPage::OnCarrierAmplitudeStepped},
-      {"UpDown16", &AmModulatorPage::OnModulatingAmplitudeStepped},
       {"UpDown18", &AmModulatorPage::Recompute},
       {"UpDown19", &AmModulatorPage::Recompute},
       {"UpDown20", &AmModulatorPage::Recompute},
       {"UpDown21", &AmModulatorPage::Recompute},
-      {"MaskEdit33", &AmModulatorPage::Recompute},
-      {"BitBtn2", &AmModulatorPage::OnScaleClicked},
-      {"Chart17", &AmModulatorPage::OnWaveformDoubleClicked},
   };
   AttachHandlers<AmModulatorPage>(this, context.Controls(), kWiring);
+  WireSharedControls({"UpDown15", "UpDown16", "MaskEdit33", "BitBtn2", "Chart17"});
 }
 
 bool AmModulatorPage::Calculate(int Mode) {
-  const auto read = [this](double Uoff) {
-    const double Uc1 = FieldNumber(*controls_.carrierAmplitude);
-    const double Uc2 = FieldNumber(*controls_.modulatingAmplitude);
-    const double F1 = FieldNumber(*controls_.carrierFrequency);
-    const double F2 = FieldNumber(*controls_.modulatingFrequency);
+  const auto keep = [this](const Readings& read) {
     const double Gmax = FieldNumber(*controls_.maximumConductance);
     const double R = FieldNumber(*controls_.feedbackResistance);
-    values_ = {Uc1, Uc2, F1, F2, Gmax, R, Uoff};
+    values_ = {read.Uc1, read.Uc2, read.F1, read.F2, Gmax, R, read.Uoff};
   };
   const auto draw = [this] {
     AmModulatorCurves(values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
                       *controls_.carrierLine, *controls_.upperSideLine);
   };
-  return RunRoutine("CalcAmModulator", Mode, read, draw);
+  return RunRoutine("CalcAmModulator", Mode, keep, draw);
 }
 
 void AmModulatorPage::AddWaveform(Series& curve) const {

@@ -18,8 +18,6 @@ class AmModulatorPage : public ModulatorPage {
   bool Calculate(int Mode) override;
 
   struct Controls : SharedControls {
-    MaskEdit* carrierFrequency = nullptr;
-    MaskEdit* modulatingFrequency = nullptr;
     MaskEdit* maximumConductance = nullptr;
     MaskEdit* feedbackResistance = nullptr;
     Series* waveform = nullptr;

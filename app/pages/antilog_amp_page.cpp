@@ -52,15 +52,9 @@ constexpr const char* kTabOrder[] = {
     "Chart4", "MaskEdit5", "MaskEdit6", "MaskEdit7", "UpDown33", "UpDown34",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet6",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet6", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

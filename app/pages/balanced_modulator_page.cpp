@@ -59,21 +59,7 @@ constexpr SeriesDescription kSpectrumSeries[] = {
 
 constexpr ChartDescription kCharts[] = {
     {"Chart19", 0, 0, 465, 321, "t, мкс", "Uвых, В", kTimeSeries, {.titleFrameVisible = true}},
-    {"Chart20",
-     464,
-     0,
-     313,
-     321,
-     "F, кГц",
-     "U, В",
-     kSpectrumSeries,
-     {.panning = Panning::VerticalOnly,
-      .marginTopPercent = 5,
-      .borderWidth = 2,
-      .leftLabelsSize = 35,
-      .titleFrameVisible = true,
-      .bottomGridVisible = false,
-      .bottomEdgePixels = 2}},
+    {"Chart20", 464, 0, 313, 321, "F, кГц", "U, В", kSpectrumSeries, kSpectrumChartOptions},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -82,16 +68,9 @@ constexpr const char* kTabOrder[] = {
     "UpDown22",   "UpDown23",   "UpDown24",   "BitBtn1",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet11",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .buttons = kButtons,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet11", kLabels,  kFields, kSpinners,
+                                   kImages,      kButtons, kCharts, kTabOrder};
 
 }  // namespace
 
@@ -99,17 +78,13 @@ BalancedModulatorPage::BalancedModulatorPage(PageContext& context, TabSheet* she
     : ModulatorPage(context, controls_, BmScale, WaveformWindowKind::BalancedModulator) {
   BuildPage(kPage, sheet, context.Controls(), &controls_);
   static constexpr EventWiring<BalancedModulatorPage> kWiring[] = {
-      {"UpDown25", &BalancedModulatorPage::OnCarrierAmplitudeStepped},
-      {"UpDown26", &BalancedModulatorPage::OnModulatingAmplitudeStepped},
       {"UpDown23", &BalancedModulatorPage::OnCarrierPathResistanceStepped},
       {"UpDown17", &BalancedModulatorPage::Recompute},
       {"UpDown22", &BalancedModulatorPage::Recompute},
       {"UpDown24", &BalancedModulatorPage::Recompute},
-      {"MaskEdit37", &BalancedModulatorPage::Recompute},
-      {"BitBtn1", &BalancedModulatorPage::OnScaleClicked},
-      {"Chart19", &BalancedModulatorPage::OnWaveformDoubleClicked},
   };
   AttachHandlers<BalancedModulatorPage>(this, context.Controls(), kWiring);
+  WireSharedControls({"UpDown25", "UpDown26", "MaskEdit37", "BitBtn1", "Chart19"});
 }
 
 // R1 keeps to its own grid whatever the spinner's hidden position; at either end of the grid the
@@ -121,21 +96,17 @@ void BalancedModulatorPage::OnCarrierPathResistanceStepped(Arrow arrow) {
 }
 
 bool BalancedModulatorPage::Calculate(int Mode) {
-  const auto read = [this](double Uoff) {
-    const double Uc1 = FieldNumber(*controls_.carrierAmplitude);
-    const double Uc2 = FieldNumber(*controls_.modulatingAmplitude);
-    const double F1 = FieldNumber(*controls_.carrierFrequency);
-    const double F2 = FieldNumber(*controls_.modulatingFrequency);
+  const auto keep = [this](const Readings& read) {
     const double R1 = FieldNumber(*controls_.carrierPathResistance);
     const double Roc = FieldNumber(*controls_.feedbackResistance);
     const double R1k = R1 * 0.001;
-    values_ = {Uc1, Uc2, F1, F2, R1k, Roc, Uoff};
+    values_ = {read.Uc1, read.Uc2, read.F1, read.F2, R1k, Roc, read.Uoff};
   };
   const auto draw = [this] {
     BalancedModulatorCurves(values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
                             *controls_.upperSideLine, *controls_.carrierLine);
   };
-  return RunRoutine("CalcBalancedModulator", Mode, read, draw);
+  return RunRoutine("CalcBalancedModulator", Mode, keep, draw);
 }
 
 void BalancedModulatorPage::AddWaveform(Series& curve) const {

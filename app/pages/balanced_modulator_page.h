@@ -19,8 +19,6 @@ class BalancedModulatorPage : public ModulatorPage {
   bool Calculate(int Mode) override;
 
   struct Controls : SharedControls {
-    MaskEdit* carrierFrequency = nullptr;
-    MaskEdit* modulatingFrequency = nullptr;
     MaskEdit* carrierPathResistance = nullptr;
     MaskEdit* feedbackResistance = nullptr;
     Series* waveform = nullptr;

@@ -54,15 +54,9 @@ constexpr const char* kTabOrder[] = {
     "UpDown9", "MaskEdit25", "UpDown10",   "Chart13",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet3",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet3", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

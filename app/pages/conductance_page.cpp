@@ -75,15 +75,9 @@ constexpr const char* kTabOrder[] = {
     "UpDown13", "UpDown30",   "UpDown35",   "UpDown36",   "Chart8",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet9",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet9", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

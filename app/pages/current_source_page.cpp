@@ -56,15 +56,9 @@ constexpr const char* kTabOrder[] = {
     "UpDown1", "Chart1", "Chart2", "MaskEdit1", "MaskEdit2", "UpDown27", "MaskEdit42",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet4",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet4", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

@@ -72,15 +72,9 @@ constexpr const char* kTabOrder[] = {
     "UpDown11", "UpDown28", "MaskEdit26", "UpDown12",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet8",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet8", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

@@ -39,15 +39,9 @@ constexpr ChartDescription kCharts[] = {
 
 constexpr const char* kTabOrder[] = {"Chart3", "MaskEdit3", "MaskEdit4", "UpDown31", "UpDown32"};
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet5",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet5", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

@@ -1,23 +1,40 @@
 #include "modulator_page.h"
 
 #include "field_number.h"
+#include "window_builder.h"
 
 ModulatorPage::ModulatorPage(PageContext& context, const SharedControls& controls, double& scale,
                              WaveformWindowKind window)
     : context_(context), shared_(controls), scale_(scale), window_(window) {}
 
-bool ModulatorPage::RunRoutine(const char* name, int Mode, const std::function<void(double)>& read,
+bool ModulatorPage::RunRoutine(const char* name, int Mode,
+                               const std::function<void(const Readings&)>& read,
                                const std::function<void()>& draw) {
   bool checked = false;
   const bool clean = context_.RunRoutine(name, [&] {
     const ParsedReal cutoff = ParseField(*shared_.cutoffVoltage);
     if (cutoff.code != 0 || !(cutoff.value > 0)) return;
-    read(cutoff.value);
+    const double Uc1 = FieldNumber(*shared_.carrierAmplitude);
+    const double Uc2 = FieldNumber(*shared_.modulatingAmplitude);
+    const double F1 = FieldNumber(*shared_.carrierFrequency);
+    const double F2 = FieldNumber(*shared_.modulatingFrequency);
+    read({Uc1, Uc2, F1, F2, cutoff.value});
     checked = true;
     if (Mode == 1) return;
     draw();
   });
   return checked && clean;
+}
+
+void ModulatorPage::WireSharedControls(const SharedWiring& names) {
+  const ControlRegistry& controls = context_.Controls();
+  AttachHandler(controls, names.carrierAmplitudeSpinner,
+                [this](Arrow arrow) { OnCarrierAmplitudeStepped(arrow); });
+  AttachHandler(controls, names.modulatingAmplitudeSpinner,
+                [this](Arrow arrow) { OnModulatingAmplitudeStepped(arrow); });
+  AttachHandler(controls, names.cutoffField, [this](Arrow) { Recompute(); });
+  AttachHandler(controls, names.scaleButton, [this](Arrow) { OnScaleClicked(); });
+  AttachHandler(controls, names.waveformChart, [this](Arrow) { OnWaveformDoubleClicked(); });
 }
 
 void ModulatorPage::OnCarrierAmplitudeStepped(Arrow arrow) {

@@ -67,15 +67,9 @@ constexpr const char* kTabOrder[] = {
     "UpDown4", "MaskEdit20", "MaskEdit21", "MaskEdit22", "UpDown5", "UpDown6", "UpDown7",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet2",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet2", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

@@ -60,15 +60,9 @@ constexpr const char* kTabOrder[] = {
     "MaskEdit27", "UpDown14",   "UpDown29",   "MaskEdit43", "UpDown37",
 };
 
-constexpr PageDescription kPage = {
-    .sheet = "TabSheet7",
-    .labels = kLabels,
-    .fields = kFields,
-    .spinners = kSpinners,
-    .images = kImages,
-    .charts = kCharts,
-    .tabOrder = kTabOrder,
-};
+// Sheet, labels, fields, spinners, images, buttons, charts, tab order.
+constexpr PageDescription kPage = {"TabSheet7", kLabels, kFields, kSpinners,
+                                   kImages,     {},      kCharts, kTabOrder};
 
 }  // namespace
 

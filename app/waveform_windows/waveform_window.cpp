@@ -8,20 +8,10 @@
 #include "window_builder.h"
 
 // The 32-pixel strip of Form2 cuts off the button's top 8 pixels and its bottom one.
-const WaveformWindowDescription kAmWaveformWindow = {.name = "Form2",
-                                                     .caption = "Амплитудный модулятор",
-                                                     .left = 235,
-                                                     .top = 85,
-                                                     .stripHeight = 32,
-                                                     .buttonLeft = 232,
-                                                     .buttonTop = -8};
-const WaveformWindowDescription kBalancedWaveformWindow = {.name = "Form3",
-                                                           .caption = "Балансный модулятор",
-                                                           .left = 192,
-                                                           .top = 107,
-                                                           .stripHeight = 41,
-                                                           .buttonLeft = 228,
-                                                           .buttonTop = 0};
+const WaveformWindowDescription kAmWaveformWindow = {
+    "Form2", "Амплитудный модулятор", 235, 85, 32, 232, -8};
+const WaveformWindowDescription kBalancedWaveformWindow = {
+    "Form3", "Балансный модулятор", 192, 107, 41, 228, 0};
 
 namespace {
 
