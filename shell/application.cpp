@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "modulator_scales.h"
 
@@ -13,6 +14,7 @@ static void RegisterResources() {
 
 Application::Application() {
   RegisterResources();
+  InstallAccessibility();
   AmScale = 1.0;
   BmScale = 1.0;
   Form1 = std::make_unique<TForm1>();

@@ -3,8 +3,11 @@
 #include <QPainter>
 #include <cmath>
 
+#include "accessibility.h"
+#include "chart_keyboard.h"
 #include "chart_menu.h"
 #include "chart_readout.h"
+#include "focus_mark.h"
 #include "fonts.h"
 
 namespace {
@@ -153,7 +156,7 @@ Chart::Chart(QWidget* parent, const ChartDescription& description)
     series_.push_back(std::move(series));
   }
   setGeometry(description.left, description.top, description.width, description.height);
-  new ChartReadout(this);
+  new ChartKeyboard(this, new ChartReadout(this));
   new ChartMenu(this);
 }
 
@@ -195,6 +198,7 @@ void Chart::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(0, 0, Inset(), height()), kPanelColor);
     painter.fillRect(QRect(width() - Inset(), 0, Inset(), height()), kPanelColor);
   }
+  if (hasFocus()) DrawFocusMark(painter, outer.adjusted(kBevel, kBevel, -kBevel, -kBevel));
   if (!options_.bevel) return;
   for (int i = 0; i < kBevel; ++i) {
     const QRect edge = outer.adjusted(i, i, -i, -i);
@@ -261,6 +265,7 @@ void Chart::Refresh() {
     yAxis->setRange(values);
   }
   replot(rpQueuedRefresh);
+  AnnounceChartChange(*this);
 }
 
 void Chart::AnimateRangesTo(const QCPRange& keys, const QCPRange& values) {

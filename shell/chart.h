@@ -25,6 +25,10 @@ class Chart : public QCustomPlot {
   void SetOnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
   // A right click that did not drag; the position is in the chart's coordinates.
   void SetOnContextClick(std::function<void(QPoint)> handler) { onContext_ = std::move(handler); }
+  // The context menu at a point of the chart, as a right click there opens it.
+  void OpenContextMenu(QPoint position) {
+    if (onContext_) onContext_(position);
+  }
 
   // Takes the series' current points into view: automatic ranges unless the user has zoomed or
   // panned, then one replot. Runs by itself after a handler has changed the series.

@@ -23,11 +23,11 @@ QString AxisReading(const QString& title, double value) {
   return title.left(comma) + " = " + number + ' ' + title.mid(comma + 2);
 }
 
-bool Drawn(const Series& series) {
+}  // namespace
+
+bool IsDrawn(const Series& series) {
   return !series.Empty() && (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
 }
-
-}  // namespace
 
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel) {
@@ -75,7 +75,7 @@ ChartReadout::ChartReadout(Chart* chart) : QWidget(chart), chart_(chart) {
   chart->installEventFilter(this);
   // Zooming, panning and new curves move the points under a mouse that stands still.
   connect(chart, &QCustomPlot::afterReplot, this, [this] {
-    if (mouse_) ShowAt(*mouse_);
+    if (mouse_) ShowAt(mouse_->toPoint());
   });
 }
 
@@ -107,14 +107,22 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChartReadout::ShowAt(QPoint position) {
+  Show(position, chart_->axisRect()->rect().contains(position));
+}
+
+void ChartReadout::ShowNearest(QPointF position) {
+  Show(position, true);
+}
+
+void ChartReadout::Show(QPointF position, bool inPlottingArea) {
   mouse_ = position;
   lines_.clear();
   lineColors_.clear();
   marks_.clear();
   const QRect plotting = chart_->axisRect()->rect();
-  if (plotting.contains(position)) {
+  if (inPlottingArea) {
     for (const auto& series : chart_->AllSeries()) {
-      if (!Drawn(*series)) continue;
+      if (!IsDrawn(*series)) continue;
       const auto index = NearestPointIndex(*chart_, *series, position);
       if (!index) continue;
       const SeriesPoint& point = series->Points()[*index];
@@ -158,7 +166,7 @@ QRect ChartReadout::TextBox() const {
   const QSize size(textWidth + kSwatch + 3 * kPadding,
                    static_cast<int>(lines_.size()) * metrics.height() + 2 * kPadding);
   const QRect plotting = chart_->axisRect()->rect();
-  const QPoint mouse = mouse_.value_or(plotting.center());
+  const QPoint mouse = mouse_ ? mouse_->toPoint() : plotting.center();
   QPoint corner = mouse + QPoint(kCursorGap, kCursorGap);
   if (corner.x() + size.width() > plotting.right())
     corner.setX(mouse.x() - kCursorGap - size.width());

@@ -16,6 +16,9 @@ class Chart;
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel);
 
+// A series with points that the chart draws: a point series, or a line whose pen is visible.
+bool IsDrawn(const Series& series);
+
 // A small label over a chart that shows, while the mouse hovers over the plotting area, the x and
 // y of the nearest point of each drawn, non-empty series, and rings those points. It lets every
 // click through to the chart and hides when the mouse leaves or a button is pressed.
@@ -25,6 +28,10 @@ class ChartReadout : public QWidget {
 
   // The lines shown, one per series; empty while hidden.
   const QStringList& Lines() const { return lines_; }
+  // Shows the points nearest to a position in the chart, also one on the edge of the plotting
+  // area, as the keyboard steps along a curve.
+  void ShowNearest(QPointF position);
+  void Conceal();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,11 +44,11 @@ class ChartReadout : public QWidget {
   };
 
   void ShowAt(QPoint position);
-  void Conceal();
+  void Show(QPointF position, bool inPlottingArea);
   QRect TextBox() const;
 
   Chart* chart_;
-  std::optional<QPoint> mouse_;
+  std::optional<QPointF> mouse_;
   QStringList lines_;
   std::vector<QColor> lineColors_;
   std::vector<Mark> marks_;

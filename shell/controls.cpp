@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QStyleOptionToolButton>
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "parse_real.h"
 
@@ -27,12 +29,29 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+namespace {
+
+// An arrow of a spinner. The arrows never take the focus themselves; while their spinner has it,
+// they show the platform's focus mark as a focused button would.
+class SpinnerArrow : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void initStyleOption(QStyleOptionToolButton* option) const override {
+    QToolButton::initStyleOption(option);
+    if (parentWidget()->hasFocus()) option->state |= QStyle::State_HasFocus;
+  }
+};
+
+}  // namespace
+
 UpDown::UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* associate)
     : QWidget(parent),
       settings_(settings),
       associate_(associate),
-      up_(new QToolButton(this)),
-      down_(new QToolButton(this)) {
+      up_(new SpinnerArrow(this)),
+      down_(new SpinnerArrow(this)) {
   const std::pair<QToolButton*, Arrow> arrows[] = {{up_, Arrow::Up}, {down_, Arrow::Down}};
   for (const auto& [button, arrow] : arrows) {
     button->setArrowType(arrow == Arrow::Up ? Qt::UpArrow : Qt::DownArrow);
@@ -56,6 +75,27 @@ void UpDown::Click(Arrow arrow) {
   settings_.position = *moved;
   if (associate_) associate_->SetText(QString::fromStdString(PositionText(*moved)));
   if (onClick_) onClick_(arrow);
+  AnnounceSpinnerMove(*this);
+}
+
+void UpDown::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  up_->update();
+  down_->update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  up_->update();
+  down_->update();
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    Click(event->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void UpDown::resizeEvent(QResizeEvent*) {

@@ -40,6 +40,9 @@ class UpDown : public QWidget {
   int Position() const { return settings_.position; }
   const SpinnerSettings& Settings() const { return settings_; }
   MaskEdit* Associate() const { return associate_; }
+  // The field the spinner moves: its associate, or the one a free spinner's handler steps.
+  MaskEdit* SteppedField() const { return associate_ ? associate_ : steppedField_; }
+  void SetSteppedField(MaskEdit* field) { steppedField_ = field; }
   QToolButton* ArrowButton(Arrow arrow) const { return arrow == Arrow::Up ? up_ : down_; }
   void SetOnClick(std::function<void(Arrow)> handler) { onClick_ = std::move(handler); }
 
@@ -48,10 +51,15 @@ class UpDown : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // With the focus on the spinner, the Up and Down keys click its arrows.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   SpinnerSettings settings_;
   MaskEdit* associate_;
+  MaskEdit* steppedField_ = nullptr;
   QToolButton* up_;
   QToolButton* down_;
   std::function<void(Arrow)> onClick_;

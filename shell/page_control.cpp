@@ -4,7 +4,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
+#include <algorithm>
+#include <span>
 
+#include "accessibility.h"
+#include "focus_mark.h"
 #include "fonts.h"
 
 namespace {
@@ -12,6 +17,13 @@ namespace {
 constexpr int kTabPadding = 12;
 constexpr int kRowHeight = 20;
 constexpr int kFrame = 2;
+// The focus mark stands around the caption, as the desktop's tab controls draw it.
+constexpr QMargins kFocusMargins(3, 1, 3, 1);
+
+// The tab widgets' keys for the next and the previous page, wherever the focus is in the window.
+constexpr const char* kNextPageKeys[] = {"Ctrl+Tab", "Ctrl+PgDown"};
+constexpr const char* kPreviousPageKeys[] = {"Ctrl+Shift+Tab", "Ctrl+Shift+Backtab", "Ctrl+Backtab",
+                                             "Ctrl+PgUp"};
 
 }  // namespace
 
@@ -22,6 +34,17 @@ TabSheet::TabSheet(QWidget* parent, const QString& caption) : QWidget(parent), c
 PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
   setFont(DefaultFont());
   setFocusPolicy(Qt::TabFocus);
+  const std::pair<std::span<const char* const>, int> directions[] = {{kNextPageKeys, 1},
+                                                                     {kPreviousPageKeys, -1}};
+  for (const auto& [keys, steps] : directions) {
+    for (const char* key : keys) {
+      auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+      connect(shortcut, &QShortcut::activated, this, [this, steps = steps] { StepPage(steps); });
+      // The keyboard may report Ctrl+Shift+Tab as more than one of these; each means the same.
+      connect(shortcut, &QShortcut::activatedAmbiguously, this,
+              [this, steps = steps] { StepPage(steps); });
+    }
+  }
 }
 
 TabSheet* PageControl::AddPage(const QString& name, const QString& caption) {
@@ -34,8 +57,10 @@ TabSheet* PageControl::AddPage(const QString& name, const QString& caption) {
 }
 
 void PageControl::SetActivePage(TabSheet* page) {
+  TabSheet* previous = ActivePage();
   stack_->setCurrentWidget(page);
   update();
+  if (previous != page) AnnouncePageChange(*this, previous);
 }
 
 TabSheet* PageControl::ActivePage() const {
@@ -116,6 +141,11 @@ void PageControl::paintEvent(QPaintEvent*) {
     captionFont.setBold(active);
     painter.setFont(captionFont);
     painter.drawText(tab, Qt::AlignCenter, pages_[i]->Caption());
+    if (active && hasFocus()) {
+      const QRect caption =
+          QFontMetrics(captionFont).boundingRect(tab, Qt::AlignCenter, pages_[i]->Caption());
+      DrawFocusMark(painter, caption.marginsAdded(kFocusMargins) & tab.adjusted(1, 1, -1, -1));
+    }
   }
 }
 
@@ -129,14 +159,30 @@ void PageControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void PageControl::keyPressEvent(QKeyEvent* event) {
-  const bool next = event->key() == Qt::Key_Right;
-  const bool previous = event->key() == Qt::Key_Left;
-  if (!next && !previous) return QWidget::keyPressEvent(event);
-  const auto count = static_cast<int>(pages_.size());
-  for (int i = 0; i < count; ++i) {
-    if (pages_[i] == ActivePage()) {
-      SetActivePage(pages_[(i + (next ? 1 : count - 1)) % count]);
-      return;
-    }
+  // Keys a control on a page leaves unused come here too; only the tab row's own turn pages.
+  if (!hasFocus()) return QWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Right:
+      return StepPage(1);
+    case Qt::Key_Left:
+      return StepPage(-1);
+    case Qt::Key_Home:
+      return SetActivePage(pages_.front());
+    case Qt::Key_End:
+      return SetActivePage(pages_.back());
+    default:
+      return QWidget::keyPressEvent(event);
   }
+}
+
+void PageControl::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  AnnounceCurrentTabFocus(*this);
+}
+
+void PageControl::StepPage(int steps) {
+  const auto count = static_cast<int>(pages_.size());
+  const auto current =
+      static_cast<int>(std::find(pages_.begin(), pages_.end(), ActivePage()) - pages_.begin());
+  SetActivePage(pages_[static_cast<std::size_t>(((current + steps) % count + count) % count)]);
 }

@@ -32,9 +32,12 @@ class PageControl : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void LayOutTabs();
+  // The page `steps` tabs away from the current one in tab order, wrapping around.
+  void StepPage(int steps);
 
   std::vector<TabSheet*> pages_;
   std::vector<QRect> tabRects_;

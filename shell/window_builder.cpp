@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "chart.h"
+#include "control_names.h"
 
 void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry) {
   auto place = [&](QWidget* control, const char* name, int left, int top, int width, int height) {
@@ -51,6 +52,7 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
     if (previous) QWidget::setTabOrder(previous, control);
     previous = control;
   }
+  NameControls(description, registry);
 }
 
 void AttachHandler(const ControlRegistry& registry, const char* control,

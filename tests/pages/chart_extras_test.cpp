@@ -46,15 +46,6 @@ double Number(const QString& text) {
   return value;
 }
 
-// The helpers a chart attaches to itself; they carry no meta-object of their own.
-template <class Helper>
-Helper* Attached(Chart& chart) {
-  for (QObject* child : chart.children()) {
-    if (auto* helper = dynamic_cast<Helper*>(child)) return helper;
-  }
-  return nullptr;
-}
-
 class ChartExtrasTest : public PageTest {
  protected:
   Chart& ChartNamed(const char* name) { return *Form1().Registry().Get<Chart>(name); }

@@ -52,3 +52,12 @@ class PageSession {
 };
 
 class PageTest : public testing::Test, public PageSession {};
+
+// The helpers a chart attaches to itself; they carry no meta-object of their own.
+template <class Helper>
+Helper* Attached(QObject& chart) {
+  for (QObject* child : chart.children()) {
+    if (auto* helper = dynamic_cast<Helper*>(child)) return helper;
+  }
+  return nullptr;
+}

@@ -1,0 +1,147 @@
+#include "chart_keyboard.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <cmath>
+#include <utility>
+
+#include "accessibility.h"
+#include "chart.h"
+#include "chart_readout.h"
+
+namespace {
+
+constexpr std::size_t kPageParts = 10;
+
+}  // namespace
+
+ChartKeyboard::ChartKeyboard(Chart* chart, ChartReadout* readout)
+    : QObject(chart), chart_(chart), readout_(readout) {
+  chart->installEventFilter(this);
+  // New curves or another zoom move the point under the readout: it stays on its point.
+  connect(chart, &QCustomPlot::afterReplot, this, [this] {
+    if (index_) ShowPoint(false);
+  });
+}
+
+const Series* ChartKeyboard::FirstCurve() const {
+  for (const auto& series : chart_->AllSeries()) {
+    if (IsDrawn(*series)) return series.get();
+  }
+  return nullptr;
+}
+
+bool ChartKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != chart_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool menuKey = key->key() == Qt::Key_Menu ||
+                           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+      if (menuKey) {
+        menuKeyPressed_ = key->key() == Qt::Key_Menu;
+        OpenMenu();
+        return true;
+      }
+      const auto modifiers = key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+      if (modifiers != Qt::NoModifier) return false;
+      return Step(key->key());
+    }
+    // The platform may follow the Menu key with a context-menu request of its own.
+    case QEvent::ContextMenu:
+      if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        if (!std::exchange(menuKeyPressed_, false)) OpenMenu();
+        return true;
+      }
+      return false;
+    // The menu takes the focus while it is open; the readout stays for when it closes.
+    case QEvent::FocusOut:
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
+      Hide();
+      return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Hide:
+      index_.reset();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool ChartKeyboard::Step(int key) {
+  if (key == Qt::Key_Escape && index_) {
+    Hide();
+    return true;
+  }
+  const bool known = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
+                     key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+  const Series* curve = FirstCurve();
+  if (!known || !curve) return false;
+  const auto& points = curve->Points();
+  const std::size_t last = points.size() - 1;
+  std::size_t index = std::min(index_.value_or(0), last);
+  auto pixel = [this, &points](std::size_t i) {
+    return QPointF(chart_->xAxis->coordToPixel(points[i].x),
+                   chart_->yAxis->coordToPixel(points[i].y));
+  };
+  // The next point that lands on another pixel: points closer together look like one.
+  auto next = [&](std::size_t from, bool forward) {
+    const QPointF start = pixel(from);
+    std::size_t i = from;
+    while (forward ? i < last : i > 0) {
+      i = forward ? i + 1 : i - 1;
+      const QPointF moved = pixel(i) - start;
+      if (std::fabs(moved.x()) >= 1 || std::fabs(moved.y()) >= 1) break;
+    }
+    return i;
+  };
+  const std::size_t page = std::max<std::size_t>(1, points.size() / kPageParts);
+  if (!index_) {
+    // The first key shows the readout at the start of the curve, or at its end for End.
+    index = key == Qt::Key_End ? last : 0;
+  } else if (key == Qt::Key_Right) {
+    index = next(index, true);
+  } else if (key == Qt::Key_Left) {
+    index = next(index, false);
+  } else if (key == Qt::Key_Home) {
+    index = 0;
+  } else if (key == Qt::Key_End) {
+    index = last;
+  } else if (key == Qt::Key_PageDown) {
+    index = std::min(last, index + page);
+  } else {
+    index = index > page ? index - page : 0;
+  }
+  index_ = index;
+  ShowPoint(true);
+  return true;
+}
+
+void ChartKeyboard::ShowPoint(bool announce) {
+  const Series* curve = FirstCurve();
+  if (!curve) {
+    Hide();
+    return;
+  }
+  index_ = std::min(*index_, curve->Count() - 1);
+  const SeriesPoint& point = curve->Points()[*index_];
+  const QPointF pixel(chart_->xAxis->coordToPixel(point.x), chart_->yAxis->coordToPixel(point.y));
+  readout_->ShowNearest(pixel);
+  if (announce) AnnounceReadout(*readout_);
+}
+
+void ChartKeyboard::Hide() {
+  index_.reset();
+  readout_->Conceal();
+}
+
+void ChartKeyboard::OpenMenu() {
+  QPoint position = chart_->axisRect()->rect().center();
+  if (index_ && readout_->isVisible()) {
+    const SeriesPoint& point = FirstCurve()->Points()[*index_];
+    position = QPointF(chart_->xAxis->coordToPixel(point.x), chart_->yAxis->coordToPixel(point.y))
+                   .toPoint();
+  }
+  chart_->OpenContextMenu(position);
+}

@@ -1,0 +1,66 @@
+#include "chart_narration.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view kMinus = "\u2212";
+
+std::string UnitOf(std::string_view title) {
+  const auto comma = title.rfind(", ");
+  return comma == std::string_view::npos ? std::string() : std::string(title.substr(comma + 2));
+}
+
+std::string WithUnit(std::string text, const std::string& unit) {
+  return unit.empty() ? text : text + ' ' + unit;
+}
+
+}  // namespace
+
+std::string_view CountedNoun(std::size_t count, std::string_view one, std::string_view few,
+                             std::string_view many) {
+  const std::size_t lastTwo = count % 100;
+  const std::size_t last = count % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return many;
+  if (last == 1) return one;
+  if (last >= 2 && last <= 4) return few;
+  return many;
+}
+
+std::string SpokenNumber(double value) {
+  if (std::isnan(value)) return "не число";
+  if (std::isinf(value)) return value > 0 ? "бесконечность" : std::string(kMinus) + "бесконечность";
+  double rounded = std::round(value * 1e4) / 1e4;
+  if (!std::isfinite(rounded)) rounded = value;  // beyond 1e304 the scaling overflows
+  if (rounded == 0) rounded = 0;                 // no "minus zero"
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.4f", std::fabs(rounded));
+  std::string text(digits);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return rounded < 0 ? std::string(kMinus) + text : text;
+}
+
+std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle) {
+  if (bottomTitle.empty()) return std::string(leftTitle);
+  if (leftTitle.empty()) return std::string(bottomTitle);
+  return std::string(leftTitle) + " от " + std::string(bottomTitle);
+}
+
+std::string CurvesDescription(std::string_view leftTitle, std::span<const CurveSummary> curves) {
+  if (curves.empty()) return "Кривых нет";
+  const std::string unit = UnitOf(leftTitle);
+  std::string text = std::to_string(curves.size()) + ' ' +
+                     std::string(CountedNoun(curves.size(), "кривая", "кривые", "кривых"));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const CurveSummary& curve = curves[i];
+    text += "; кривая " + std::to_string(i + 1) + ": " + std::to_string(curve.points) + ' ' +
+            std::string(CountedNoun(curve.points, "точка", "точки", "точек")) + ", ";
+    const std::string lowest = SpokenNumber(curve.lowest);
+    const std::string highest = SpokenNumber(curve.highest);
+    text += lowest == highest ? WithUnit(lowest, unit)
+                              : WithUnit("от " + lowest + " до " + highest, unit);
+  }
+  return text;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What a screen reader says about a chart, in Russian, from its axis titles and its curves.
+
+struct CurveSummary {
+  std::size_t points;
+  double lowest;   // the smallest y
+  double highest;  // the largest y
+};
+
+// "Uвых, мВ от t, мкс": the quantity drawn, then what it is drawn against.
+std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle);
+
+// "2 кривые; кривая 1: 4000 точек, от −20 до 20 мВ; кривая 2: 1 точка, 5 мВ", the unit taken from
+// the left axis title after its comma; "Кривых нет" for a chart that shows none.
+std::string CurvesDescription(std::string_view leftTitle, std::span<const CurveSummary> curves);
+
+// A number as the left axis writes it (at most four decimals, no digit grouping), with a true
+// minus sign so that it is read as "minus".
+std::string SpokenNumber(double value);
+
+// The Russian noun form after a count: 1 кривая, 2 кривые, 5 кривых, 21 кривая, 11 кривых.
+std::string_view CountedNoun(std::size_t count, std::string_view one, std::string_view few,
+                             std::string_view many);

@@ -1,0 +1,60 @@
+#include "control_names.h"
+
+#include <string_view>
+
+#include "controls.h"
+#include "field_names.h"
+
+namespace {
+
+struct PictureCaption {
+  const char* image;
+  const char* name;
+};
+
+constexpr PictureCaption kPictureNames[] = {
+    {"Image1", "Схема генератора стабильного тока"},
+    {"Image7", "Формула нестабильности тока нагрузки"},
+    {"Image2", "Схема логарифматора"},
+    {"Image3", "Схема антилогарифматора"},
+    {"Image5", "Схема преобразователя напряжения"},
+    {"Image6", "Схема преобразователя проводимости"},
+    {"Image8", "Схема инвертирующего сумматора"},
+    {"Image9", "Схема компаратора"},
+    {"Image4", "Схема экстрематора"},
+    {"Image10", "Схема амплитудного модулятора"},
+    {"Image11", "Схема балансного модулятора"},
+};
+
+}  // namespace
+
+const char* PictureName(const char* image) {
+  for (const PictureCaption& entry : kPictureNames) {
+    if (std::string_view(entry.image) == image) return entry.name;
+  }
+  return "";
+}
+
+void NameControls(const PageDescription& description, const ControlRegistry& registry) {
+  for (const FieldDescription& entry : description.fields) {
+    auto* field = registry.Get<MaskEdit>(entry.name);
+    field->setAccessibleName(QString::fromStdString(FieldAccessibleName(description, entry.name)));
+    // The platform's accessibility bridge does not pass the read-only state on to screen readers.
+    if (!entry.editable) field->setAccessibleDescription(QString::fromUtf8("только для чтения"));
+  }
+  for (const SpinnerDescription& entry : description.spinners) {
+    auto* spinner = registry.Get<UpDown>(entry.name);
+    const FieldDescription* field = SteppedField(description, entry);
+    if (!field) continue;
+    auto* stepped = registry.Get<MaskEdit>(field->name);
+    if (!entry.associate) spinner->SetSteppedField(stepped);
+    const QString name = stepped->accessibleName();
+    spinner->setAccessibleName(name);
+    spinner->ArrowButton(Arrow::Up)->setAccessibleName(QString::fromUtf8("больше ") + name);
+    spinner->ArrowButton(Arrow::Down)->setAccessibleName(QString::fromUtf8("меньше ") + name);
+  }
+  for (const ImageDescription& entry : description.images) {
+    registry.Get<QWidget>(entry.name)
+        ->setAccessibleName(QString::fromUtf8(PictureName(entry.name)));
+  }
+}
