@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "field_undo.h"
 #include "fonts.h"
 #include "parse_real.h"
 
@@ -11,6 +12,7 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (onChange_) onChange_();
   });
+  new FieldUndo(this);
 }
 
 void MaskEdit::SetText(const QString& text) {

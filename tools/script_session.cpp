@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMetaEnum>
 #include <QTest>
 #include <cstdio>
 #include <ostream>
@@ -11,43 +10,6 @@
 #include "controls.h"
 
 namespace {
-
-struct VerbShape {
-  const char* verb;
-  int minimumArguments;
-  int maximumArguments;
-  bool restIsText;  // the last argument is the rest of the line after one space
-};
-
-constexpr VerbShape kVerbs[] = {
-    {"show", 1, 1, false},   {"click", 2, 3, false},    {"key", 2, 3, false},
-    {"type", 2, 2, true},    {"paste", 2, 2, true},     {"clear", 1, 1, false},
-    {"press", 1, 1, false},  {"dblclick", 1, 1, false}, {"print", 1, 1, false},
-    {"count", 1, 1, false},  {"dump", 1, 1, false},     {"calls", 0, 0, false},
-    {"faults", 0, 0, false}, {"visible", 1, 1, false},  {"window", 0, 0, false},
-};
-
-const VerbShape* FindVerb(const QString& verb) {
-  for (const VerbShape& shape : kVerbs) {
-    if (verb == QLatin1String(shape.verb)) return &shape;
-  }
-  return nullptr;
-}
-
-std::optional<Qt::Key> KeyByName(const QString& name) {
-  bool found = false;
-  const int value = QMetaEnum::fromType<Qt::Key>().keyToValue(("Key_" + name).toLatin1(), &found);
-  if (!found) return std::nullopt;
-  return static_cast<Qt::Key>(value);
-}
-
-std::optional<int> Repeats(const QStringList& arguments, int index) {
-  if (arguments.size() <= index) return 1;
-  bool ok = false;
-  const int count = arguments[index].toInt(&ok);
-  if (!ok || count < 0) return std::nullopt;
-  return count;
-}
 
 QString Quoted(const QString& text) {
   return '"' + text + '"';
@@ -72,65 +34,22 @@ Series* ScriptSession::FindSeries(const QString& name) const {
   return windows_.Form1->Registry().FindSeries(name);
 }
 
+ControlKind ScriptSession::KindOf(const QString& name) const {
+  if (FindSeries(name)) return ControlKind::Series;
+  QWidget* control = Control(name);
+  if (!control) return ControlKind::None;
+  if (dynamic_cast<TabSheet*>(control)) return ControlKind::Sheet;
+  if (dynamic_cast<UpDown*>(control)) return ControlKind::Spinner;
+  if (dynamic_cast<MaskEdit*>(control)) return ControlKind::Field;
+  if (dynamic_cast<BitBtn*>(control)) return ControlKind::Button;
+  if (dynamic_cast<Chart*>(control)) return ControlKind::Chart;
+  return ControlKind::Other;
+}
+
 std::optional<QString> ScriptSession::Parse(const QString& script,
                                             std::vector<ScriptCommand>& commands) const {
-  const QStringList lines = script.split('\n');
-  for (int index = 0; index < lines.size(); ++index) {
-    QString line = lines[index];
-    if (line.endsWith('\r')) line.chop(1);
-    const int number = index + 1;
-    auto fail = [number](const QString& message) {
-      return QString("line %1: %2").arg(number).arg(message);
-    };
-    if (line.trimmed().isEmpty() || line.trimmed().startsWith('#')) continue;
-
-    ScriptCommand command{number, line.section(' ', 0, 0, QString::SectionSkipEmpty), {}};
-    const VerbShape* shape = FindVerb(command.verb);
-    if (!shape) return fail("unknown command \"" + command.verb + "\"");
-    if (shape->restIsText) {
-      const qsizetype verbEnd = line.indexOf(command.verb) + command.verb.size();
-      const QString rest =
-          line.mid(verbEnd).trimmed().isEmpty() ? QString() : line.mid(verbEnd + 1);
-      const qsizetype nameEnd = rest.indexOf(' ');
-      if (nameEnd <= 0) return fail(command.verb + " needs a field and a text");
-      command.arguments << rest.left(nameEnd) << rest.mid(nameEnd + 1);
-    } else {
-      command.arguments = line.split(' ', Qt::SkipEmptyParts).mid(1);
-    }
-    const auto count = command.arguments.size();
-    if (count < shape->minimumArguments) return fail("missing argument to " + command.verb);
-    if (count > shape->maximumArguments) return fail("extra argument to " + command.verb);
-
-    const QString& target = command.arguments.value(0);
-    const QString& verb = command.verb;
-    if (verb == "count" || verb == "dump") {
-      if (!FindSeries(target)) return fail("no series \"" + target + "\"");
-    } else if (verb == "visible") {
-      if (target != "Form1" && target != "Form2" && target != "Form3")
-        return fail("no window \"" + target + "\"");
-    } else if (count > 0) {
-      QWidget* control = Control(target);
-      const bool fits =
-          (verb == "show" && dynamic_cast<TabSheet*>(control)) ||
-          (verb == "click" && dynamic_cast<UpDown*>(control)) ||
-          ((verb == "type" || verb == "paste" || verb == "clear" || verb == "print") &&
-           dynamic_cast<MaskEdit*>(control)) ||
-          (verb == "press" && dynamic_cast<BitBtn*>(control)) ||
-          (verb == "dblclick" && dynamic_cast<Chart*>(control)) || (verb == "key" && control);
-      if (!fits) return fail("no control \"" + target + "\" for " + verb);
-    }
-    if (verb == "click") {
-      const QString& arrow = command.arguments[1];
-      if (arrow != "up" && arrow != "down") return fail("arrow must be up or down");
-      if (!Repeats(command.arguments, 2)) return fail("bad repeat count");
-    }
-    if (verb == "key") {
-      if (!KeyByName(command.arguments[1])) return fail("unknown key " + command.arguments[1]);
-      if (!Repeats(command.arguments, 2)) return fail("bad repeat count");
-    }
-    commands.push_back(command);
-  }
-  return std::nullopt;
+  return ReadScript(
+      script, [this](const QString& name) { return KindOf(name); }, commands);
 }
 
 void ScriptSession::MakeCurrent(QWidget* control) {

@@ -8,13 +8,7 @@
 #include <vector>
 
 #include "application.h"
-
-// One command of a scripted session, checked against the windows before anything runs.
-struct ScriptCommand {
-  int line;
-  QString verb;
-  QStringList arguments;  // for type and paste: the control, then the text as written
-};
+#include "script_reader.h"
 
 // Plays scripted user actions on the real windows through real input events and prints what the
 // windows hold.
@@ -28,6 +22,7 @@ class ScriptSession {
 
  private:
   QWidget* Control(const QString& name) const;
+  ControlKind KindOf(const QString& name) const;
   Series* FindSeries(const QString& name) const;
   void MakeCurrent(QWidget* control);
   void Execute(const ScriptCommand& command);
