@@ -233,18 +233,23 @@ int main(int argc, char* argv[]) {
       }
     }
     // Pace and memory after each tenth of the walk, in a form tools/soak-campaign.sh reads.
-    while (nextTenth <= 10 && step + 1 >= static_cast<long long>(actions) * nextTenth / 10) {
+    // Every thousand actions a line of progress too, for a walk too long to wait for.
+    const bool tenth =
+        nextTenth <= 10 && step + 1 >= static_cast<long long>(actions) * nextTenth / 10;
+    if (tenth || (step + 1) % 1000 == 0) {
       if (!OnlyStandardFaults(session, output, shown)) return 1;
       const double heapKib =
           (static_cast<double>(HeapInUse()) - static_cast<double>(SeriesStorage(windows))) / 1024;
+      const QByteArray label = tenth ? "tenth " + QByteArray::number(nextTenth) : "progress";
       std::printf(
-          "tenth %d: %d actions, %.1f actions/s, peak %ld KiB, resident %ld KiB, "
-          "heap outside series %.0f KiB\n",
-          nextTenth, step + 1, (step + 1) / (walk.nsecsElapsed() / 1e9), StatusKib("VmHWM:"),
-          StatusKib("VmRSS:"), heapKib);
+          "%s: %d actions, %.1f actions/s, peak %ld KiB, resident %ld KiB, "
+          "heap outside series %.0f KiB, slowest %.3f s\n",
+          label.constData(), step + 1, (step + 1) / (walk.nsecsElapsed() / 1e9),
+          StatusKib("VmHWM:"), StatusKib("VmRSS:"), heapKib, slowest);
       std::fflush(stdout);
-      ++nextTenth;
     }
+    while (nextTenth <= 10 && step + 1 >= static_cast<long long>(actions) * nextTenth / 10)
+      ++nextTenth;
   }
 
   if (!OnlyStandardFaults(session, output, shown)) return 1;
