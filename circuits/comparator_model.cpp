@@ -1,7 +1,5 @@
 #include "comparator_model.h"
 
-#include <algorithm>
-
 #include "circuit_math.h"
 #include "extended_sine.h"
 
