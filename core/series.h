@@ -37,11 +37,13 @@ class Series {
   Series(std::string name, SeriesLook look) : name_(std::move(name)), look_(look) {}
 
   void Clear();
+  // Room for `count` points in all, for a run that knows its length: no regrowing while it fills.
+  void Reserve(std::size_t count) { points_.reserve(count); }
   void AddXY(double x, double y);
   // AddXY without the fault-flag test, for a loop that cannot fault: on a million-point run the
   // test costs more than the point. A fault would still end the routine at the next test. The
   // append after the last point is inline; the first point, an insertion or a refusal are not.
-  void AddXYUntested(double x, double y) {
+  [[gnu::always_inline]] void AddXYUntested(double x, double y) {
     if (points_.empty() || !(points_.back().x <= x) ||
         points_.size() >= static_cast<std::size_t>(kPointBudget)) {
       AddXYOutOfLine(x, y);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMetaEnum>
 #include <QTest>
 #include <charconv>
 #include <locale>
@@ -13,21 +12,6 @@
 #include "controls.h"
 
 namespace {
-
-std::optional<Qt::Key> KeyByName(const QString& name) {
-  bool found = false;
-  const int value = QMetaEnum::fromType<Qt::Key>().keyToValue(("Key_" + name).toLatin1(), &found);
-  if (!found) return std::nullopt;
-  return static_cast<Qt::Key>(value);
-}
-
-std::optional<int> Repeats(const QStringList& arguments, int index) {
-  if (arguments.size() <= index) return 1;
-  bool ok = false;
-  const int count = arguments[index].toInt(&ok);
-  if (!ok || count < 0) return std::nullopt;
-  return count;
-}
 
 // As printf's "%.17g" writes it in the C locale, whatever locale the session runs under.
 void AppendNumber(std::string& line, double value) {
@@ -41,74 +25,31 @@ QString Quoted(const QString& text) {
   return '"' + text + '"';
 }
 
-// What the first argument must name.
-enum class Target { Nothing, Sheet, Spinner, Field, Button, Chart, AnyControl, Series, Window };
-
-template <class Control>
-bool Is(QWidget* control) {
-  return dynamic_cast<Control*>(control) != nullptr;
-}
-
-bool Fits(Target target, QWidget* control) {
-  switch (target) {
-    case Target::Sheet:
-      return Is<TabSheet>(control);
-    case Target::Spinner:
-      return Is<UpDown>(control);
-    case Target::Field:
-      return Is<MaskEdit>(control);
-    case Target::Button:
-      return Is<BitBtn>(control);
-    case Target::Chart:
-      return Is<Chart>(control);
-    default:
-      return control != nullptr;
-  }
-}
-
-// The arguments after the target: an arrow or a key name, then an optional repeat count.
-std::optional<QString> CheckArrow(const QStringList& arguments) {
-  const QString& arrow = arguments[1];
-  if (arrow != "up" && arrow != "down") return "arrow must be up or down";
-  if (!Repeats(arguments, 2)) return "bad repeat count";
-  return std::nullopt;
-}
-
-std::optional<QString> CheckKey(const QStringList& arguments) {
-  if (!KeyByName(arguments[1])) return "unknown key " + arguments[1];
-  if (!Repeats(arguments, 2)) return "bad repeat count";
-  return std::nullopt;
-}
-
 }  // namespace
 
+// What each verb does; the script reader holds what each may be given.
 struct ScriptSession::Verb {
   const char* name;
-  int minimumArguments;
-  int maximumArguments;
-  bool restIsText;  // the last argument is the rest of the line after one space
-  Target target;
   bool makesCurrent;  // an action first brings the control's page up; a reading does not
   void (ScriptSession::*run)(const ScriptCommand&, QWidget*);
-  std::optional<QString> (*checkRest)(const QStringList&) = nullptr;
 };
 
 const ScriptSession::Verb ScriptSession::kVerbs[] = {
-    {"show", 1, 1, false, Target::Sheet, true, &ScriptSession::Show},
-    {"click", 2, 3, false, Target::Spinner, true, &ScriptSession::Click, &CheckArrow},
-    {"key", 2, 3, false, Target::AnyControl, true, &ScriptSession::Key, &CheckKey},
-    {"type", 2, 2, true, Target::Field, true, &ScriptSession::Type},
-    {"paste", 2, 2, true, Target::Field, true, &ScriptSession::Paste},
-    {"clear", 1, 1, false, Target::Field, true, &ScriptSession::Clear},
-    {"press", 1, 1, false, Target::Button, true, &ScriptSession::Press},
-    {"dblclick", 1, 1, false, Target::Chart, true, &ScriptSession::DoubleClick},
-    {"print", 1, 1, false, Target::Field, false, &ScriptSession::Print},
-    {"count", 1, 1, false, Target::Series, false, &ScriptSession::Count},
-    {"dump", 1, 1, false, Target::Series, false, &ScriptSession::Dump},
-    {"calls", 0, 0, false, Target::Nothing, false, &ScriptSession::Calls},
-    {"faults", 0, 0, false, Target::Nothing, false, &ScriptSession::Faults},
-    {"visible", 1, 1, false, Target::Window, false, &ScriptSession::Visible},
-    {"window", 0, 0, false, Target::Nothing, false, &ScriptSession::WindowState},
+    {"show", true, &ScriptSession::Show},
+    {"click", true, &ScriptSession::Click},
+    {"key", true, &ScriptSession::Key},
+    {"type", true, &ScriptSession::Type},
+    {"paste", true, &ScriptSession::Paste},
+    {"clear", true, &ScriptSession::Clear},
+    {"press", true, &ScriptSession::Press},
+    {"dblclick", true, &ScriptSession::DoubleClick},
+    {"print", false, &ScriptSession::Print},
+    {"count", false, &ScriptSession::Count},
+    {"dump", false, &ScriptSession::Dump},
+    {"calls", false, &ScriptSession::Calls},
+    {"faults", false, &ScriptSession::Faults},
+    {"visible", false, &ScriptSession::Visible},
+    {"window", false, &ScriptSession::WindowState},
 };
 
 const ScriptSession::Verb* ScriptSession::FindVerb(const QString& name) {
@@ -150,57 +91,22 @@ QWidget* ScriptSession::Window(const QString& name) const {
   return nullptr;
 }
 
-std::optional<QString> ScriptSession::CheckTarget(const Verb& verb, const QString& target) const {
-  switch (verb.target) {
-    case Target::Nothing:
-      return std::nullopt;
-    case Target::Series:
-      if (FindSeries(target)) return std::nullopt;
-      return "no series \"" + target + "\"";
-    case Target::Window:
-      if (Window(target)) return std::nullopt;
-      return "no window \"" + target + "\"";
-    default:
-      if (Fits(verb.target, Control(target))) return std::nullopt;
-      return "no control \"" + target + "\" for " + verb.name;
-  }
+ControlKind ScriptSession::KindOf(const QString& name) const {
+  if (FindSeries(name)) return ControlKind::Series;
+  QWidget* control = Control(name);
+  if (!control) return ControlKind::None;
+  if (dynamic_cast<TabSheet*>(control)) return ControlKind::Sheet;
+  if (dynamic_cast<UpDown*>(control)) return ControlKind::Spinner;
+  if (dynamic_cast<MaskEdit*>(control)) return ControlKind::Field;
+  if (dynamic_cast<BitBtn*>(control)) return ControlKind::Button;
+  if (dynamic_cast<Chart*>(control)) return ControlKind::Chart;
+  return ControlKind::Other;
 }
 
 std::optional<QString> ScriptSession::Parse(const QString& script,
                                             std::vector<ScriptCommand>& commands) const {
-  const QStringList lines = script.split('\n');
-  for (int index = 0; index < lines.size(); ++index) {
-    QString line = lines[index];
-    if (line.endsWith('\r')) line.chop(1);
-    const int number = index + 1;
-    auto fail = [number](const QString& message) {
-      return QString("line %1: %2").arg(number).arg(message);
-    };
-    if (line.trimmed().isEmpty() || line.trimmed().startsWith('#')) continue;
-
-    ScriptCommand command{number, line.section(' ', 0, 0, QString::SectionSkipEmpty), {}};
-    const Verb* verb = FindVerb(command.verb);
-    if (!verb) return fail("unknown command \"" + command.verb + "\"");
-    if (verb->restIsText) {
-      const qsizetype verbEnd = line.indexOf(command.verb) + command.verb.size();
-      const QString rest =
-          line.mid(verbEnd).trimmed().isEmpty() ? QString() : line.mid(verbEnd + 1);
-      const qsizetype nameEnd = rest.indexOf(' ');
-      if (nameEnd <= 0) return fail(command.verb + " needs a field and a text");
-      command.arguments << rest.left(nameEnd) << rest.mid(nameEnd + 1);
-    } else {
-      command.arguments = line.split(' ', Qt::SkipEmptyParts).mid(1);
-    }
-    const auto count = command.arguments.size();
-    if (count < verb->minimumArguments) return fail("missing argument to " + command.verb);
-    if (count > verb->maximumArguments) return fail("extra argument to " + command.verb);
-    if (auto error = CheckTarget(*verb, command.arguments.value(0))) return fail(*error);
-    if (verb->checkRest) {
-      if (auto error = verb->checkRest(command.arguments)) return fail(*error);
-    }
-    commands.push_back(command);
-  }
-  return std::nullopt;
+  return ReadScript(
+      script, [this](const QString& name) { return KindOf(name); }, commands);
 }
 
 void ScriptSession::MakeCurrent(QWidget* control) {

@@ -8,13 +8,7 @@
 #include <vector>
 
 #include "application.h"
-
-// One command of a scripted session, checked against the windows before anything runs.
-struct ScriptCommand {
-  int line;
-  QString verb;
-  QStringList arguments;  // for type and paste: the control, then the text as written
-};
+#include "script_reader.h"
 
 // Plays scripted user actions on the real windows through real input events and prints what the
 // windows hold.
@@ -34,7 +28,7 @@ class ScriptSession {
   QWidget* Control(const QString& name) const;
   Series* FindSeries(const QString& name) const;
   QWidget* Window(const QString& name) const;
-  std::optional<QString> CheckTarget(const Verb& verb, const QString& target) const;
+  ControlKind KindOf(const QString& name) const;
   void MakeCurrent(QWidget* control);
 
   // One action per verb; `control` is the first argument's control, if it names one.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Turns the benchmark program's JSON into one table: per page the points of a run, recompute,
-repaint and click-to-repaint times, each beside its floor and the ratio to it."""
+repaint and click-to-repaint times, each beside its floor and the ratio to it. With the argument
+"cpu" the times are processor time rather than the clock's, for a machine shared with other work."""
 import json
 import re
 import sys
@@ -10,9 +11,12 @@ REPAINT = re.compile(r"^(?P<page>\w+?)Repaint(?P<floor>Floor)?(?P<arg>/\d+)?$")
 CLICK = re.compile(r"^(?P<page>\w+?)ClickToRepaint$")
 
 
+TIME = "cpu_time" if sys.argv[1:] == ["cpu"] else "real_time"
+
+
 def milliseconds(entry):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry.get("time_unit", "ns")]
-    return entry["real_time"] * scale
+    return entry[TIME] * scale
 
 
 def main():

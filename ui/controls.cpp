@@ -6,6 +6,7 @@
 #include <QStyleOptionToolButton>
 
 #include "announcements.h"
+#include "field_undo.h"
 #include "fonts.h"
 #include "parse_real.h"
 
@@ -14,6 +15,7 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (onChange_) onChange_();
   });
+  new FieldUndo(this);
 }
 
 void MaskEdit::SetText(const QString& text) {

@@ -1,6 +1,7 @@
 #include "comparator_model.h"
 
 #include "circuit_math.h"
+#include "extended_sine.h"
 
 void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Series& reference) {
   const double frequencyHz = values.F * 1000;
@@ -10,13 +11,25 @@ void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Se
   output.Clear();
   reference.Clear();
 
+  // The running sum of the step may end a pass early or late; one more than the span holds is
+  // room enough, and a run the budget would refuse reserves nothing.
+  const double passes = 2 / frequencyHz / kComparatorTimeStep + 2;
+  if (passes > 0 && passes <= kPointBudget) {
+    const auto room = static_cast<std::size_t>(passes);
+    input.Reserve(room);
+    reference.Reserve(room);
+    output.Reserve(room + 1);
+  }
+
   output.AddXY(0, saturation);
+  // Nothing in the loop can fault: the frequency is finite here, or clearing would have faulted.
+  const long double angularFrequency = kTwoPi * frequencyHz;
   for (double t = 0; 2 / frequencyHz >= t; t += kComparatorTimeStep) {
     // The input is compared with the reference before it is rounded to a double for the chart.
-    const long double signal = values.Uc * Sine(kTwoPi * frequencyHz * t);
+    const ScaledSine signal = ScaledSineAgainstLevel(values.Uc, angularFrequency * t, values.Eop);
     const double microseconds = t * 1'000'000;
-    input.AddXY(microseconds, static_cast<double>(signal));
-    reference.AddXY(microseconds, values.Eop);
-    output.AddXY(microseconds, signal > values.Eop ? -saturation : saturation);
+    input.AddXYUntested(microseconds, signal.shown);
+    reference.AddXYUntested(microseconds, values.Eop);
+    output.AddXYUntested(microseconds, signal.above ? -saturation : saturation);
   }
 }

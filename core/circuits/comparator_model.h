@@ -6,7 +6,7 @@
 struct ComparatorValues {
   double Uc;   // amplitude of the input sine, mV
   double Eop;  // reference voltage, mV
-  double F;    // frequency of the input sine, kHz (not 0)
+  double F;    // frequency of the input sine, kHz (finite, not 0)
 };
 
 // The time step of the comparator's curves: one microsecond.

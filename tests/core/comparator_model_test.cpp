@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "arithmetic_fault.h"
+#include "circuit_math.h"
 
 namespace {
 
@@ -75,6 +79,49 @@ TEST(ComparatorModel, NegativeFrequencyLeavesOnlyTheStartingPoint) {
   EXPECT_TRUE(curves.reference.Empty());
   ASSERT_EQ(curves.output.Count(), 1u);
   EXPECT_EQ(curves.output.Points()[0].y, 15);
+}
+
+// The curves as the plain loop draws them with the library's sinl at every pass, to compare the
+// routine's output with bit for bit.
+std::vector<SeriesPoint> ReferenceInput(ComparatorValues values, std::vector<SeriesPoint>& output) {
+  std::vector<SeriesPoint> input;
+  output = {{0, 15}};
+  const double f = values.F * 1000;
+  for (double t = 0; 2 / f >= t; t += 0.000001) {
+    const long double u = values.Uc * Sine(kTwoPi * f * t);
+    input.push_back({t * 1000000, static_cast<double>(u)});
+    output.push_back({t * 1000000, u > values.Eop ? -15.0 : 15.0});
+  }
+  return input;
+}
+
+void ExpectSameBits(const std::vector<SeriesPoint>& actual,
+                    const std::vector<SeriesPoint>& expected, double F) {
+  ASSERT_EQ(actual.size(), expected.size()) << F;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual[i].x),
+              std::bit_cast<std::uint64_t>(expected[i].x))
+        << F << ' ' << i;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(actual[i].y),
+              std::bit_cast<std::uint64_t>(expected[i].y))
+        << F << ' ' << i;
+  }
+}
+
+TEST(ComparatorModel, CurvesAreThoseOfTheLibrarySineToTheBit) {
+  // The spinner's frequencies, fractions, and the largest typed run under the point budget.
+  const ComparatorValues cases[] = {
+      {999, 500, 1}, {999, 0, 7}, {0, 0, 3}, {5, 5, 2.5}, {999, 998, 0.37}, {1, 0, 0.0031},
+  };
+  for (const ComparatorValues& values : cases) {
+    Curves curves;
+    ComparatorCurves(values, curves.input, curves.output, curves.reference);
+    std::vector<SeriesPoint> output;
+    const std::vector<SeriesPoint> input = ReferenceInput(values, output);
+    ExpectSameBits(curves.input.Points(), input, values.F);
+    ExpectSameBits(curves.output.Points(), output, values.F);
+    EXPECT_EQ(curves.reference.Count(), input.size());
+  }
 }
 
 }  // namespace

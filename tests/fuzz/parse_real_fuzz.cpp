@@ -7,30 +7,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <regex>
 #include <string>
 
+#include "number_grammar.h"
 #include "parse_real.h"
 
 namespace {
 
-// After the blanks and the sign something must follow; what follows is digits, an optional point
-// with digits, an optional exponent with at least one digit.
-const std::regex kLead("^ *[+-]?");
-const std::regex kValidRest("^[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]+)?$");
-// Every prefix of a valid text has this form; the first character that breaks it is the error.
-const std::regex kValidPrefix("^ *[+-]?[0-9]*(\\.[0-9]*)?([eE][+-]?[0-9]*)?$");
-
 [[noreturn]] void Fail(const char* what, const std::string& text) {
   std::fprintf(stderr, "%s: \"%s\"\n", what, text.c_str());
   std::abort();
-}
-
-bool Valid(const std::string& text) {
-  std::smatch lead;
-  std::regex_search(text, lead, kLead);
-  const std::string rest = text.substr(lead.length());
-  return !rest.empty() && std::regex_match(rest, kValidRest);
 }
 
 long double MantissaDigits(const std::string& prefix) {
@@ -44,7 +30,7 @@ long double MantissaDigits(const std::string& prefix) {
 
 void CheckParse(const std::string& text) {
   const ParsedReal parsed = ParseReal(text);
-  if (Valid(text)) {
+  if (ValidNumberText(text)) {
     if (parsed.code != 0) Fail("valid text refused", text);
     // strtod in the C locale reads the same texts once a missing mantissa is written as 0.
     std::string normalized = text;
@@ -63,8 +49,7 @@ void CheckParse(const std::string& text) {
       Fail("value differs from strtod", text);
     return;
   }
-  std::size_t length = text.size();
-  while (length > 0 && !std::regex_match(text.substr(0, length), kValidPrefix)) --length;
+  const std::size_t length = LongestValidPrefix(text);
   if (parsed.code != static_cast<int>(length) + 1) Fail("wrong error position", text);
   const long double digits = MantissaDigits(text.substr(0, length));
   const long double tolerance = digits * 1e-15L;

@@ -1,15 +1,28 @@
 // A seeded random walk of user actions over every page and both waveform windows: spinner clicks
 // and holds, arrow keys, nasty texts typed and pasted into every editable field, page switches,
 // buttons and double-clicks. Fails on a crash (and, in the sanitizer build, on any report), on an
-// action slower than one second, or on a fault message no routine can raise.
+// action that takes more than one second of processor time, or on a fault message no routine can
+// raise. After each tenth of
+// the walk it prints its pace and memory, so that growth over a long walk shows.
+#include <malloc.h>
+#include <time.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <charconv>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the AddressSanitizer runtime, whose own allocator mallinfo2 knows nothing of.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "application.h"
 #include "chart.h"
@@ -80,12 +93,79 @@ Number WholeArgument(const char* text) {
   return value;
 }
 
+long StatusKib(const char* field) {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    // "VmHWM:    81234 kB"
+    if (line.startsWith(field))
+      return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+  }
+  return -1;
+}
+
+// Processor time rather than the clock: a long campaign shares the machine at a low priority, and
+// waiting for a processor is not the program's slowness.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Bytes the allocator has handed out and not taken back.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
+}
+
+// The storage every series keeps for its next run. A run of a million points leaves its storage
+// for the next one by design; what the walk leaves beside it is what must stay flat.
+std::size_t SeriesStorage(Application& windows) {
+  std::size_t bytes = 0;
+  for (const ControlRegistry* registry :
+       {&windows.mainWindow->Registry(), &windows.amWaveformWindow->Registry(), &windows.balancedWaveformWindow->Registry()}) {
+    for (const QString& name : registry->Names()) {
+      if (const Series* series = registry->FindSeries(name))
+        bytes += series->Points().capacity() * sizeof(SeriesPoint);
+    }
+  }
+  return bytes;
+}
+
+// Every message shown must be one of the platform's standard fault texts; the list is emptied.
+bool OnlyStandardFaults(ScriptSession& session, std::ostringstream& output, int& shown) {
+  std::vector<ScriptCommand> faults;
+  session.Parse("faults", faults);
+  output.str({});
+  session.Run(faults);
+  std::istringstream lines(output.str());
+  output.str({});
+  std::string entry;
+  while (std::getline(lines, entry)) {
+    if (entry.rfind("faults ", 0) == 0) continue;
+    ++shown;
+    if (entry != "fault \"Floating point division by zero\"" &&
+        entry != "fault \"Invalid floating point operation\"" &&
+        entry != "fault \"Floating point overflow\"") {
+      std::fprintf(stderr, "unexpected message: %s\n", entry.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   PrepareApplicationLook();
+  // The figures printed below are read by the campaign script, whatever the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
   const unsigned seed = argc > 1 ? WholeArgument<unsigned>(argv[1]) : 1;
   const int actions = argc > 2 ? WholeArgument<int>(argv[2]) : 2000;
 
@@ -102,7 +182,12 @@ int main(int argc, char* argv[]) {
   const QString longText(10000, QChar('7'));
 
   double slowest = 0;
+  double slowestOnTheClock = 0;
   QString slowestAction;
+  int shown = 0;
+  int nextTenth = 1;
+  QElapsedTimer walk;
+  walk.start();
   for (int step = 0; step < actions; ++step) {
     QString line;
     const int kind = std::uniform_int_distribution<int>(0, 99)(random);
@@ -144,39 +229,45 @@ int main(int argc, char* argv[]) {
       }
       QElapsedTimer timer;
       timer.start();
+      const double processorStart = ProcessorSeconds();
       session.Run(commands);
-      const double seconds = timer.nsecsElapsed() / 1e9;
+      const double seconds = ProcessorSeconds() - processorStart;
+      const double onTheClock = timer.nsecsElapsed() / 1e9;
+      slowestOnTheClock = std::max(slowestOnTheClock, onTheClock);
       if (seconds > slowest) {
         slowest = seconds;
         slowestAction = single.left(60);
       }
       if (seconds > 1.0) {
-        std::fprintf(stderr, "action %d took %s s: %s\n", step,
-                     qPrintable(QString::number(seconds, 'f', 2)), qPrintable(single.left(60)));
+        std::fprintf(stderr, "action %d took %.2f s of processor time: %s\n", step, seconds,
+                     qPrintable(single.left(60)));
         return 1;
       }
     }
+    // Pace and memory after each tenth of the walk, in a form tools/soak-campaign.sh reads.
+    // Every thousand actions a line of progress too, for a walk too long to wait for.
+    const bool tenth =
+        nextTenth <= 10 && step + 1 >= static_cast<long long>(actions) * nextTenth / 10;
+    if (tenth || (step + 1) % 1000 == 0) {
+      if (!OnlyStandardFaults(session, output, shown)) return 1;
+      const double heapKib =
+          (static_cast<double>(HeapInUse()) - static_cast<double>(SeriesStorage(windows))) / 1024;
+      const QByteArray label = tenth ? "tenth " + QByteArray::number(nextTenth) : "progress";
+      std::printf(
+          "%s: %d actions, %.1f actions/s, peak %ld KiB, resident %ld KiB, "
+          "heap outside series %.0f KiB, slowest %.3f s\n",
+          label.constData(), step + 1, (step + 1) / (walk.nsecsElapsed() / 1e9),
+          StatusKib("VmHWM:"), StatusKib("VmRSS:"), heapKib, slowest);
+      std::fflush(stdout);
+    }
+    while (nextTenth <= 10 && step + 1 >= static_cast<long long>(actions) * nextTenth / 10)
+      ++nextTenth;
   }
 
-  // Every message shown must be one of the platform's standard fault texts.
-  std::vector<ScriptCommand> faults;
-  session.Parse("faults", faults);
-  output.str({});
-  session.Run(faults);
-  std::istringstream lines(output.str());
-  std::string entry;
-  int shown = 0;
-  while (std::getline(lines, entry)) {
-    if (entry.rfind("faults ", 0) == 0) continue;
-    ++shown;
-    if (entry != "fault \"Floating point division by zero\"" &&
-        entry != "fault \"Invalid floating point operation\"" &&
-        entry != "fault \"Floating point overflow\"") {
-      std::fprintf(stderr, "unexpected message: %s\n", entry.c_str());
-      return 1;
-    }
-  }
-  std::printf("soak seed %u: %d actions, %d fault messages, slowest %s s (%s)\n", seed, actions,
-              shown, qPrintable(QString::number(slowest, 'f', 3)), qPrintable(slowestAction));
+  if (!OnlyStandardFaults(session, output, shown)) return 1;
+  std::printf(
+      "soak seed %u: %d actions, %d fault messages, slowest %.3f s of processor time (%s), "
+      "slowest on the clock %.3f s\n",
+      seed, actions, shown, slowest, qPrintable(slowestAction), slowestOnTheClock);
   return 0;
 }

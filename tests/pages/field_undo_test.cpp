@@ -1,0 +1,99 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include "page_fixture.h"
+
+namespace {
+
+class FieldUndoTest : public PageTest {
+ protected:
+  MaskEdit* Field() { return Form1().Registry().Get<MaskEdit>("MaskEdit25"); }
+  void Press(QKeySequence::StandardKey key) {
+    const QKeySequence sequence(key);
+    QTest::keySequence(Field(), sequence);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(FieldUndoTest, UndoPutsBackTheLastEditAndASecondUndoRedoesIt) {
+  Play("type MaskEdit25 5");
+  ASSERT_EQ(Text("MaskEdit25"), "15");
+  const int calls = Calls("CalcComparator");
+  Press(QKeySequence::Undo);
+  EXPECT_EQ(Text("MaskEdit25"), "1");
+  EXPECT_EQ(Calls("CalcComparator"), calls + 1) << "an undo is an edit: the page reruns";
+  EXPECT_EQ(SeriesNamed("Series14").Count(), 2001u);
+  Press(QKeySequence::Undo);
+  EXPECT_EQ(Text("MaskEdit25"), "15");
+  EXPECT_EQ(SeriesNamed("Series14").Count(), 134u);
+  // Redo only puts back what an undo took away.
+  Press(QKeySequence::Redo);
+  EXPECT_EQ(Text("MaskEdit25"), "15");
+  Press(QKeySequence::Undo);
+  Press(QKeySequence::Redo);
+  EXPECT_EQ(Text("MaskEdit25"), "15");
+  // Only the last edit is kept: after two typed keys one undo goes back one key.
+  Play("type MaskEdit25 07");
+  Press(QKeySequence::Undo);
+  EXPECT_EQ(Text("MaskEdit25"), "150");
+}
+
+TEST_F(FieldUndoTest, ATextWrittenByASpinnerLeavesNothingToUndo) {
+  Play("type MaskEdit25 0\nclick UpDown10 down");
+  ASSERT_EQ(Text("MaskEdit25"), "9");
+  const int calls = Calls("CalcComparator");
+  Press(QKeySequence::Undo);
+  EXPECT_EQ(Text("MaskEdit25"), "9");
+  EXPECT_EQ(Calls("CalcComparator"), calls);
+}
+
+TEST_F(FieldUndoTest, TheFieldKeepsNoHistoryOfItsOwnAndTheCursorStays) {
+  const QString longText(10000, QChar('7'));
+  Play("paste MaskEdit25 " + longText + "\npaste MaskEdit25 2.5\ntype MaskEdit25 5");
+  EXPECT_FALSE(Field()->isUndoAvailable());
+  Press(QKeySequence::Undo);
+  EXPECT_EQ(Text("MaskEdit25"), "2.5");
+  Field()->setCursorPosition(0);
+  QTest::keyClicks(Field(), "1");
+  EXPECT_EQ(Text("MaskEdit25"), "12.5");
+  EXPECT_EQ(Field()->cursorPosition(), 1);
+  QTest::keyClicks(Field(), "0");
+  EXPECT_EQ(Text("MaskEdit25"), "102.5");
+  EXPECT_FALSE(Field()->isUndoAvailable());
+}
+
+TEST_F(FieldUndoTest, TheContextMenuUndoesLikeTheKey) {
+  Play("show TabSheet3");
+  auto menuAction = [this](const char* caption) -> QAction* {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            Field()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Field(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QLineEdit::tr(caption))) return action;
+    }
+    return nullptr;
+  };
+  QAction* undo = menuAction("&Undo");
+  ASSERT_TRUE(undo);
+  EXPECT_FALSE(undo->isEnabled()) << "nothing typed yet";
+  QApplication::activePopupWidget()->close();
+  Play("type MaskEdit25 2");
+  undo = menuAction("&Undo");
+  ASSERT_TRUE(undo);
+  EXPECT_TRUE(undo->isEnabled());
+  undo->trigger();
+  QApplication::activePopupWidget()->close();
+  EXPECT_EQ(Text("MaskEdit25"), "1");
+  QAction* redo = menuAction("&Redo");
+  ASSERT_TRUE(redo);
+  EXPECT_TRUE(redo->isEnabled());
+  redo->trigger();
+  QApplication::activePopupWidget()->close();
+  EXPECT_EQ(Text("MaskEdit25"), "12");
+}
+
+}  // namespace
