@@ -66,8 +66,7 @@ constexpr ChartDescription kCharts[] = {
       .borderWidth = 2,
       .leftLabelsSize = 35,
       .titleFrameVisible = true,
-      .bottomGridVisible = false,
-      .bottomEdgePixels = 2}},
+      .bottomGridVisible = false}},
 };
 
 constexpr const char* kTabOrder[] = {
