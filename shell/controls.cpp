@@ -8,7 +8,10 @@
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   setFont(DefaultFont());
-  connect(this, &QLineEdit::textChanged, this, [this] {
+  // The line edit also reports a paste that leaves the text as it was; that is no change.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (text == lastText_) return;
+    lastText_ = text;
     if (onChange_) onChange_();
   });
 }
@@ -48,9 +51,9 @@ UpDown::UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* assoc
 }
 
 void UpDown::Click(Arrow arrow) {
-  std::optional<std::string> typed;
-  if (associate_ && !associate_->isReadOnly()) typed = associate_->Text().toStdString();
-  const auto moved = SpinnerClick(settings_, arrow, typed);
+  if (associate_ && !associate_->isReadOnly())
+    settings_.position = AdoptedPosition(settings_, associate_->Text().toStdString());
+  const auto moved = SpinnerClick(settings_, arrow);
   if (!moved) return;
   settings_.position = *moved;
   if (associate_) associate_->SetText(QString::fromStdString(PositionText(*moved)));

@@ -28,6 +28,7 @@ class MaskEdit : public QLineEdit {
 
  private:
   std::function<void()> onChange_;
+  QString lastText_;  // the text the last change event saw
   UpDown* spinner_ = nullptr;
 };
 

@@ -41,6 +41,29 @@ TEST(SpinnerRule, ClampsAndRefusesMovesAtTheLimits) {
   }
 }
 
+TEST(SpinnerRule, AdoptsAWholeNumberWithinItsLimitsAndKeepsItWhenItCannotMove) {
+  struct Case {
+    SpinnerSettings spinner;
+    std::string_view typed;
+    int adopted;
+  };
+  const Case cases[] = {
+      {{1, 999, 1, 1}, "999", 999},     // adopted at Max: kept though the up click cannot move
+      {{1, 999, 1, 999}, "1000", 999},  // beyond Max: the last position, not the start one
+      {{1, 999, 1, 999}, "0", 999},     // below Min
+      {{1, 999, 1, 40}, "2.5", 40},    {{1, 999, 1, 40}, "", 40},
+      {{1, 999, 1, 40}, "12 ", 40},    {{0, 200, 10, 40}, "0", 0},
+  };
+  for (const Case& c : cases) {
+    const int adopted = AdoptedPosition(c.spinner, c.typed);
+    EXPECT_EQ(adopted, c.adopted) << c.typed;
+    SpinnerSettings afterwards = c.spinner;
+    afterwards.position = adopted;
+    EXPECT_EQ(SpinnerClick(afterwards, Arrow::Up), SpinnerClick(c.spinner, Arrow::Up, c.typed))
+        << c.typed;
+  }
+}
+
 TEST(Series, KeepsPointsInXOrder) {
   Series series("s", {});
   const SeriesPoint added[] = {{1, 10}, {3, 30}, {2, 20}, {2, 21}, {0, 0}, {3, 31}};
@@ -81,6 +104,12 @@ TEST(ArithmeticFault, EndsTheRoutineKeepingPointsAddedBefore) {
       {[](double z) { return 1 / z; }, "Floating point division by zero"},
       {[](double z) { return std::sqrt(z - 1); }, "Invalid floating point operation"},
       {[](double z) { return std::exp(z + 1000); }, "Floating point overflow"},
+      // The infinity of the first fault meets a zero or another infinity before the guard looks:
+      // the first fault names the message.
+      {[](double z) { return z * std::exp(z + 1000); }, "Floating point overflow"},
+      {[](double z) { return std::exp(z + 1000) - std::exp(z + 1001); }, "Floating point overflow"},
+      {[](double z) { return z * (1 / z); }, "Floating point division by zero"},
+      {[](double z) { return 1 / z - 1 / z; }, "Floating point division by zero"},
   };
   for (const Case& c : cases) {
     bool reachedAfterFault = false;
