@@ -16,5 +16,6 @@ struct Application {
   std::unique_ptr<TForm3> Form3;
 };
 
-// Default look of the program: the desktop's button-face background and the layout's fonts.
+// Default look of the program: the desktop's button-face background, the layout's fonts, and Qt's
+// own dialogs in Russian.
 void PrepareApplicationLook();
