@@ -96,16 +96,16 @@ void AddLayersAboveTheFrame(QCustomPlot& plot) {
   plot.addLayer(kCurvesLayer, plot.layer(kPinnedLayer), QCustomPlot::limAbove);
 }
 
-// The raised bevel on the panel's outermost pixels, right and bottom edges included.
+// The raised bevel on the panel's outermost pixels, right and bottom edges included. Each edge is
+// a filled strip, not a line: on a screen scaled by 1.5 or 2 strips tile the border without gaps.
 void DrawBevel(QPainter& painter, const QRect& panel) {
   for (int i = 0; i < kBevel; ++i) {
     const QRect edge = panel.adjusted(i, i, -i, -i);
-    painter.setPen(QColor(Qt::white));
-    painter.drawLine(edge.topLeft(), edge.topRight());
-    painter.drawLine(edge.topLeft(), edge.bottomLeft());
-    painter.setPen(i == 0 ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80));
-    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-    painter.drawLine(edge.topRight(), edge.bottomRight());
+    const QColor shadow = i == 0 ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80);
+    painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), Qt::white);
+    painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), Qt::white);
+    painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), shadow);
+    painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), shadow);
   }
 }
 

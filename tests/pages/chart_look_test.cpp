@@ -43,11 +43,14 @@ TEST_F(ChartLookTest, EveryPixelOfEveryChartIsPaintedEmptyOrFilled) {
     const auto charts = AllCharts();
     ASSERT_GE(charts.size(), 12u);
     for (const auto& [name, chart] : charts) {
-      const std::vector<QPoint> unpainted = UnpaintedPixels(PaintedOverUnpainted(*chart));
-      EXPECT_TRUE(unpainted.empty())
-          << name.toStdString() << ": " << unpainted.size() << " pixels, the first at ("
-          << unpainted.front().x() << ", " << unpainted.front().y() << ") of " << chart->width()
-          << " x " << chart->height();
+      // On a plain screen and on screens scaled by 1.5 and 2.
+      for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const std::vector<QPoint> unpainted = UnpaintedPixels(PaintedOverUnpainted(*chart, ratio));
+        EXPECT_TRUE(unpainted.empty())
+            << name.toStdString() << " at " << ratio << ": " << unpainted.size()
+            << " pixels, the first at (" << unpainted.front().x() << ", " << unpainted.front().y()
+            << ") of " << chart->width() << " x " << chart->height();
+      }
     }
   }
 }

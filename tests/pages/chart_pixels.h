@@ -9,12 +9,16 @@
 // A colour the program never paints: any pixel of it left after a repaint was not painted.
 inline const QColor kUnpainted(0xFF, 0x00, 0xFF);
 
-// The chart repainted over a background of the unpainted colour.
-inline QImage PaintedOverUnpainted(Chart& chart) {
+// The chart repainted over a background of the unpainted colour, at a device pixel ratio: the
+// image holds the device pixels that lie wholly inside the chart.
+inline QImage PaintedOverUnpainted(Chart& chart, qreal devicePixelRatio = 1) {
   // A window never shown yet delivers its layout's resizes at the first paint.
   chart.grab();
   chart.replot(QCustomPlot::rpImmediateRefresh);
-  QImage image(chart.size(), QImage::Format_RGB32);
+  QImage image(QSize(static_cast<int>(chart.width() * devicePixelRatio),
+                     static_cast<int>(chart.height() * devicePixelRatio)),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
   image.fill(kUnpainted);
   chart.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   return image;
