@@ -5,6 +5,7 @@
 
 #include "fonts.h"
 #include "parse_real.h"
+#include "schematic_picture.h"
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   setFont(DefaultFont());
@@ -80,10 +81,12 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 Image::Image(QWidget* parent, const QString& resource) : QWidget(parent), renderer_(resource) {}
 
 void Image::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
+    picture_ = SchematicPicture(renderer_, ratio);
   QPainter painter(this);
   painter.setClipRect(rect());
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer_.render(&painter, QRectF(QPointF(0, 0), renderer_.defaultSize()));
+  painter.drawImage(QPointF(0, 0), picture_);
 }
 
 BitBtn::BitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {

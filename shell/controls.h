@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,7 @@ class Image : public QWidget {
 
  private:
   QSvgRenderer renderer_;
+  QImage picture_;  // drawn at the screen's pixel ratio when first shown there
 };
 
 class BitBtn : public QPushButton {
