@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPalette>
+#include <QTranslator>
 
 #include "accessibility.h"
 #include "fonts.h"
@@ -23,7 +25,19 @@ Application::Application() {
   mainWindow->Context().SetWaveformWindows(amWaveformWindow.get(), balancedWaveformWindow.get());
 }
 
+// Qt's own dialogs (the file and print dialogs, the buttons of message boxes) speak the
+// interface's language whatever the desktop's locale; without the translation they stay English.
+static void InstallQtRussianTranslation() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
 void PrepareApplicationLook() {
+  InstallQtRussianTranslation();
   QApplication::setStyle("Fusion");
   QApplication::setFont(DefaultFont());
   QPalette palette = QApplication::palette();

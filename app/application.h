@@ -15,5 +15,6 @@ struct Application {
   std::unique_ptr<WaveformWindow> balancedWaveformWindow;
 };
 
-// Default look of the program: the desktop's button-face background and the layout's fonts.
+// Default look of the program: the desktop's button-face background, the layout's fonts, and Qt's
+// own dialogs in Russian.
 void PrepareApplicationLook();

@@ -22,14 +22,16 @@ void CalcAntilogAmpArithmetic(benchmark::State& state) {
 }
 BENCHMARK(CalcAntilogAmpArithmetic)->Arg(0)->Arg(1);
 
-// Floor: the same formula into reused storage, without the series.
+// Floor: a plain double exponential per point into reused storage, without the series: the
+// cheapest way to a million exponentials, if not to the general power function's digits.
 void CalcAntilogAmpFloor(benchmark::State& state) {
   const AntilogAmpValues values = kRuns[state.range(0)];
+  const double nepersPerMillivolt = std::log(10.0) / 60;
   std::vector<SeriesPoint> characteristic;
   for (auto _ : state) {
     characteristic.clear();
     for (double U = values.Ufrom; U <= values.Uto; U += 1)
-      characteristic.push_back({U, static_cast<double>(powl(10.0L, U / 60) * 0.005)});
+      characteristic.push_back({U, std::exp(U * nepersPerMillivolt) * 0.005});
     benchmark::DoNotOptimize(characteristic.data());
   }
 }

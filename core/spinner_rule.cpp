@@ -19,13 +19,16 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 }  // namespace
 
+int AdoptedPosition(const SpinnerSettings& spinner, std::string_view editableAssociateText) {
+  const auto typed = WholeNumber(editableAssociateText);
+  if (typed && *typed >= spinner.min && *typed <= spinner.max) return *typed;
+  return spinner.position;
+}
+
 std::optional<int> SpinnerClick(const SpinnerSettings& spinner, Arrow arrow,
                                 std::optional<std::string_view> editableAssociateText) {
-  int position = spinner.position;
-  if (editableAssociateText) {
-    const auto typed = WholeNumber(*editableAssociateText);
-    if (typed && *typed >= spinner.min && *typed <= spinner.max) position = *typed;
-  }
+  const int position =
+      editableAssociateText ? AdoptedPosition(spinner, *editableAssociateText) : spinner.position;
   const long step = arrow == Arrow::Up ? spinner.increment : -spinner.increment;
   const long moved = std::clamp<long>(position + step, spinner.min, spinner.max);
   if (moved == position) return std::nullopt;

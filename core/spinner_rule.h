@@ -12,10 +12,14 @@ struct SpinnerSettings {
   int position = 0;
 };
 
+// The position a spinner takes before a click: the whole number within Min..Max in its editable
+// associate's text, otherwise its last position. It keeps it even when the click cannot move.
+int AdoptedPosition(const SpinnerSettings& spinner, std::string_view editableAssociateText);
+
 // One click on a spinner arrow. The associate's text is given only when the associated field is
-// editable: a whole number within Min..Max typed there is adopted as the position before the move.
-// The result is the new position, or nothing when the click cannot move (up at Max, down at Min),
-// in which case the click does nothing at all.
+// editable: its adopted position (above) is where the move starts. The result is the new position,
+// or nothing when the click cannot move (up at Max, down at Min), in which case the click does
+// nothing at all.
 std::optional<int> SpinnerClick(const SpinnerSettings& spinner, Arrow arrow,
                                 std::optional<std::string_view> editableAssociateText = {});
 

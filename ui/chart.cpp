@@ -86,6 +86,29 @@ QCPRange Padded(QCPRange range, int padding, int length, bool logarithmic) {
   return {range.lower - pad, range.upper + pad};
 }
 
+// Curves, and the faded pinned copies beneath them, lie above the frame of the plotting area: a
+// curve along the edge of its range stays in sight instead of hiding under a frame line.
+constexpr const char* kPinnedLayer = "pinned";
+constexpr const char* kCurvesLayer = "curves";
+
+void AddLayersAboveTheFrame(QCustomPlot& plot) {
+  plot.addLayer(kPinnedLayer, plot.layer("axes"), QCustomPlot::limAbove);
+  plot.addLayer(kCurvesLayer, plot.layer(kPinnedLayer), QCustomPlot::limAbove);
+}
+
+// The raised bevel on the panel's outermost pixels, right and bottom edges included. Each edge is
+// a filled strip, not a line: on a screen scaled by 1.5 or 2 strips tile the border without gaps.
+void DrawBevel(QPainter& painter, const QRect& panel) {
+  for (int i = 0; i < kBevel; ++i) {
+    const QRect edge = panel.adjusted(i, i, -i, -i);
+    const QColor shadow = i == 0 ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80);
+    painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), Qt::white);
+    painter.fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), Qt::white);
+    painter.fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), shadow);
+    painter.fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), shadow);
+  }
+}
+
 QCPRange Interpolated(const QCPRange& from, const QCPRange& to, double t, bool logarithmic) {
   if (logarithmic && from.lower > 0 && to.lower > 0) {
     auto mix = [t](double a, double b) {
@@ -146,10 +169,13 @@ Chart::Chart(QWidget* parent, const ChartDescription& description)
     side->setTickLabels(false);
   }
 
+  AddLayersAboveTheFrame(*this);
   for (const SeriesDescription& entry : description.series) {
     auto series = std::make_unique<Series>(entry.name, entry.look);
     series->SetChangeListener([this] { ScheduleRefresh(); });
-    plottables_.push_back(new SeriesPlottable(xAxis, yAxis, series.get()));
+    auto* plottable = new SeriesPlottable(xAxis, yAxis, series.get());
+    plottable->setLayer(kCurvesLayer);
+    plottables_.push_back(plottable);
     series_.push_back(std::move(series));
   }
   setGeometry(description.left, description.top, description.width, description.height);
@@ -186,24 +212,15 @@ void Chart::resizeEvent(QResizeEvent* event) {
 void Chart::paintEvent(QPaintEvent* event) {
   QCustomPlot::paintEvent(event);
   QPainter painter(this);
-  const QRect outer = rect().adjusted(0, 0, -1, -1);
   if (options_.borderWidth > 0) {
     painter.fillRect(QRect(0, 0, width(), Inset()), kPanelColor);
     painter.fillRect(QRect(0, height() - Inset(), width(), Inset()), kPanelColor);
     painter.fillRect(QRect(0, 0, Inset(), height()), kPanelColor);
     painter.fillRect(QRect(width() - Inset(), 0, Inset(), height()), kPanelColor);
   }
-  if (hasFocus()) DrawFocusMark(painter, outer.adjusted(kBevel, kBevel, -kBevel, -kBevel));
-  if (!options_.bevel) return;
-  for (int i = 0; i < kBevel; ++i) {
-    const QRect edge = outer.adjusted(i, i, -i, -i);
-    painter.setPen(QColor(Qt::white));
-    painter.drawLine(edge.topLeft(), edge.topRight());
-    painter.drawLine(edge.topLeft(), edge.bottomLeft());
-    painter.setPen(i == 0 ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80));
-    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-    painter.drawLine(edge.topRight(), edge.bottomRight());
-  }
+  // The focus mark stands just inside the bevel.
+  if (hasFocus()) DrawFocusMark(painter, rect().adjusted(kBevel, kBevel, -kBevel, -kBevel));
+  if (options_.bevel) DrawBevel(painter, rect());
 }
 
 void Chart::ScheduleRefresh() {
@@ -240,10 +257,8 @@ bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
   for (const SeriesPlottable* plottable : pinnedPlottables_) include(plottable);
   if (!anyKeys || !anyValues) return false;
 
-  keys = Padded(Widened(keys, logarithmic), std::max(padding.width(), options_.bottomEdgePixels),
-                axisRect()->width(), logarithmic);
-  values = Padded(Widened(values, false), std::max(padding.height(), options_.leftEdgePixels),
-                  axisRect()->height(), false);
+  keys = Padded(Widened(keys, logarithmic), padding.width(), axisRect()->width(), logarithmic);
+  values = Padded(Widened(values, false), padding.height(), axisRect()->height(), false);
   if (options_.bottomMinimum) {
     keys.lower = *options_.bottomMinimum;
     if (keys.upper <= keys.lower) keys.upper = keys.lower * (logarithmic ? 10 : 1) + 1;
@@ -294,8 +309,7 @@ void Chart::PinCurves() {
     for (const auto& point : live.Points()) copy->AddXY(point.x, point.y);
     auto* plottable = new SeriesPlottable(xAxis, yAxis, copy.get());
     plottable->SetFaded(true);
-    // Behind every live curve.
-    plottable->setLayer(layer("grid"));
+    plottable->setLayer(kPinnedLayer);
     pinnedPlottables_.push_back(plottable);
     pinned_.push_back(std::move(copy));
   }

@@ -9,10 +9,14 @@
 #include "field_undo.h"
 #include "fonts.h"
 #include "parse_real.h"
+#include "schematic_picture.h"
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
   setFont(DefaultFont());
-  connect(this, &QLineEdit::textChanged, this, [this] {
+  // The line edit also reports a paste that leaves the text as it was; that is no change.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (text == lastText_) return;
+    lastText_ = text;
     if (onChange_) onChange_();
   });
   new FieldUndo(this);
@@ -70,9 +74,9 @@ UpDown::UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* assoc
 }
 
 void UpDown::Click(Arrow arrow) {
-  std::optional<std::string> typed;
-  if (associate_ && !associate_->isReadOnly()) typed = associate_->Text().toStdString();
-  const auto moved = SpinnerClick(settings_, arrow, typed);
+  if (associate_ && !associate_->isReadOnly())
+    settings_.position = AdoptedPosition(settings_, associate_->Text().toStdString());
+  const auto moved = SpinnerClick(settings_, arrow);
   if (!moved) return;
   settings_.position = *moved;
   if (associate_) associate_->SetText(QString::fromStdString(PositionText(*moved)));
@@ -124,10 +128,12 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
 Image::Image(QWidget* parent, const QString& resource) : QWidget(parent), renderer_(resource) {}
 
 void Image::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio)
+    picture_ = SchematicPicture(renderer_, ratio);
   QPainter painter(this);
   painter.setClipRect(rect());
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer_.render(&painter, QRectF(QPointF(0, 0), renderer_.defaultSize()));
+  painter.drawImage(QPointF(0, 0), picture_);
 }
 
 BitBtn::BitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {

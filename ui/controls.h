@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@ class MaskEdit : public QLineEdit {
 
  private:
   std::function<void()> onChange_;
+  QString lastText_;  // the text the last change event saw
   UpDown* spinner_ = nullptr;
 };
 
@@ -89,6 +91,7 @@ class Image : public QWidget {
 
  private:
   QSvgRenderer renderer_;
+  QImage picture_;  // drawn at the screen's pixel ratio when first shown there
 };
 
 class BitBtn : public QPushButton {

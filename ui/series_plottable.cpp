@@ -101,6 +101,13 @@ QSize SeriesPlottable::MarkerHalfSize() const {
   return {look.markerWidth / 2 + 1, look.markerHeight / 2 + 1};
 }
 
+// The axis rectangle holds the left and bottom frame lines; the right one lies a column beyond it.
+// The chart library clips a plottable one row higher than its rectangle, which takes in the top
+// frame line but leaves out the bottom one.
+QRect SeriesPlottable::clipRect() const {
+  return QCPAbstractPlottable::clipRect().adjusted(0, 0, 1, 1);
+}
+
 void SeriesPlottable::draw(QCPPainter* painter) {
   const auto& points = series_->Points();
   if (points.empty() || !mKeyAxis || !mValueAxis) return;

@@ -26,6 +26,8 @@ class SeriesPlottable : public QCPAbstractPlottable {
   QSize MarkerHalfSize() const;
 
  protected:
+  // The plotting area with all four frame lines, over which a curve along them is drawn.
+  QRect clipRect() const override;
   void draw(QCPPainter* painter) override;
   void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
 

@@ -77,18 +77,12 @@ struct ChartOptions {
   int marginTopPercent = 4;
   int marginRightPercent = 3;
   int marginBottomPercent = 4;
-  int borderWidth = 0;     // extra panel border inside the bevel, in pixels
-  int leftLabelsSize = 0;  // fixed width of the left-axis labels, 0 for automatic
-  // Pixels kept clear at both ends of an automatic left axis, so that a level at the edge of the
-  // range (a saturated output, a flat current) shows beside the frame instead of under it.
-  int leftEdgePixels = 0;
+  int borderWidth = 0;             // extra panel border inside the bevel, in pixels
+  int leftLabelsSize = 0;          // fixed width of the left-axis labels, 0 for automatic
   bool titleFrameVisible = false;  // the frame of the (hidden) title above the plotting area
   bool bottomGridVisible = true;
   double labelIncrement = 0;  // smallest step between axis labels on both axes, 0 for automatic
   bool bevel = true;          // the raised bevel around the panel
-  // Pixels kept clear at both ends of an automatic bottom axis, so that a vertical line at the
-  // edge of the range shows beside the frame instead of under it (the spectra's side lines).
-  int bottomEdgePixels = 0;
 };
 
 struct ChartDescription {

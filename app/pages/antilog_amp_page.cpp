@@ -34,8 +34,6 @@ constexpr SeriesDescription kSeries[] = {
     {"Series48", {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
-// The characteristic runs along the bottom of its range for most inputs; it stays visible beside
-// the frame.
 constexpr ChartDescription kCharts[] = {
     {"Chart4",
      8,
@@ -45,7 +43,7 @@ constexpr ChartDescription kCharts[] = {
      "Uвх, мВ",
      "Uвых, В",
      kSeries,
-     {.logarithmicBottom = true, .leftLabelsSize = 37, .leftEdgePixels = 3}},
+     {.logarithmicBottom = true, .leftLabelsSize = 37}},
 };
 
 constexpr const char* kTabOrder[] = {

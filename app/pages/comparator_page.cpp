@@ -40,13 +40,9 @@ constexpr SeriesDescription kOutputSeries[] = {
     {"Series36", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
-// The output saturates at the ends of its range, and the reference may lie at the top of the
-// input's: both stay visible beside the frame.
-constexpr ChartOptions kLevelsClearOfTheFrame = {.leftEdgePixels = 3};
-
 constexpr ChartDescription kCharts[] = {
-    {"Chart12", 0, 0, 417, 273, "t, мкс", "Uвх, мВ", kInputSeries, kLevelsClearOfTheFrame},
-    {"Chart13", -8, 272, 425, 225, "t, мкс", "Uвых, В", kOutputSeries, kLevelsClearOfTheFrame},
+    {"Chart12", 0, 0, 417, 273, "t, мкс", "Uвх, мВ", kInputSeries},
+    {"Chart13", -8, 272, 425, 225, "t, мкс", "Uвых, В", kOutputSeries},
 };
 
 constexpr const char* kTabOrder[] = {

@@ -39,8 +39,7 @@ constexpr SeriesDescription kInstabilitySeries[] = {
 };
 
 constexpr ChartDescription kCharts[] = {
-    // The flat part of the current is the top of its range; it stays visible beside the frame.
-    {"Chart1", 0, 8, 393, 321, "Rн, ком", "Iн, мкА", kCurrentSeries, {.leftEdgePixels = 3}},
+    {"Chart1", 0, 8, 393, 321, "Rн, ком", "Iн, мкА", kCurrentSeries},
     {"Chart2",
      392,
      8,

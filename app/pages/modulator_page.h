@@ -7,14 +7,13 @@
 #include "page_context.h"
 #include "window_description.h"
 
-// The spectrum chart's look on both pages: vertical panning only, the lines clear of the frame.
+// The spectrum chart's look on both pages: vertical panning only.
 inline constexpr ChartOptions kSpectrumChartOptions = {.panning = Panning::VerticalOnly,
                                                        .marginTopPercent = 5,
                                                        .borderWidth = 2,
                                                        .leftLabelsSize = 35,
                                                        .titleFrameVisible = true,
-                                                       .bottomGridVisible = false,
-                                                       .bottomEdgePixels = 2};
+                                                       .bottomGridVisible = false};
 
 // What the two modulator pages share: free spinners that step the carrier and the modulating
 // amplitude by 100 and 10 mV, a scale button that toggles one or two modulation periods, a cut-off

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "arithmetic_fault.h"
 
@@ -55,6 +58,36 @@ TEST(AntilogAmpModel, OverflowsOnlyWhereTheOutputLeavesTheDoubleRange) {
     ASSERT_EQ(series.Count(), 3u) << c.R;
     EXPECT_EQ(series.Points().back().x, c.firstOverflow - 1);
     EXPECT_TRUE(std::isfinite(series.Points().back().y));
+  }
+}
+
+// Distance in units in the last place between two doubles of the same sign.
+std::int64_t UlpsApart(double a, double b) {
+  std::int64_t bitsA = 0, bitsB = 0;
+  std::memcpy(&bitsA, &a, sizeof a);
+  std::memcpy(&bitsB, &b, sizeof b);
+  return bitsA > bitsB ? bitsA - bitsB : bitsB - bitsA;
+}
+
+TEST(AntilogAmpModel, AgreesWithTheGeneralPowerFunctionToAnUlpFromZeroToOverflow) {
+  // The general power function 10^(U / 60) in extended precision, times the scale, rounded to a
+  // double: the characteristic's own definition, point by point from far below the smallest
+  // double up to the overflow, and for scales from the smallest R to one near the double range.
+  const double resistances[] = {1, 0.1, 10, 3.7, 1e300};
+  for (const double R : resistances) {
+    Series series("Series4", {});
+    const auto fault = RunGuarded([&] { AntilogAmpCurve({-20000.5, 20000, R}, series); });
+    EXPECT_EQ(fault, "Floating point overflow") << R;
+    const double scale = ((std::max(R, 0.1) * 1000) * 5) * 0.000001;
+    std::int64_t worst = 0;
+    for (const SeriesPoint& point : series.Points()) {
+      const double expected = static_cast<double>(powl(10.0L, point.x / 60) * scale);
+      worst = std::max(worst, UlpsApart(point.y, expected));
+    }
+    EXPECT_LE(worst, 1) << R;
+    // The first input past the last point overflows by the general power function too.
+    const double next = series.Points().back().x + 1;
+    EXPECT_TRUE(std::isinf(static_cast<double>(powl(10.0L, next / 60) * scale))) << R;
   }
 }
 

@@ -20,6 +20,12 @@ TEST(ArithmeticFault, EndsTheRoutineKeepingPointsAddedBefore) {
       {[](double z) { return 1 / z; }, "Floating point division by zero"},
       {[](double z) { return std::sqrt(z - 1); }, "Invalid floating point operation"},
       {[](double z) { return std::exp(z + 1000); }, "Floating point overflow"},
+      // The infinity of the first fault meets a zero or another infinity before the guard looks:
+      // the first fault names the message.
+      {[](double z) { return z * std::exp(z + 1000); }, "Floating point overflow"},
+      {[](double z) { return std::exp(z + 1000) - std::exp(z + 1001); }, "Floating point overflow"},
+      {[](double z) { return z * (1 / z); }, "Floating point division by zero"},
+      {[](double z) { return 1 / z - 1 / z; }, "Floating point division by zero"},
   };
   for (const Case& c : cases) {
     bool reachedAfterFault = false;

@@ -38,4 +38,27 @@ TEST(SpinnerRule, ClampsAndRefusesMovesAtTheLimits) {
   }
 }
 
+TEST(SpinnerRule, AdoptsAWholeNumberWithinItsLimitsAndKeepsItWhenItCannotMove) {
+  struct Case {
+    SpinnerSettings spinner;
+    std::string_view typed;
+    int adopted;
+  };
+  const Case cases[] = {
+      {{1, 999, 1, 1}, "999", 999},     // adopted at Max: kept though the up click cannot move
+      {{1, 999, 1, 999}, "1000", 999},  // beyond Max: the last position, not the start one
+      {{1, 999, 1, 999}, "0", 999},     // below Min
+      {{1, 999, 1, 40}, "2.5", 40},    {{1, 999, 1, 40}, "", 40},
+      {{1, 999, 1, 40}, "12 ", 40},    {{0, 200, 10, 40}, "0", 0},
+  };
+  for (const Case& c : cases) {
+    const int adopted = AdoptedPosition(c.spinner, c.typed);
+    EXPECT_EQ(adopted, c.adopted) << c.typed;
+    SpinnerSettings afterwards = c.spinner;
+    afterwards.position = adopted;
+    EXPECT_EQ(SpinnerClick(afterwards, Arrow::Up), SpinnerClick(c.spinner, Arrow::Up, c.typed))
+        << c.typed;
+  }
+}
+
 }  // namespace

@@ -93,13 +93,12 @@ TEST_F(AmModulatorPageTest, SpectrumChartPansOnlyVerticallyAndShowsItsEdgeLines)
   EXPECT_EQ(options.leftLabelsSize, 35);
   EXPECT_EQ(Form1().Registry().Get<Chart>("Chart17")->Options().panning, Panning::Both);
 
-  // The side lines at the ends of the range stand just inside the frame, not under it.
+  // The side lines at 10 and 30 kHz are the ends of the range; they stand on the frame lines and
+  // are drawn over them (see the chart look tests).
   Play("type MaskEdit33 100\nclick UpDown15 up\nclick UpDown18 up 19\nclick UpDown19 up 9");
   const QCPRange frequencies = Form1().Registry().Get<Chart>("Chart18")->xAxis->range();
-  EXPECT_LT(frequencies.lower, 10);
-  EXPECT_GT(frequencies.lower, 9.5);
-  EXPECT_GT(frequencies.upper, 30);
-  EXPECT_LT(frequencies.upper, 30.5);
+  EXPECT_EQ(frequencies.lower, 10);
+  EXPECT_EQ(frequencies.upper, 30);
 }
 
 }  // namespace

@@ -42,12 +42,12 @@ TEST_F(ComparatorPageTest, UnfinishedFrequencyKeepsEveryPointAndShowsNothing) {
   }
 }
 
-TEST_F(ComparatorPageTest, SaturatedOutputLiesInsideTheFrame) {
+TEST_F(ComparatorPageTest, SaturatedOutputSpansTheLeftAxisExactly) {
+  // The levels lie on the frame lines and are drawn over them (see the chart look tests).
   Play("click UpDown8 up 10");
   auto* chart = Form1().Registry().Get<Chart>("Chart13");
-  EXPECT_GT(chart->yAxis->range().upper, 15);
-  EXPECT_LT(chart->yAxis->range().lower, -15);
-  EXPECT_LT(chart->yAxis->range().upper, 16);
+  EXPECT_EQ(chart->yAxis->range().upper, 15);
+  EXPECT_EQ(chart->yAxis->range().lower, -15);
 }
 
 }  // namespace

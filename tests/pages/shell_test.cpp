@@ -1,3 +1,7 @@
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include "page_fixture.h"
@@ -81,6 +85,21 @@ TEST_F(ShellTest, HeldArrowRepeatsByIncrementWithoutSpeedingUp) {
   EXPECT_GE(steps, 3);
   EXPECT_LE(steps, 13);
   EXPECT_EQ(Calls("CalcSummator"), steps);
+}
+
+TEST(QtTranslation, QtsOwnFileDialogSpeaksRussian) {
+  // The dialog Qt draws itself, as on a desktop without a file-dialog service.
+  QFileDialog dialog(nullptr, QString::fromUtf8("Сохранить данные"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const auto* fileName = dialog.findChild<QLabel*>("fileNameLabel");
+  ASSERT_NE(fileName, nullptr);
+  EXPECT_EQ(fileName->text(), QString::fromUtf8("&Имя файла:"));
+  const auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("Отмена"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+            QString::fromUtf8("Перейти к:"));
 }
 
 }  // namespace

@@ -1,0 +1,294 @@
+#include "schematic_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stack>
+
+namespace {
+
+QString Resource(int picture) {
+  return QStringLiteral(":/schematics/Image%1.svg").arg(picture);
+}
+
+bool Whole(double value) {
+  return std::fabs(value - std::round(value)) < 1e-9;
+}
+
+// What an element inherits from its groups.
+struct Inherited {
+  double strokeWidth = 1;
+  QString stroke = "none";
+  QString fill = "#000";
+  double dx = 0, dy = 0;
+  QString group;  // the nearest group with an id
+};
+
+struct Segment {
+  double x1, y1, x2, y2;
+};
+
+// A horizontal or vertical stroke as drawn, its groups' translations applied.
+struct AxisStroke {
+  Segment at;
+  double width;
+};
+
+struct Inspection {
+  QStringList faults;
+  std::vector<AxisStroke> strokes;
+};
+
+std::vector<double> Numbers(const QString& text) {
+  static const QRegularExpression number(R"(-?\d+(\.\d+)?)");
+  std::vector<double> numbers;
+  for (auto match = number.globalMatch(text); match.hasNext();)
+    numbers.push_back(match.next().captured().toDouble());
+  return numbers;
+}
+
+// The straight segments of a path written with absolute M, L, H, V and Z; nothing for another
+// command.
+std::optional<std::vector<Segment>> PathSegments(const QString& data) {
+  static const QRegularExpression token(R"([A-Za-z]|-?\d+(\.\d+)?)");
+  std::vector<Segment> segments;
+  double x = 0, y = 0, startX = 0, startY = 0;
+  QChar command;
+  std::vector<double> pending;
+  auto lineTo = [&](double toX, double toY) {
+    segments.push_back({x, y, toX, toY});
+    x = toX;
+    y = toY;
+  };
+  for (auto match = token.globalMatch(data); match.hasNext();) {
+    const QString part = match.next().captured();
+    if (part[0].isLetter()) {
+      command = part[0];
+      if (command == 'Z') lineTo(startX, startY);
+      if (!QString("MLHVZ").contains(command)) return std::nullopt;
+      continue;
+    }
+    pending.push_back(part.toDouble());
+    if (command == 'H') {
+      lineTo(pending[0], y);
+    } else if (command == 'V') {
+      lineTo(x, pending[0]);
+    } else if (pending.size() == 2 && command == 'M') {
+      x = startX = pending[0];
+      y = startY = pending[1];
+      command = 'L';
+    } else if (pending.size() == 2 && command == 'L') {
+      lineTo(pending[0], pending[1]);
+    } else {
+      continue;
+    }
+    pending.clear();
+  }
+  return segments;
+}
+
+std::vector<Segment> Joined(const std::vector<double>& points, bool closed) {
+  std::vector<Segment> segments;
+  for (std::size_t i = 2; i + 1 < points.size(); i += 2)
+    segments.push_back({points[i - 2], points[i - 1], points[i], points[i + 1]});
+  if (closed && points.size() >= 4)
+    segments.push_back({points[points.size() - 2], points.back(), points[0], points[1]});
+  return segments;
+}
+
+// Every way in which a schematic's SVG breaks the rules of a crisp monochrome drawing: black only,
+// lines in the group "drawing" and texts in "labels", whole stroke widths, and every horizontal
+// or vertical stroke with its edges on the pixel grid at 1x (a 1-pixel line at half a pixel).
+Inspection Inspect(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return {{"cannot open"}, {}};
+  QXmlStreamReader xml(&file);
+  std::stack<Inherited> inherited;
+  inherited.push({});
+  QStringList faults;
+  std::vector<AxisStroke> strokes;
+  static const QRegularExpression translate(R"(^translate\(\s*(-?[\d.]+)[\s,]+(-?[\d.]+)\s*\)$)");
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement()) {
+      inherited.pop();
+      continue;
+    }
+    if (!xml.isStartElement()) continue;
+    Inherited state = inherited.top();
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const QString element = xml.name().toString();
+    const QString where = QString("%1 at line %2").arg(element).arg(xml.lineNumber());
+    if (attributes.hasAttribute("id")) state.group = attributes.value("id").toString();
+    if (attributes.hasAttribute("stroke-width"))
+      state.strokeWidth = attributes.value("stroke-width").toDouble();
+    if (attributes.hasAttribute("stroke")) state.stroke = attributes.value("stroke").toString();
+    if (attributes.hasAttribute("fill")) state.fill = attributes.value("fill").toString();
+    if (attributes.hasAttribute("transform")) {
+      const auto match = translate.match(attributes.value("transform").toString());
+      if (!match.hasMatch()) faults << where + ": a transform other than a translation";
+      state.dx += match.captured(1).toDouble();
+      state.dy += match.captured(2).toDouble();
+    }
+    inherited.push(state);
+    for (const QString& colour : {state.stroke, state.fill}) {
+      if (colour != "none" && colour != "#000" && colour != "#000000")
+        faults << where + ": colour " + colour;
+    }
+    if (element == "text") {
+      if (state.group != "labels") faults << where + ": a text outside the labels";
+      continue;
+    }
+    std::vector<Segment> segments;
+    auto number = [&](const char* name) { return attributes.value(name).toDouble(); };
+    if (element == "line") {
+      segments.push_back({number("x1"), number("y1"), number("x2"), number("y2")});
+    } else if (element == "polyline" || element == "polygon") {
+      segments = Joined(Numbers(attributes.value("points").toString()), element == "polygon");
+    } else if (element == "rect") {
+      const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
+      segments = {
+          {x, y, x + w, y}, {x + w, y, x + w, y + h}, {x, y + h, x + w, y + h}, {x, y, x, y + h}};
+    } else if (element == "path") {
+      const auto parsed = PathSegments(attributes.value("d").toString());
+      if (!parsed) faults << where + ": a path command other than M, L, H, V and Z";
+      if (parsed) segments = *parsed;
+    } else if (element != "circle") {
+      continue;
+    }
+    if (state.group != "drawing") faults << where + ": a shape outside the drawing";
+    if (state.stroke == "none") continue;
+    if (!Whole(state.strokeWidth) || state.strokeWidth < 1)
+      faults << where + QString(": stroke %1 wide").arg(state.strokeWidth);
+    const double half = state.strokeWidth / 2;
+    for (const Segment& s : segments) {
+      const bool horizontal = s.y1 == s.y2 && s.x1 != s.x2;
+      const bool vertical = s.x1 == s.x2 && s.y1 != s.y2;
+      if (horizontal && !Whole(s.y1 + state.dy - half))
+        faults << where + QString(": horizontal stroke at y = %1 off the grid").arg(s.y1);
+      if (vertical && !Whole(s.x1 + state.dx - half))
+        faults << where + QString(": vertical stroke at x = %1 off the grid").arg(s.x1);
+      // A filled shape's outline is part of a bar, not a line.
+      if ((horizontal || vertical) && state.fill == "none") {
+        strokes.push_back({{s.x1 + state.dx, s.y1 + state.dy, s.x2 + state.dx, s.y2 + state.dy},
+                           state.strokeWidth});
+      }
+    }
+  }
+  if (xml.hasError()) faults << xml.errorString();
+  return {faults, strokes};
+}
+
+// How many black pixels a stroke is thick, the median along its length: a junction dot or a
+// crossing line here and there does not count.
+int Thickness(const QImage& drawing, const AxisStroke& stroke, double ratio) {
+  const bool horizontal = stroke.at.y1 == stroke.at.y2;
+  const double from =
+      std::min(horizontal ? stroke.at.x1 : stroke.at.y1, horizontal ? stroke.at.x2 : stroke.at.y2) *
+      ratio;
+  const double to =
+      std::max(horizontal ? stroke.at.x1 : stroke.at.y1, horizontal ? stroke.at.x2 : stroke.at.y2) *
+      ratio;
+  const int across = static_cast<int>((horizontal ? stroke.at.y1 : stroke.at.x1) * ratio);
+  auto black = [&](int along, int offset) {
+    const int x = horizontal ? along : offset;
+    const int y = horizontal ? offset : along;
+    return drawing.valid(x, y) && qAlpha(drawing.pixel(x, y)) == 255;
+  };
+  std::vector<int> runs;
+  for (int along = static_cast<int>(from) + 1; along < static_cast<int>(to); ++along) {
+    int run = 0;
+    if (black(along, across)) {
+      run = 1;
+      for (int offset = across - 1; black(along, offset); --offset) ++run;
+      for (int offset = across + 1; black(along, offset); ++offset) ++run;
+    }
+    runs.push_back(run);
+  }
+  if (runs.empty()) return -1;
+  std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+  return runs[runs.size() / 2];
+}
+
+TEST(SchematicPicture, EveryDrawingIsBlackWithItsLinesOnThePixelGrid) {
+  for (int picture = 1; picture <= 11; ++picture) {
+    const QStringList faults = Inspect(Resource(picture)).faults;
+    EXPECT_TRUE(faults.isEmpty()) << "Image" << picture << ":\n" << faults.join('\n').toStdString();
+  }
+}
+
+TEST(SchematicPicture, DrawingIsSolidBlackAndItsLinesWholePixelsWideAtEveryScale) {
+  for (int picture = 1; picture <= 11; ++picture) {
+    QSvgRenderer renderer(Resource(picture));
+    ASSERT_TRUE(renderer.isValid()) << picture;
+    const std::vector<AxisStroke> strokes = Inspect(Resource(picture)).strokes;
+    ASSERT_FALSE(strokes.empty()) << picture;
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+      const QImage drawing = MonochromeDrawing(renderer, ratio);
+      int other = 0;
+      for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+          const QRgb pixel = drawing.pixel(x, y);
+          other += pixel != qRgba(0, 0, 0, 255) && qAlpha(pixel) != 0;
+        }
+      }
+      EXPECT_EQ(other, 0) << "Image" << picture << " at " << ratio;
+      // A 1-unit line is 1 pixel thick at 1x, 2 at 2x, and 1 or 2 at 1.5x.
+      for (const AxisStroke& stroke : strokes) {
+        const int thickness = Thickness(drawing, stroke, ratio);
+        if (thickness < 0) continue;  // too short to measure
+        EXPECT_GE(thickness, std::floor(stroke.width * ratio))
+            << "Image" << picture << " at " << ratio << ": stroke (" << stroke.at.x1 << ", "
+            << stroke.at.y1 << ") to (" << stroke.at.x2 << ", " << stroke.at.y2 << ")";
+        EXPECT_LE(thickness, std::ceil(stroke.width * ratio))
+            << "Image" << picture << " at " << ratio << ": stroke (" << stroke.at.x1 << ", "
+            << stroke.at.y1 << ") to (" << stroke.at.x2 << ", " << stroke.at.y2 << ")";
+      }
+    }
+  }
+}
+
+TEST(SchematicPicture, DrawingStandsWhereTheWholeDocumentPutsIt) {
+  for (int picture = 1; picture <= 11; ++picture) {
+    QSvgRenderer renderer(Resource(picture));
+    QImage whole(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    painter.end();
+    const QImage shown = SchematicPicture(renderer, 1);
+    int solid = 0, missing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        if (qAlpha(whole.pixel(x, y)) < 224) continue;
+        ++solid;
+        missing += qAlpha(shown.pixel(x, y)) == 0;
+      }
+    }
+    EXPECT_GT(solid, 100) << picture;
+    EXPECT_EQ(missing, 0) << "Image" << picture;
+  }
+}
+
+TEST(SchematicPicture, LabelsStayOverTheDrawing) {
+  QSvgRenderer renderer(Resource(8));
+  const QImage drawing = MonochromeDrawing(renderer, 1);
+  const QImage picture = SchematicPicture(renderer, 1);
+  int labelPixels = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      labelPixels += qAlpha(drawing.pixel(x, y)) == 0 && qAlpha(picture.pixel(x, y)) != 0;
+    }
+  }
+  // "Uc1", "Uc2", "R1", "R2", "R" and "Uвых" in 13-pixel type.
+  EXPECT_GT(labelPixels, 200);
+}
+
+}  // namespace
