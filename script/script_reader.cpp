@@ -97,8 +97,7 @@ std::optional<QString> ReadLine(const QString& line, const ControlKindOf& kindOf
   if (!verb) return "unknown command \"" + command.verb + "\"";
   if (verb->restIsText) {
     const qsizetype verbEnd = line.indexOf(command.verb) + command.verb.size();
-    const QString rest =
-        line.mid(verbEnd).trimmed().isEmpty() ? QString() : line.mid(verbEnd + 1);
+    const QString rest = line.mid(verbEnd).trimmed().isEmpty() ? QString() : line.mid(verbEnd + 1);
     const qsizetype nameEnd = rest.indexOf(' ');
     if (nameEnd <= 0) return command.verb + " needs a field and a text";
     command.arguments << rest.left(nameEnd) << rest.mid(nameEnd + 1);

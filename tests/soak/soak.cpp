@@ -127,7 +127,8 @@ std::size_t HeapInUse() {
 std::size_t SeriesStorage(Application& windows) {
   std::size_t bytes = 0;
   for (const ControlRegistry* registry :
-       {&windows.mainWindow->Registry(), &windows.amWaveformWindow->Registry(), &windows.balancedWaveformWindow->Registry()}) {
+       {&windows.mainWindow->Registry(), &windows.amWaveformWindow->Registry(),
+        &windows.balancedWaveformWindow->Registry()}) {
     for (const QString& name : registry->Names()) {
       if (const Series* series = registry->FindSeries(name))
         bytes += series->Points().capacity() * sizeof(SeriesPoint);
