@@ -23,11 +23,11 @@ QString AxisReading(const QString& title, double value) {
   return title.left(comma) + " = " + number + ' ' + title.mid(comma + 2);
 }
 
-bool Drawn(const Series& series) {
+}  // namespace
+
+bool SeriesIsDrawn(const Series& series) {
   return !series.Empty() && (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
 }
-
-}  // namespace
 
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel) {
@@ -114,7 +114,7 @@ void ChartReadout::ShowAt(QPoint position) {
   const QRect plotting = chart_->axisRect()->rect();
   if (plotting.contains(position)) {
     for (const auto& series : chart_->AllSeries()) {
-      if (!Drawn(*series)) continue;
+      if (!SeriesIsDrawn(*series)) continue;
       const auto index = NearestPointIndex(*chart_, *series, position);
       if (!index) continue;
       const SeriesPoint& point = series->Points()[*index];

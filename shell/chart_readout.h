@@ -16,6 +16,9 @@ class Chart;
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel);
 
+// A non-empty series that shows on the chart: a point series, or a line that is not invisible.
+bool SeriesIsDrawn(const Series& series);
+
 // A small label over a chart that shows, while the mouse hovers over the plotting area, the x and
 // y of the nearest point of each drawn, non-empty series, and rings those points. It lets every
 // click through to the chart and hides when the mouse leaves or a button is pressed.

@@ -15,6 +15,7 @@
 #include "circuits/summator_page.h"
 #include "circuits/voltage_converter_page.h"
 #include "fonts.h"
+#include "main_window_files.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::Window) {
   balancedModulator = std::make_unique<BalancedModulatorPage>(*this, Sheet("TabSheet11"));
 
   PageControl1->SetActivePage(Sheet("TabSheet2"));
+  new MainWindowFiles(*this);
 }
 
 TForm1::~TForm1() = default;

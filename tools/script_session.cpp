@@ -9,6 +9,7 @@
 
 #include "chart.h"
 #include "controls.h"
+#include "lab_script_verbs.h"
 
 namespace {
 
@@ -20,11 +21,14 @@ struct VerbShape {
 };
 
 constexpr VerbShape kVerbs[] = {
-    {"show", 1, 1, false},   {"click", 2, 3, false},    {"key", 2, 3, false},
-    {"type", 2, 2, true},    {"paste", 2, 2, true},     {"clear", 1, 1, false},
-    {"press", 1, 1, false},  {"dblclick", 1, 1, false}, {"print", 1, 1, false},
-    {"count", 1, 1, false},  {"dump", 1, 1, false},     {"calls", 0, 0, false},
-    {"faults", 0, 0, false}, {"visible", 1, 1, false},  {"window", 0, 0, false},
+    {"show", 1, 1, false},        {"click", 2, 3, false},      {"key", 2, 3, false},
+    {"type", 2, 2, true},         {"paste", 2, 2, true},       {"clear", 1, 1, false},
+    {"press", 1, 1, false},       {"dblclick", 1, 1, false},   {"print", 1, 1, false},
+    {"count", 1, 1, false},       {"dump", 1, 1, false},       {"calls", 0, 0, false},
+    {"faults", 0, 0, false},      {"visible", 1, 1, false},    {"window", 0, 0, false},
+    {"save-setup", 1, 1, false},  {"open-setup", 1, 1, false}, {"cursor", 3, 3, false},
+    {"cursors", 1, 1, false},     {"measure", 1, 1, false},    {"export", 2, 2, false},
+    {"export-page", 1, 1, false},
 };
 
 const VerbShape* FindVerb(const QString& verb) {
@@ -103,7 +107,11 @@ std::optional<QString> ScriptSession::Parse(const QString& script,
 
     const QString& target = command.arguments.value(0);
     const QString& verb = command.verb;
-    if (verb == "count" || verb == "dump") {
+    if (IsLabVerb(verb)) {
+      const auto error =
+          CheckLabCommand(command, [this](const QString& name) { return Control(name); });
+      if (error) return fail(*error);
+    } else if (verb == "count" || verb == "dump") {
       if (!FindSeries(target)) return fail("no series \"" + target + "\"");
     } else if (verb == "visible") {
       if (target != "Form1" && target != "Form2" && target != "Form3")
@@ -156,6 +164,12 @@ void ScriptSession::Execute(const ScriptCommand& command) {
   const QStringList& arguments = command.arguments;
   const QString target = arguments.value(0);
 
+  if (IsLabVerb(verb)) {
+    RunLabCommand(
+        command, windows_, out_, [this](const QString& name) { return Control(name); },
+        [this](QWidget* control) { MakeCurrent(control); });
+    return;
+  }
   if (verb == "calls") {
     for (const auto& [routine, calls] : windows_.Form1->RoutineCalls())
       out_ << "calls " << routine << ' ' << calls << '\n';

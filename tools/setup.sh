@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqcustomplot-dev
   fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth
-  imagemagick libgl-dev desktop-file-utils appstream dpkg-dev clang-14 libclang-rt-14-dev)
+  imagemagick libgl-dev desktop-file-utils appstream dpkg-dev clang-14 libclang-rt-14-dev
+  qt6-translations-l10n shared-mime-info x11-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

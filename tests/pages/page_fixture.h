@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
 #include <sstream>
 
 #include "Model.h"
 #include "application.h"
 #include "chart.h"
+#include "chart_menu.h"
 #include "controls.h"
 #include "script_session.h"
 
@@ -52,3 +55,16 @@ class PageSession {
 };
 
 class PageTest : public testing::Test, public PageSession {};
+
+// A right click without dragging on a chart, then the named entry of the menu it opened.
+inline void ChooseFromMenu(Chart& chart, const char* entry) {
+  QTest::mouseClick(&chart, Qt::RightButton, {}, chart.axisRect()->rect().center());
+  QMenu* menu = AttachedTo<ChartMenu>(chart)->Menu();
+  ASSERT_TRUE(menu->isVisible());
+  QAction* action = menu->findChild<QAction*>(entry);
+  ASSERT_NE(action, nullptr) << entry;
+  ASSERT_TRUE(action->isEnabled() && action->isVisible()) << entry;
+  action->trigger();
+  menu->hide();
+  QCoreApplication::processEvents();
+}
