@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -374,6 +376,19 @@ TEST_F(LabToolsTest, TheWholePageAsPngSvgAndPdfAndTheMenuEntry) {
     EXPECT_EQ(SavePage(page, folder_.filePath(name)), WriteResult::Written) << name;
     EXPECT_GT(QFileInfo(folder_.filePath(name)).size(), 5000) << name;
   }
+  // Ctrl+P prints the current page the same way.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder_.filePath("printed.pdf"));
+  PrintPage(page, printer);
+  EXPECT_GT(QFileInfo(folder_.filePath("printed.pdf")).size(), 5000);
+  QStringList keys;
+  for (const QShortcut* shortcut : Form1().findChildren<QShortcut*>()) {
+    keys << shortcut->key().toString();
+  }
+  keys.sort();
+  EXPECT_EQ(keys, (QStringList{"Ctrl+O", "Ctrl+P", "Ctrl+S"}));
+
   const QString svg = ReadAll(folder_.filePath("page.svg"));
   // Labels as text, not as pictures of text.
   EXPECT_TRUE(svg.contains(QString::fromUtf8(">кОм<"))) << "no label text in the SVG";
