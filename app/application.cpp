@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "main_window_files.h"
 #include "modulator_scales.h"
 
 // The pictures are compiled into this static library; its users must register them.
@@ -21,6 +22,8 @@ Application::Application() {
   amWaveformWindow = std::make_unique<WaveformWindow>(kAmWaveformWindow);
   balancedWaveformWindow = std::make_unique<WaveformWindow>(kBalancedWaveformWindow);
   mainWindow->Context().SetWaveformWindows(amWaveformWindow.get(), balancedWaveformWindow.get());
+  // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
+  new MainWindowFiles(*mainWindow);
 }
 
 void PrepareApplicationLook() {

@@ -11,6 +11,7 @@
 
 #include "chart.h"
 #include "controls.h"
+#include "lab_script_verbs.h"
 
 namespace {
 
@@ -109,6 +110,14 @@ const ScriptSession::Verb ScriptSession::kVerbs[] = {
     {"faults", 0, 0, false, Target::Nothing, false, &ScriptSession::Faults},
     {"visible", 1, 1, false, Target::Window, false, &ScriptSession::Visible},
     {"window", 0, 0, false, Target::Nothing, false, &ScriptSession::WindowState},
+    {"save-setup", 1, 1, false, Target::Nothing, false, &ScriptSession::SaveSetup},
+    {"open-setup", 1, 1, false, Target::Nothing, false, &ScriptSession::OpenSetup},
+    {"cursor", 3, 3, false, Target::Chart, true, &ScriptSession::PlaceCursor,
+     &CheckCursorArguments},
+    {"cursors", 1, 1, false, Target::Chart, false, &ScriptSession::Cursors},
+    {"measure", 1, 1, false, Target::Chart, false, &ScriptSession::Measure},
+    {"export", 2, 2, false, Target::Chart, false, &ScriptSession::Export},
+    {"export-page", 1, 1, false, Target::Nothing, false, &ScriptSession::ExportPage},
 };
 
 const ScriptSession::Verb* ScriptSession::FindVerb(const QString& name) {
@@ -331,4 +340,32 @@ void ScriptSession::WindowState(const ScriptCommand&, QWidget*) {
   out_ << "fixed-size " << (fixed ? "yes" : "no") << '\n';
   const bool onTop = form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   out_ << "stay-on-top " << (onTop ? "yes" : "no") << '\n';
+}
+
+void ScriptSession::SaveSetup(const ScriptCommand& command, QWidget*) {
+  ::SaveSetup(*windows_.mainWindow, command.arguments[0], out_);
+}
+
+void ScriptSession::OpenSetup(const ScriptCommand& command, QWidget*) {
+  ::OpenSetup(*windows_.mainWindow, command.arguments[0], out_);
+}
+
+void ScriptSession::PlaceCursor(const ScriptCommand& command, QWidget* control) {
+  ::PlaceCursor(*static_cast<Chart*>(control), command.arguments);
+}
+
+void ScriptSession::Cursors(const ScriptCommand&, QWidget* control) {
+  PrintCursors(*static_cast<Chart*>(control), out_);
+}
+
+void ScriptSession::Measure(const ScriptCommand&, QWidget* control) {
+  PrintMeasurements(*static_cast<Chart*>(control), out_);
+}
+
+void ScriptSession::Export(const ScriptCommand& command, QWidget* control) {
+  ExportChart(*static_cast<Chart*>(control), command.arguments[1], out_);
+}
+
+void ScriptSession::ExportPage(const ScriptCommand& command, QWidget*) {
+  ExportCurrentPage(*windows_.mainWindow, command.arguments[0], out_);
 }

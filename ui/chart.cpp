@@ -186,7 +186,23 @@ void Chart::resizeEvent(QResizeEvent* event) {
 void Chart::paintEvent(QPaintEvent* event) {
   QCustomPlot::paintEvent(event);
   QPainter painter(this);
-  const QRect outer = rect().adjusted(0, 0, -1, -1);
+  PaintFrame(painter);
+}
+
+void Chart::DrawAsShown(QCPPainter& painter) {
+  const int inset = Inset();
+  painter.save();
+  painter.translate(inset, inset);
+  toPainter(&painter, width() - 2 * inset, height() - 2 * inset);
+  painter.restore();
+  PaintFrame(painter);
+  replot(rpQueuedReplot);
+}
+
+void Chart::PaintFrame(QPainter& painter) const {
+  // Aliased one-pixel lines fill the pixel column or row they stand on, so the outermost ones
+  // stand on the control's last column and row.
+  const QRect outer = rect();
   if (options_.borderWidth > 0) {
     painter.fillRect(QRect(0, 0, width(), Inset()), kPanelColor);
     painter.fillRect(QRect(0, height() - Inset(), width(), Inset()), kPanelColor);
