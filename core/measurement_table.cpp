@@ -1,8 +1,8 @@
 #include "measurement_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "curve_measurements.h"
@@ -19,20 +19,24 @@ std::string Cell(std::optional<double> value) {
 
 }  // namespace
 
+// Written as printf writes it in the C locale: the program's decimal point is a dot, whatever
+// locale the user's session hands the C library.
 std::string ReportNumber(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.6g", value);
+  char digits[64];
+  const auto general =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+  const std::string text(digits, general.ptr);
   const double magnitude = std::fabs(value);
-  if (std::string_view(text).find('e') == std::string_view::npos ||
-      !(magnitude >= 1e-4 && magnitude < 1e15)) {
+  if (text.find('e') == std::string::npos || !(magnitude >= 1e-4 && magnitude < 1e15)) {
     return text;
   }
   const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
   const int decimals = std::max(0, 5 - exponent);
   // Digits past the sixth of a large number become zeros.
   const double unit = std::pow(10.0, std::max(0, exponent - 5));
-  std::snprintf(text, sizeof text, "%.*f", decimals, std::round(value / unit) * unit);
-  std::string plain = text;
+  const auto fixed = std::to_chars(digits, digits + sizeof digits, std::round(value / unit) * unit,
+                                   std::chars_format::fixed, decimals);
+  std::string plain(digits, fixed.ptr);
   if (plain.find('.') != std::string::npos) {
     while (plain.back() == '0') plain.pop_back();
     if (plain.back() == '.') plain.pop_back();

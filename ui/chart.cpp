@@ -200,9 +200,7 @@ void Chart::DrawAsShown(QCPPainter& painter) {
 }
 
 void Chart::PaintFrame(QPainter& painter) const {
-  // Aliased one-pixel lines fill the pixel column or row they stand on, so the outermost ones
-  // stand on the control's last column and row.
-  const QRect outer = rect();
+  const QRect outer = rect().adjusted(0, 0, -1, -1);
   if (options_.borderWidth > 0) {
     painter.fillRect(QRect(0, 0, width(), Inset()), kPanelColor);
     painter.fillRect(QRect(0, height() - Inset(), width(), Inset()), kPanelColor);
