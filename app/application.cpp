@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "main_window_files.h"
 #include "modulator_scales.h"
 
 // The pictures are compiled into this static library; its users must register them.
@@ -23,6 +24,8 @@ Application::Application() {
   amWaveformWindow = std::make_unique<WaveformWindow>(kAmWaveformWindow);
   balancedWaveformWindow = std::make_unique<WaveformWindow>(kBalancedWaveformWindow);
   mainWindow->Context().SetWaveformWindows(amWaveformWindow.get(), balancedWaveformWindow.get());
+  // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
+  new MainWindowFiles(*mainWindow);
 }
 
 // Qt's own dialogs (the file and print dialogs, the buttons of message boxes) speak the

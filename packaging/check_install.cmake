@@ -14,6 +14,7 @@ set(expected
   bin/opamp-lab-script
   share/applications/opamp-lab.desktop
   share/metainfo/${METAINFO}
+  share/mime/packages/opamp-lab-setup.xml
   share/icons/hicolor/scalable/apps/opamp-lab.svg)
 foreach(file ${expected})
   if(NOT EXISTS ${PREFIX}/${file})
@@ -39,10 +40,12 @@ foreach(size ${sizes})
   endif()
 endforeach()
 
-# The entry starts the installed program and names the installed icon.
-file(STRINGS ${entry} lines REGEX "^(Exec|Icon)=")
-if(NOT "Exec=opamp-lab" IN_LIST lines OR NOT "Icon=opamp-lab" IN_LIST lines)
-  message(FATAL_ERROR "the desktop entry does not name opamp-lab: ${lines}")
+# The entry starts the installed program with the file it is given, names the installed icon and
+# the setup files' type.
+file(READ ${entry} lines)
+if(NOT lines MATCHES "\nExec=opamp-lab %f\n" OR NOT lines MATCHES "\nIcon=opamp-lab\n"
+   OR NOT lines MATCHES "\nMimeType=application/x-opamp-lab-setup;\n")
+  message(FATAL_ERROR "the desktop entry does not name opamp-lab:\n${lines}")
 endif()
 file(READ ${PREFIX}/share/metainfo/${METAINFO} metainfo)
 if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">opamp-lab.desktop</launchable>")

@@ -21,6 +21,15 @@ std::optional<QString> CheckKey(const QStringList& arguments) {
   return std::nullopt;
 }
 
+// A cursor's letter and the x it goes to, in the axis's units.
+std::optional<QString> CheckCursorArguments(const QStringList& arguments) {
+  if (arguments[1] != "A" && arguments[1] != "B") return QString("cursor must be A or B");
+  bool isNumber = false;
+  arguments[2].toDouble(&isNumber);
+  if (!isNumber) return "bad number " + arguments[2];
+  return std::nullopt;
+}
+
 struct VerbGrammar {
   const char* name;
   int minimumArguments;
@@ -46,6 +55,13 @@ constexpr VerbGrammar kVerbs[] = {
     {"faults", 0, 0, false, Target::Nothing},
     {"visible", 1, 1, false, Target::Window},
     {"window", 0, 0, false, Target::Nothing},
+    {"save-setup", 1, 1, false, Target::Nothing},
+    {"open-setup", 1, 1, false, Target::Nothing},
+    {"cursor", 3, 3, false, Target::Chart, &CheckCursorArguments},
+    {"cursors", 1, 1, false, Target::Chart},
+    {"measure", 1, 1, false, Target::Chart},
+    {"export", 2, 2, false, Target::Chart},
+    {"export-page", 1, 1, false, Target::Nothing},
 };
 
 const VerbGrammar* FindVerb(const QString& verb) {

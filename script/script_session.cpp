@@ -10,6 +10,7 @@
 
 #include "chart.h"
 #include "controls.h"
+#include "lab_script_verbs.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ const ScriptSession::Verb ScriptSession::kVerbs[] = {
     {"faults", false, &ScriptSession::Faults},
     {"visible", false, &ScriptSession::Visible},
     {"window", false, &ScriptSession::WindowState},
+    {"save-setup", false, &ScriptSession::SaveSetup},
+    {"open-setup", false, &ScriptSession::OpenSetup},
+    {"cursor", true, &ScriptSession::PlaceCursor},
+    {"cursors", false, &ScriptSession::Cursors},
+    {"measure", false, &ScriptSession::Measure},
+    {"export", false, &ScriptSession::Export},
+    {"export-page", false, &ScriptSession::ExportPage},
 };
 
 const ScriptSession::Verb* ScriptSession::FindVerb(const QString& name) {
@@ -237,4 +245,32 @@ void ScriptSession::WindowState(const ScriptCommand&, QWidget*) {
   out_ << "fixed-size " << (fixed ? "yes" : "no") << '\n';
   const bool onTop = form.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   out_ << "stay-on-top " << (onTop ? "yes" : "no") << '\n';
+}
+
+void ScriptSession::SaveSetup(const ScriptCommand& command, QWidget*) {
+  ::SaveSetup(*windows_.mainWindow, command.arguments[0], out_);
+}
+
+void ScriptSession::OpenSetup(const ScriptCommand& command, QWidget*) {
+  ::OpenSetup(*windows_.mainWindow, command.arguments[0], out_);
+}
+
+void ScriptSession::PlaceCursor(const ScriptCommand& command, QWidget* control) {
+  ::PlaceCursor(*static_cast<Chart*>(control), command.arguments);
+}
+
+void ScriptSession::Cursors(const ScriptCommand&, QWidget* control) {
+  PrintCursors(*static_cast<Chart*>(control), out_);
+}
+
+void ScriptSession::Measure(const ScriptCommand&, QWidget* control) {
+  PrintMeasurements(*static_cast<Chart*>(control), out_);
+}
+
+void ScriptSession::Export(const ScriptCommand& command, QWidget* control) {
+  ExportChart(*static_cast<Chart*>(control), command.arguments[1], out_);
+}
+
+void ScriptSession::ExportPage(const ScriptCommand& command, QWidget*) {
+  ExportCurrentPage(*windows_.mainWindow, command.arguments[0], out_);
 }

@@ -47,6 +47,13 @@ class ScriptSession {
   void Faults(const ScriptCommand& command, QWidget* control);
   void Visible(const ScriptCommand& command, QWidget* control);
   void WindowState(const ScriptCommand& command, QWidget* control);
+  void SaveSetup(const ScriptCommand& command, QWidget* control);
+  void OpenSetup(const ScriptCommand& command, QWidget* control);
+  void PlaceCursor(const ScriptCommand& command, QWidget* control);
+  void Cursors(const ScriptCommand& command, QWidget* control);
+  void Measure(const ScriptCommand& command, QWidget* control);
+  void Export(const ScriptCommand& command, QWidget* control);
+  void ExportPage(const ScriptCommand& command, QWidget* control);
 
   Application& windows_;
   std::ostream& out_;

@@ -212,6 +212,20 @@ void Chart::resizeEvent(QResizeEvent* event) {
 void Chart::paintEvent(QPaintEvent* event) {
   QCustomPlot::paintEvent(event);
   QPainter painter(this);
+  PaintFrame(painter);
+}
+
+void Chart::DrawAsShown(QCPPainter& painter) {
+  const int inset = Inset();
+  painter.save();
+  painter.translate(inset, inset);
+  toPainter(&painter, width() - 2 * inset, height() - 2 * inset);
+  painter.restore();
+  PaintFrame(painter);
+  replot(rpQueuedReplot);
+}
+
+void Chart::PaintFrame(QPainter& painter) const {
   if (options_.borderWidth > 0) {
     painter.fillRect(QRect(0, 0, width(), Inset()), kPanelColor);
     painter.fillRect(QRect(0, height() - Inset(), width(), Inset()), kPanelColor);

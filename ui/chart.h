@@ -49,6 +49,11 @@ class Chart : public QCustomPlot {
   // The panel's brush, so an export can draw on white for a while and put the panel back.
   QBrush BackgroundBrush() const { return mBackgroundBrush; }
 
+  // Draws the chart as the window shows it, bevel included, with its top-left corner at the
+  // painter's origin; for a picture of the whole page. The screen's layout comes back at the next
+  // replot, which this queues.
+  void DrawAsShown(QCPPainter& painter);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +68,7 @@ class Chart : public QCustomPlot {
   void ApplyLayoutMargins();
   void AnimateRangesTo(const QCPRange& keys, const QCPRange& values);
   int Inset() const;
+  void PaintFrame(QPainter& painter) const;
 
   ChartOptions options_;
   std::vector<std::unique_ptr<Series>> series_;
@@ -81,6 +87,16 @@ class Chart : public QCustomPlot {
   bool panMoved_ = false;
   QRubberBand* rubberBand_ = nullptr;
 };
+
+// One of the helpers a chart attaches to itself (its readout, menu, cursors). They carry no
+// meta-object of their own, so they are found by their C++ type.
+template <class Helper>
+Helper* AttachedTo(const Chart& chart) {
+  for (QObject* child : chart.children()) {
+    if (auto* helper = dynamic_cast<Helper*>(child)) return helper;
+  }
+  return nullptr;
+}
 
 // Axis label texts: "###0.####" on the left axis, "#,##0.###" (grouped by spaces) on the bottom.
 QString FormatAxisNumber(double value, int maxDecimals, bool groupDigits);

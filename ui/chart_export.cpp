@@ -43,10 +43,10 @@ bool DrawScaled(Chart& chart, QPaintDevice& device, double scale) {
   return painter.end();
 }
 
-bool SaveSvg(Chart& chart, const QString& path, int scale) {
+bool SaveSvg(Chart& chart, QIODevice& file, int scale) {
   const QSize size = chart.size() * scale;
   QSvgGenerator generator;
-  generator.setFileName(path);
+  generator.setOutputDevice(&file);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(), size));
   generator.setResolution(96);
@@ -54,9 +54,9 @@ bool SaveSvg(Chart& chart, const QString& path, int scale) {
   return DrawScaled(chart, generator, scale);
 }
 
-bool SavePdf(Chart& chart, const QString& path, int scale) {
+bool SavePdf(Chart& chart, QIODevice& file, int scale) {
   const QSizeF pixels = QSizeF(chart.size()) * scale;
-  QPdfWriter writer(path);
+  QPdfWriter writer(&file);
   writer.setResolution(96);
   writer.setPageSize(
       QPageSize(pixels * kPointsPerPixel, QPageSize::Point, QString(), QPageSize::ExactMatch));
@@ -96,20 +96,28 @@ QImage ChartImage(Chart& chart, int scale) {
   return chart.toPixmap(chart.width(), chart.height(), scale).toImage();
 }
 
-bool SaveChartImage(Chart& chart, const QString& path, ImageFormat format, int scale) {
-  switch (format) {
-    case ImageFormat::Png:
-      return ChartImage(chart, scale).save(path, "PNG");
-    case ImageFormat::Svg: {
-      const WhiteBackground white(chart);
-      return SaveSvg(chart, path, scale);
-    }
-    case ImageFormat::Pdf: {
-      const WhiteBackground white(chart);
-      return SavePdf(chart, path, scale);
+WriteResult SaveChartImage(Chart& chart, const QString& path, ImageFormat format, int scale) {
+  QSaveFile file(path);
+  const bool opened = file.open(QIODevice::WriteOnly);
+  bool written = false;
+  if (opened) {
+    switch (format) {
+      case ImageFormat::Png:
+        written = ChartImage(chart, scale).save(&file, "PNG");
+        break;
+      case ImageFormat::Svg: {
+        const WhiteBackground white(chart);
+        written = SaveSvg(chart, file, scale);
+        break;
+      }
+      case ImageFormat::Pdf: {
+        const WhiteBackground white(chart);
+        written = SavePdf(chart, file, scale);
+        break;
+      }
     }
   }
-  return false;
+  return Finish(file, opened, written);
 }
 
 void PrintChart(Chart& chart, QPrinter& printer) {
@@ -162,10 +170,10 @@ QByteArray ChartDataTable(const Chart& chart, char separator) {
   return table;
 }
 
-bool SaveChartData(const Chart& chart, const QString& path) {
+WriteResult SaveChartData(const Chart& chart, const QString& path) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write("\xEF\xBB\xBF");
-  file.write(ChartDataTable(chart, ','));
-  return file.commit();
+  const bool opened = file.open(QIODevice::WriteOnly);
+  const bool written =
+      opened && file.write("\xEF\xBB\xBF") == 3 && file.write(ChartDataTable(chart, ',')) >= 0;
+  return Finish(file, opened, written);
 }

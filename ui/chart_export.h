@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "file_messages.h"
+
 class Chart;
 class QPrinter;
 
@@ -16,7 +18,8 @@ enum class ImageFormat { Png, Svg, Pdf };
 std::optional<ImageFormat> ImageFormatOfPath(const QString& path);
 
 QImage ChartImage(Chart& chart, int scale);
-bool SaveChartImage(Chart& chart, const QString& path, ImageFormat format, int scale);
+// Written through QSaveFile: a failed save leaves no file behind.
+WriteResult SaveChartImage(Chart& chart, const QString& path, ImageFormat format, int scale);
 
 // Fitted to the printable area of the page, keeping the chart's proportions.
 void PrintChart(Chart& chart, QPrinter& printer);
@@ -28,4 +31,4 @@ QByteArray ChartDataTable(const Chart& chart, char separator);
 bool HasChartData(const Chart& chart);
 // As comma-separated values in UTF-8 with a byte-order mark, by which spreadsheet programs tell
 // the Cyrillic titles apart from a legacy code page.
-bool SaveChartData(const Chart& chart, const QString& path);
+WriteResult SaveChartData(const Chart& chart, const QString& path);

@@ -11,7 +11,11 @@
 #include <algorithm>
 
 #include "chart.h"
+#include "chart_cursors.h"
 #include "chart_export.h"
+#include "measurements_panel.h"
+#include "page_control.h"
+#include "page_export.h"
 
 namespace {
 
@@ -43,6 +47,14 @@ QString& LastFolder() {
   return folder;
 }
 
+// The page a chart stands on; none in a waveform window.
+TabSheet* PageOf(QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    if (auto* page = dynamic_cast<TabSheet*>(widget)) return page;
+  }
+  return nullptr;
+}
+
 QString AskFileName(QWidget* parent, const QString& title, const QString& name,
                     const QStringList& filters, QString& chosenFilter) {
   const QString start = QDir(LastFolder()).filePath(name);
@@ -55,7 +67,11 @@ QString AskFileName(QWidget* parent, const QString& title, const QString& name,
 }  // namespace
 
 ChartMenu::ChartMenu(Chart* chart)
-    : QObject(chart), chart_(chart), menu_(new QMenu(chart)), imageSizes_(nullptr) {
+    : QObject(chart),
+      chart_(chart),
+      menu_(new QMenu(chart)),
+      imageSizes_(nullptr),
+      cursors_(AttachedTo<ChartCursors>(*chart)) {
   menu_->setObjectName("chartMenu");
   imageSizes_ = menu_->addMenu(QString::fromUtf8("Сохранить изображение"));
   imageSizes_->setObjectName("saveImage");
@@ -78,6 +94,9 @@ ChartMenu::ChartMenu(Chart* chart)
       {"print", "Печать…", &ChartMenu::Print, true},
       {"pinCurves", "Закрепить кривые для сравнения", &ChartMenu::Pin, true},
       {"unpinCurves", "Убрать закреплённые кривые", &ChartMenu::Unpin, false},
+      {"cursors", "Курсоры", &ChartMenu::ToggleCursors, true},
+      {"measurements", "Измерения…", &ChartMenu::ShowMeasurements, false},
+      {"savePage", "Сохранить страницу…", &ChartMenu::SavePage, true},
   };
   for (const Entry& entry : kEntries) {
     if (entry.separatorBefore) menu_->addSeparator();
@@ -85,6 +104,8 @@ ChartMenu::ChartMenu(Chart* chart)
     action->setObjectName(entry.name);
     connect(action, &QAction::triggered, this, entry.run);
   }
+  menu_->findChild<QAction*>("cursors")->setCheckable(true);
+  menu_->findChild<QAction*>("savePage")->setVisible(PageOf(chart) != nullptr);
   chart->SetOnContextClick([this](QPoint position) { Open(position); });
 }
 
@@ -99,7 +120,8 @@ void ChartMenu::Open(QPoint position) {
                                                     .arg(pixels.height()));
   }
   const bool hasData = HasChartData(*chart_);
-  for (const char* name : {"saveData", "copyData", "pinCurves"}) {
+  menu_->findChild<QAction*>("cursors")->setChecked(cursors_->Active());
+  for (const char* name : {"saveData", "copyData", "pinCurves", "measurements"}) {
     menu_->findChild<QAction*>(name)->setEnabled(hasData);
   }
   menu_->findChild<QAction*>("unpinCurves")->setEnabled(chart_->HasPinnedCurves());
@@ -117,7 +139,7 @@ void ChartMenu::SaveImage(int scale) {
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
     path += '.' + QString(kImageKinds[chosen].suffix);
   }
-  if (!SaveChartImage(*chart_, path, *ImageFormatOfPath(path), scale)) ReportUnwritable(path);
+  ReportFailure(path, SaveChartImage(*chart_, path, *ImageFormatOfPath(path), scale));
 }
 
 void ChartMenu::CopyImage() {
@@ -130,7 +152,7 @@ void ChartMenu::SaveData() {
                              chart_->objectName() + ".csv", {chosenFilter}, chosenFilter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".csv";
-  if (!SaveChartData(*chart_, path)) ReportUnwritable(path);
+  ReportFailure(path, SaveChartData(*chart_, path));
 }
 
 // Tab-separated, so that a spreadsheet pastes the numbers into their own cells.
@@ -155,8 +177,34 @@ void ChartMenu::Unpin() {
   chart_->UnpinCurves();
 }
 
-void ChartMenu::ReportUnwritable(const QString& path) {
-  QMessageBox::warning(
-      chart_->window(), QString::fromUtf8("Ошибка"),
-      QString::fromUtf8("Не удалось записать файл «%1».").arg(QDir::toNativeSeparators(path)));
+void ChartMenu::ReportFailure(const QString& path, WriteResult result) {
+  if (result == WriteResult::Written) return;
+  QMessageBox::warning(chart_->window(), QString::fromUtf8("Ошибка"), WriteFailure(path, result));
+}
+
+void ChartMenu::ToggleCursors() {
+  cursors_->SetActive(menu_->findChild<QAction*>("cursors")->isChecked());
+}
+
+void ChartMenu::ShowMeasurements() {
+  if (!measurements_) measurements_ = new MeasurementsPanel(chart_);
+  measurements_->Refresh();
+  measurements_->show();
+  measurements_->raise();
+}
+
+void ChartMenu::SavePage() {
+  TabSheet* page = PageOf(chart_);
+  if (!page) return;
+  QStringList filters;
+  for (const FileKind& kind : kImageKinds) filters << kind.filter;
+  QString chosenFilter = filters.front();
+  QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить страницу"),
+                             page->Caption().trimmed() + ".png", filters, chosenFilter);
+  if (path.isEmpty()) return;
+  if (!ImageFormatOfPath(path)) {
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
+    path += '.' + QString(kImageKinds[chosen].suffix);
+  }
+  ReportFailure(path, ::SavePage(*page, path));
 }

@@ -3,18 +3,25 @@
 #include <QObject>
 #include <QPoint>
 
+#include "file_messages.h"
+
 class Chart;
+class ChartCursors;
+class MeasurementsPanel;
 class QMenu;
 class QAction;
 
 // The menu a right click without dragging opens on a chart: the chart as an image or as data for
-// a lab report (to a file, to the clipboard, to the printer), and pinned copies of the curves to
-// compare a change against. Files are written only from here, when the user picks a name.
+// a lab report (to a file, to the clipboard, to the printer), pinned copies of the curves to
+// compare a change against, two cursors, the curves' measurements, and the whole page as one
+// picture. Files are written only from here, when the user picks a name.
 class ChartMenu : public QObject {
  public:
   explicit ChartMenu(Chart* chart);
 
   QMenu* Menu() const { return menu_; }
+  // The measurements window, once "Измерения" has opened it.
+  MeasurementsPanel* Measurements() const { return measurements_; }
   // Shows the menu at a point of the chart and returns at once; the choice runs from the menu.
   void Open(QPoint position);
 
@@ -26,9 +33,14 @@ class ChartMenu : public QObject {
   void Print();
   void Pin();
   void Unpin();
-  void ReportUnwritable(const QString& path);
+  void ToggleCursors();
+  void ShowMeasurements();
+  void SavePage();
+  void ReportFailure(const QString& path, WriteResult result);
 
   Chart* chart_;
   QMenu* menu_;
   QMenu* imageSizes_;
+  ChartCursors* cursors_;
+  MeasurementsPanel* measurements_ = nullptr;
 };

@@ -25,7 +25,7 @@ QString AxisReading(const QString& title, double value) {
 
 }  // namespace
 
-bool IsDrawn(const Series& series) {
+bool SeriesIsDrawn(const Series& series) {
   return !series.Empty() && (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
 }
 
@@ -122,7 +122,7 @@ void ChartReadout::Show(QPointF position, bool inPlottingArea) {
   const QRect plotting = chart_->axisRect()->rect();
   if (inPlottingArea) {
     for (const auto& series : chart_->AllSeries()) {
-      if (!IsDrawn(*series)) continue;
+      if (!SeriesIsDrawn(*series)) continue;
       const auto index = NearestPointIndex(*chart_, *series, position);
       if (!index) continue;
       const SeriesPoint& point = series->Points()[*index];

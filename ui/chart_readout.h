@@ -17,7 +17,7 @@ std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& s
                                              QPointF pixel);
 
 // A series with points that the chart draws: a point series, or a line whose pen is visible.
-bool IsDrawn(const Series& series);
+bool SeriesIsDrawn(const Series& series);
 
 // A small label over a chart that shows, while the mouse hovers over the plotting area, the x and
 // y of the nearest point of each drawn, non-empty series, and rings those points. It lets every

@@ -50,6 +50,8 @@ class UpDown : public QWidget {
 
   // One click on an arrow by the spinner rule.
   void Click(Arrow arrow);
+  // Puts the position back as a setup recorded it: no write to the field, no event.
+  void SetPosition(int position) { settings_.position = position; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -3,12 +3,15 @@
 #include <stdexcept>
 
 #include "chart.h"
+#include "chart_cursors.h"
 #include "chart_keyboard.h"
 #include "chart_menu.h"
 #include "chart_readout.h"
 #include "control_names.h"
 
 void AttachChartParts(Chart* chart) {
+  // Before the readout, whose mouse handling then runs first.
+  new ChartCursors(chart);
   new ChartKeyboard(chart, new ChartReadout(chart));
   new ChartMenu(chart);
 }

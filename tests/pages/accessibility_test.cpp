@@ -217,7 +217,7 @@ TEST_F(AccessibilityTest, ArrowKeysWalkTheReadoutAlongTheFirstCurve) {
   // At 999 kHz the time curve has five points, each on its own pixel.
   Play("clear MaskEdit22\ntype MaskEdit22 999\nclick UpDown5 up");
   auto& chart = *Form1().Registry().Get<Chart>("Chart11");
-  auto* readout = Attached<ChartReadout>(chart);
+  auto* readout = AttachedTo<ChartReadout>(chart);
   chart.setFocus(Qt::TabFocusReason);
   QTest::keyClick(&chart, Qt::Key_Right);
   ASSERT_TRUE(readout->isVisible());
@@ -258,7 +258,7 @@ TEST_F(AccessibilityTest, ArrowKeysWalkTheReadoutAlongTheFirstCurve) {
 
 TEST_F(AccessibilityTest, ShiftF10AndTheMenuKeyOpenTheChartMenu) {
   auto& chart = *Form1().Registry().Get<Chart>("Chart11");
-  QMenu* menu = Attached<ChartMenu>(chart)->Menu();
+  QMenu* menu = AttachedTo<ChartMenu>(chart)->Menu();
   for (const auto& [key, modifiers] :
        {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
     chart.setFocus(Qt::TabFocusReason);

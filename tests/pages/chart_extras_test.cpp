@@ -50,19 +50,6 @@ class ChartExtrasTest : public PageTest {
  protected:
   Chart& ChartNamed(const char* name) { return *Form1().Registry().Get<Chart>(name); }
 
-  // A right click without dragging, then the named entry of the menu it opened.
-  void ChooseFromMenu(Chart& chart, const char* entry) {
-    QTest::mouseClick(&chart, Qt::RightButton, {}, chart.axisRect()->rect().center());
-    QMenu* menu = Attached<ChartMenu>(chart)->Menu();
-    ASSERT_TRUE(menu->isVisible());
-    QAction* action = menu->findChild<QAction*>(entry);
-    ASSERT_NE(action, nullptr) << entry;
-    ASSERT_TRUE(action->isEnabled()) << entry;
-    action->trigger();
-    menu->hide();
-    QCoreApplication::processEvents();
-  }
-
   QTemporaryDir folder_;
 };
 
@@ -74,8 +61,8 @@ TEST_F(ChartExtrasTest, EveryChartOfTheThreeWindowsHasTheReadoutAndTheMenu) {
       auto* chart = dynamic_cast<Chart*>(registry->Find(name));
       if (!chart) continue;
       ++charts;
-      EXPECT_NE(Attached<ChartReadout>(*chart), nullptr) << name.toStdString();
-      EXPECT_NE(Attached<ChartMenu>(*chart), nullptr) << name.toStdString();
+      EXPECT_NE(AttachedTo<ChartReadout>(*chart), nullptr) << name.toStdString();
+      EXPECT_NE(AttachedTo<ChartMenu>(*chart), nullptr) << name.toStdString();
       EXPECT_TRUE(chart->hasMouseTracking()) << name.toStdString();
     }
   }
@@ -98,7 +85,7 @@ TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledSeries) {
   for (const auto& [chartName, seriesNames] : charts) {
     Chart& chart = ChartNamed(chartName);
     const QString path = folder_.filePath(QString(chartName) + ".csv");
-    ASSERT_TRUE(SaveChartData(chart, path));
+    ASSERT_EQ(SaveChartData(chart, path), WriteResult::Written);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -155,7 +142,7 @@ TEST_F(ChartExtrasTest, ImagesAreWrittenOnWhiteAtTheAskedSize) {
     const QString path = folder_.filePath(test.file);
     const auto format = ImageFormatOfPath(path);
     ASSERT_TRUE(format.has_value()) << test.file;
-    ASSERT_TRUE(SaveChartImage(chart, path, *format, test.scale)) << test.file;
+    ASSERT_EQ(SaveChartImage(chart, path, *format, test.scale), WriteResult::Written) << test.file;
     EXPECT_GT(QFileInfo(path).size(), 500) << test.file;
     const QSize asked = chart.size() * test.scale;
     switch (*format) {
@@ -191,7 +178,8 @@ TEST_F(ChartExtrasTest, ImagesAreWrittenOnWhiteAtTheAskedSize) {
     }
   }
   EXPECT_FALSE(ImageFormatOfPath(folder_.filePath("chart.bmp")).has_value());
-  EXPECT_FALSE(SaveChartImage(chart, folder_.filePath("missing/chart.png"), ImageFormat::Png, 1));
+  EXPECT_EQ(SaveChartImage(chart, folder_.filePath("missing/chart.png"), ImageFormat::Png, 1),
+            WriteResult::NotCreated);
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -212,7 +200,7 @@ TEST_F(ChartExtrasTest, PinnedCurvesStayInViewAndLeaveTheLiveSeriesAlone) {
   const double pinnedTop = SeriesNamed("Series12").MaxY();
 
   QTest::mouseClick(&chart, Qt::RightButton, {}, chart.axisRect()->rect().center());
-  QMenu* menu = Attached<ChartMenu>(chart)->Menu();
+  QMenu* menu = AttachedTo<ChartMenu>(chart)->Menu();
   ASSERT_TRUE(menu->isVisible());
   EXPECT_FALSE(menu->findChild<QAction*>("unpinCurves")->isEnabled());
   menu->hide();
@@ -240,7 +228,7 @@ TEST_F(ChartExtrasTest, ReadoutNamesTheNearestPointAsTheAxisDrawsIt) {
   // At 999 kHz the time curve has five points, 0.5 us apart: many pixels between neighbours.
   Play("clear MaskEdit22\ntype MaskEdit22 999\nclick UpDown5 up");
   Chart& frequency = ChartNamed("Chart10");
-  auto* readout = Attached<ChartReadout>(frequency);
+  auto* readout = AttachedTo<ChartReadout>(frequency);
   ASSERT_NE(readout, nullptr);
   EXPECT_TRUE(readout->Lines().isEmpty());
   EXPECT_FALSE(readout->isVisible());
@@ -263,7 +251,7 @@ TEST_F(ChartExtrasTest, ReadoutNamesTheNearestPointAsTheAxisDrawsIt) {
     const QPoint pixel(qRound(chart.xAxis->coordToPixel(test.x)),
                        chart.axisRect()->rect().center().y());
     QTest::mouseMove(&chart, pixel);
-    auto* shown = Attached<ChartReadout>(chart);
+    auto* shown = AttachedTo<ChartReadout>(chart);
     ASSERT_EQ(shown->Lines().size(), 1) << test.chart << ' ' << test.x;
     EXPECT_TRUE(shown->Lines().front().startsWith(QString::fromUtf8(test.reading)))
         << shown->Lines().front().toStdString();
@@ -273,19 +261,19 @@ TEST_F(ChartExtrasTest, ReadoutNamesTheNearestPointAsTheAxisDrawsIt) {
   // Off the plotting area, and once the mouse has left the chart, nothing is shown.
   Chart& time = ChartNamed("Chart11");
   QTest::mouseMove(&time, QPoint(2, 2));
-  EXPECT_FALSE(Attached<ChartReadout>(time)->isVisible());
+  EXPECT_FALSE(AttachedTo<ChartReadout>(time)->isVisible());
   QTest::mouseMove(&time, time.axisRect()->rect().center());
-  EXPECT_TRUE(Attached<ChartReadout>(time)->isVisible());
+  EXPECT_TRUE(AttachedTo<ChartReadout>(time)->isVisible());
   QTest::mouseMove(Form1().Registry().Get<QWidget>("MaskEdit20"), QPoint(5, 5));
-  EXPECT_FALSE(Attached<ChartReadout>(time)->isVisible());
-  EXPECT_TRUE(Attached<ChartReadout>(time)->Lines().isEmpty());
+  EXPECT_FALSE(AttachedTo<ChartReadout>(time)->isVisible());
+  EXPECT_TRUE(AttachedTo<ChartReadout>(time)->Lines().isEmpty());
 }
 
 TEST_F(ChartExtrasTest, ZoomPanAndDoubleClickStillReachTheChart) {
   Play("click UpDown5 up 10");
   Chart& chart = ChartNamed("Chart11");
   const QRect plotting = chart.axisRect()->rect();
-  QMenu* menu = Attached<ChartMenu>(chart)->Menu();
+  QMenu* menu = AttachedTo<ChartMenu>(chart)->Menu();
 
   // A right drag pans and opens no menu.
   const QCPRange keys = chart.xAxis->range();

@@ -17,8 +17,8 @@ class ChartLookTest : public PageTest {
  protected:
   std::vector<std::pair<QString, Chart*>> AllCharts() {
     std::vector<std::pair<QString, Chart*>> charts;
-    for (ControlRegistry* registry :
-         {&Form1().Registry(), &windows_.Form2->Registry(), &windows_.Form3->Registry()}) {
+    for (ControlRegistry* registry : {&Form1().Registry(), &windows_.amWaveformWindow->Registry(),
+                                      &windows_.balancedWaveformWindow->Registry()}) {
       for (const QString& name : registry->Names()) {
         if (auto* chart = dynamic_cast<Chart*>(registry->Find(name)))
           charts.emplace_back(name, chart);

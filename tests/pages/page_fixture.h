@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
 #include <sstream>
 
 #include "application.h"
 #include "chart.h"
+#include "chart_menu.h"
 #include "controls.h"
 #include "main_window.h"
 #include "script_session.h"
@@ -53,11 +56,15 @@ class PageSession {
 
 class PageTest : public testing::Test, public PageSession {};
 
-// The helpers a chart attaches to itself; they carry no meta-object of their own.
-template <class Helper>
-Helper* Attached(QObject& chart) {
-  for (QObject* child : chart.children()) {
-    if (auto* helper = dynamic_cast<Helper*>(child)) return helper;
-  }
-  return nullptr;
+// A right click without dragging on a chart, then the named entry of the menu it opened.
+inline void ChooseFromMenu(Chart& chart, const char* entry) {
+  QTest::mouseClick(&chart, Qt::RightButton, {}, chart.axisRect()->rect().center());
+  QMenu* menu = AttachedTo<ChartMenu>(chart)->Menu();
+  ASSERT_TRUE(menu->isVisible());
+  QAction* action = menu->findChild<QAction*>(entry);
+  ASSERT_NE(action, nullptr) << entry;
+  ASSERT_TRUE(action->isEnabled() && action->isVisible()) << entry;
+  action->trigger();
+  menu->hide();
+  QCoreApplication::processEvents();
 }

@@ -1,0 +1,122 @@
+#include "main_window_files.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+
+#include "controls.h"
+#include "main_window.h"
+#include "page_export.h"
+
+namespace {
+
+// The folder of the last setup saved or opened, for the next dialog; forgotten at the end.
+QString& LastFolder() {
+  static QString folder = QDir::homePath();
+  return folder;
+}
+
+QString SetupFilter() {
+  return QString::fromUtf8("Настройка opamp-lab (*.%1);;Все файлы (*)").arg(kSetupSuffix);
+}
+
+// The first local file a drag carries.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+}  // namespace
+
+MainWindowFiles::MainWindowFiles(MainWindow& form) : QObject(&form), form_(form), setup_(form) {
+  struct Key {
+    QKeyCombination keys;
+    void (MainWindowFiles::*run)();
+  };
+  const Key keys[] = {
+      {Qt::CTRL | Qt::Key_S, &MainWindowFiles::AskAndSave},
+      {Qt::CTRL | Qt::Key_O, &MainWindowFiles::AskAndOpen},
+      {Qt::CTRL | Qt::Key_P, &MainWindowFiles::PrintCurrentPage},
+  };
+  for (const Key& key : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(key.keys), &form);
+    connect(shortcut, &QShortcut::activated, this, key.run);
+  }
+  // The editable fields take dropped text themselves; a dropped file is a setup to them too.
+  form.setAcceptDrops(true);
+  form.installEventFilter(this);
+  for (QWidget* widget : form.findChildren<QWidget*>()) {
+    if (dynamic_cast<MaskEdit*>(widget)) widget->installEventFilter(this);
+  }
+}
+
+MainWindowFiles& FilesOf(MainWindow& form) {
+  for (QObject* child : form.children()) {
+    if (auto* files = dynamic_cast<MainWindowFiles*>(child)) return *files;
+  }
+  throw std::logic_error("the main window has no files helper");
+}
+
+bool MainWindowFiles::OpenShowingRefusal(const QString& path) {
+  const auto refusal = setup_.Open(path);
+  if (refusal) {
+    QMessageBox::warning(&form_, QString::fromUtf8("Настройка не открыта"), *refusal);
+  }
+  return !refusal;
+}
+
+void MainWindowFiles::AskAndSave() {
+  const QString name = form_.Tabs()->ActivePage()->Caption().trimmed() + '.' + kSetupSuffix;
+  QString path = QFileDialog::getSaveFileName(&form_, QString::fromUtf8("Сохранить настройку"),
+                                              QDir(LastFolder()).filePath(name), SetupFilter());
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QString('.') + kSetupSuffix;
+  LastFolder() = QFileInfo(path).absolutePath();
+  if (const auto failure = setup_.Save(path)) {
+    QMessageBox::warning(&form_, QString::fromUtf8("Настройка не сохранена"), *failure);
+  }
+}
+
+void MainWindowFiles::AskAndOpen() {
+  const QString path = QFileDialog::getOpenFileName(&form_, QString::fromUtf8("Открыть настройку"),
+                                                    LastFolder(), SetupFilter());
+  if (path.isEmpty()) return;
+  LastFolder() = QFileInfo(path).absolutePath();
+  OpenShowingRefusal(path);
+}
+
+void MainWindowFiles::PrintCurrentPage() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&printer, &form_);
+  dialog.setWindowTitle(QString::fromUtf8("Печать страницы"));
+  if (dialog.exec() == QDialog::Accepted) PrintPage(*form_.Tabs()->ActivePage(), printer);
+}
+
+bool MainWindowFiles::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+    auto* drag = static_cast<QDragMoveEvent*>(event);
+    if (DraggedFile(drag->mimeData()).isEmpty()) return false;
+    drag->acceptProposedAction();
+    return true;
+  }
+  if (event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = DraggedFile(drop->mimeData());
+    if (path.isEmpty()) return false;
+    drop->acceptProposedAction();
+    OpenShowingRefusal(path);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "window_setup.h"
+
+class MainWindow;
+
+// The main window's files: Ctrl+S saves a setup, Ctrl+O opens one, a setup file dropped onto the
+// window opens, and Ctrl+P prints the current page. Russian dialogs and messages; nothing is
+// written unless the user asks.
+class MainWindowFiles : public QObject {
+ public:
+  explicit MainWindowFiles(MainWindow& form);
+
+  WindowSetup& Setup() { return setup_; }
+  // Opens a setup, showing a refusal in a message box. Gives whether it opened.
+  bool OpenShowingRefusal(const QString& path);
+
+  void AskAndSave();
+  void AskAndOpen();
+  void PrintCurrentPage();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  MainWindow& form_;
+  WindowSetup setup_;
+};
+
+// The files helper the main window was built with.
+MainWindowFiles& FilesOf(MainWindow& form);
+
+// The file name extension of setups, without the dot.
+inline constexpr const char* kSetupSuffix = "oal";

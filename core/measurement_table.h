@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "axis_units.h"
+#include "series.h"
+
+struct NamedCurve {
+  std::string name;
+  std::span<const SeriesPoint> points;
+};
+
+// The measurements of a chart's non-empty curves with Russian headings in the axes' units: a
+// heading row, then one row per curve. Period and frequency columns on a time axis, the cut-off
+// column on a frequency axis; a cell a curve has no value for is empty. Numbers with six
+// significant digits and a decimal point; a mean below a billionth of the curve's size is 0.
+std::vector<std::vector<std::string>> MeasurementTable(std::span<const NamedCurve> curves,
+                                                       std::string_view bottomTitle,
+                                                       std::string_view leftTitle,
+                                                       bool logarithmicBottom);
+
+// Six significant digits without an exponent where the number has a plain form of reasonable
+// length ("1000000", "0.000123457").
+std::string ReportNumber(double value);
+
+// Cells separated by tabs, rows ended by a newline: what a spreadsheet pastes into its cells.
+std::string TabSeparated(const std::vector<std::vector<std::string>>& table);

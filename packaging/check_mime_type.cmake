@@ -1,0 +1,25 @@
+cmake_minimum_required(VERSION 3.25)
+# Builds a scratch MIME database from the setup files' type alone and checks that the database
+# knows them by the extension and by the first line.
+set(database ${FOLDER}/mime)
+file(REMOVE_RECURSE ${FOLDER})
+file(COPY ${TYPE} DESTINATION ${database}/packages)
+# As a data folder of its own, so that the builder does not warn that no program would look there.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${FOLDER} ${UPDATE} ${database}
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT "${errors}" STREQUAL "")
+  message(FATAL_ERROR "update-mime-database refused the type (${status}):\n${output}${errors}")
+endif()
+file(READ ${database}/globs2 globs)
+if(NOT globs MATCHES ":application/x-opamp-lab-setup:\\*\\.oal\n")
+  message(FATAL_ERROR "no glob for *.oal:\n${globs}")
+endif()
+file(READ ${database}/magic magic)
+string(FIND "${magic}" "opamp-lab setup " found)
+if(found LESS 0)
+  message(FATAL_ERROR "no magic for the first line")
+endif()
+file(STRINGS ${database}/subclasses subclasses)
+if(NOT "application/x-opamp-lab-setup text/plain" IN_LIST subclasses)
+  message(FATAL_ERROR "not a kind of text/plain: ${subclasses}")
+endif()

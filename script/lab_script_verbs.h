@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <iosfwd>
+#include <optional>
+
+class Chart;
+class MainWindow;
+
+// What the scripted session's lab commands do: save-setup, open-setup, cursor, cursors, measure,
+// export and export-page. Paths are written without spaces; a relative path is taken from the
+// working folder. A failure prints the message the user would see.
+void SaveSetup(MainWindow& window, const QString& path, std::ostream& out);
+void OpenSetup(MainWindow& window, const QString& path, std::ostream& out);
+void ExportCurrentPage(MainWindow& window, const QString& path, std::ostream& out);
+
+// `cursor ChartN A|B X`: the arguments after the chart.
+void PlaceCursor(Chart& chart, const QStringList& arguments);
+void PrintCursors(Chart& chart, std::ostream& out);
+void PrintMeasurements(const Chart& chart, std::ostream& out);
+// The export as the context menu would write it, the format by the suffix.
+void ExportChart(Chart& chart, const QString& path, std::ostream& out);

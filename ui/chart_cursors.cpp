@@ -1,0 +1,325 @@
+#include "chart_cursors.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "chart.h"
+#include "chart_readout.h"
+#include "cursor_values.h"
+#include "fonts.h"
+#include "measurement_table.h"
+
+namespace {
+
+constexpr int kGrip = 4;       // pixels either side of a cursor line that pick it up
+constexpr int kClickSlop = 3;  // a press and release this close together are a click
+constexpr int kPadding = 3;
+constexpr int kColumnGap = 8;
+constexpr int kSwatch = 8;
+const QColor kCursorColors[] = {QColor(0x00, 0x00, 0xC0), QColor(0xA0, 0x00, 0xA0)};
+const char* const kCursorLetters[] = {"A", "B"};
+
+QString Number(std::optional<double> value) {
+  return value ? QString::fromStdString(ReportNumber(*value)) : QString::fromUtf8("—");
+}
+
+int Index(CursorName cursor) {
+  return static_cast<int>(cursor);
+}
+
+}  // namespace
+
+ChartAxes AxesOfChart(const Chart& chart) {
+  return AxesOfTitles(chart.xAxis->label().toStdString(), chart.yAxis->label().toStdString(),
+                      chart.xAxis->scaleType() == QCPAxis::stLogarithmic);
+}
+
+QString FrequencyText(double hertz) {
+  struct Unit {
+    double hertz;
+    const char* name;
+  };
+  static constexpr Unit kUnits[] = {{1e6, "МГц"}, {1e3, "кГц"}, {1, "Гц"}};
+  for (const Unit& unit : kUnits) {
+    if (std::fabs(hertz) >= unit.hertz || unit.hertz == 1) {
+      return QString::fromStdString(ReportNumber(hertz / unit.hertz)) + ' ' +
+             QString::fromUtf8(unit.name);
+    }
+  }
+  return {};
+}
+
+ChartCursors::ChartCursors(Chart* chart) : QCPLayerable(chart, "legend"), chart_(chart) {
+  setVisible(false);
+  chart->installEventFilter(this);
+}
+
+void ChartCursors::SetActive(bool active) {
+  active_ = active;
+  if (!active) {
+    positions_[0].reset();
+    positions_[1].reset();
+    dragged_.reset();
+    chart_->unsetCursor();
+  }
+  setVisible(active);
+  chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ChartCursors::Place(CursorName cursor, double x) {
+  active_ = true;
+  positions_[Index(cursor)] = x;
+  setVisible(true);
+  chart_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+std::vector<std::optional<double>> ChartCursors::ValuesAt(CursorName cursor) const {
+  std::vector<std::optional<double>> values;
+  const auto x = Position(cursor);
+  const bool logarithmic = chart_->xAxis->scaleType() == QCPAxis::stLogarithmic;
+  for (const auto& series : chart_->AllSeries()) {
+    values.push_back(x ? ValueAtX(series->Points(), *x, logarithmic) : std::nullopt);
+  }
+  return values;
+}
+
+std::vector<QStringList> ChartCursors::ReadoutRows() const {
+  const auto a = Position(CursorName::A);
+  const auto b = Position(CursorName::B);
+  if (!a && !b) return {};
+  std::vector<std::size_t> drawn;
+  for (std::size_t i = 0; i < chart_->AllSeries().size(); ++i) {
+    if (SeriesIsDrawn(*chart_->AllSeries()[i])) drawn.push_back(i);
+  }
+  std::vector<QStringList> rows;
+  QStringList heading{QString(), chart_->xAxis->label()};
+  for (std::size_t i = 0; i < drawn.size(); ++i) heading << chart_->yAxis->label();
+  rows.push_back(heading);
+  const auto valuesA = ValuesAt(CursorName::A);
+  const auto valuesB = ValuesAt(CursorName::B);
+  const std::pair<CursorName, const std::vector<std::optional<double>>*> cursors[] = {
+      {CursorName::A, &valuesA}, {CursorName::B, &valuesB}};
+  for (const auto& [cursor, values] : cursors) {
+    const auto x = Position(cursor);
+    if (!x) continue;
+    QStringList row{kCursorLetters[Index(cursor)], Number(x)};
+    for (std::size_t i : drawn) row << Number((*values)[i]);
+    rows.push_back(row);
+  }
+  if (a && b) {
+    QStringList row{QString::fromUtf8("Δ"), Number(*b - *a)};
+    for (std::size_t i : drawn) {
+      const bool both = valuesA[i] && valuesB[i];
+      row << Number(both ? std::optional<double>(*valuesB[i] - *valuesA[i]) : std::nullopt);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+QString ChartCursors::SpanLine() const {
+  const auto a = Position(CursorName::A);
+  const auto b = Position(CursorName::B);
+  if (!a || !b) return {};
+  const ChartAxes axes = AxesOfChart(*chart_);
+  const CursorSpan span = SpanBetween(*a, *b, axes);
+  if (span.frequency) {
+    const QString symbol =
+        QString::fromStdString(SplitAxisTitle(chart_->xAxis->label().toStdString()).quantity);
+    return QString::fromUtf8("1/|Δ%1| = %2").arg(symbol, FrequencyText(*span.frequency));
+  }
+  if (span.ratio) {
+    return QString::fromUtf8("B/A = %1, %2 дек.").arg(Number(span.ratio), Number(span.decades));
+  }
+  return {};
+}
+
+std::optional<CursorName> ChartCursors::CursorNear(QPoint pixel) const {
+  if (!chart_->axisRect()->rect().adjusted(-kGrip, 0, kGrip, 0).contains(pixel)) return {};
+  std::optional<CursorName> nearest;
+  double nearestDistance = kGrip + 1;
+  for (const CursorName cursor : {CursorName::B, CursorName::A}) {
+    const auto x = Position(cursor);
+    if (!x) continue;
+    const double distance = std::fabs(chart_->xAxis->coordToPixel(*x) - pixel.x());
+    if (distance < nearestDistance) {
+      nearest = cursor;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+double ChartCursors::CoordinateAt(int pixelX) const {
+  const QRect plotting = chart_->axisRect()->rect();
+  return chart_->xAxis->pixelToCoord(std::clamp(pixelX, plotting.left(), plotting.right()));
+}
+
+bool ChartCursors::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != chart_ || !active_) return false;
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease) {
+    return false;
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint position = mouse->position().toPoint();
+  if (type == QEvent::MouseButtonPress) {
+    if (mouse->button() != Qt::LeftButton) return false;
+    dragged_ = CursorNear(position);
+    pressedAt_ = position;
+    return dragged_.has_value();
+  }
+  if (type == QEvent::MouseMove) {
+    if (dragged_) {
+      positions_[Index(*dragged_)] = CoordinateAt(position.x());
+      chart_->replot(QCustomPlot::rpImmediateRefresh);
+      return true;
+    }
+    if (mouse->buttons() == Qt::NoButton) {
+      if (CursorNear(position)) {
+        chart_->setCursor(Qt::SizeHorCursor);
+      } else {
+        chart_->unsetCursor();
+      }
+    }
+    return false;
+  }
+  if (mouse->button() != Qt::LeftButton) return false;
+  if (dragged_) {
+    dragged_.reset();
+    pressedAt_.reset();
+    return true;
+  }
+  // A click, not a drag: the chart's own zoom has ignored it.
+  const bool click = pressedAt_ && (position - *pressedAt_).manhattanLength() <= kClickSlop;
+  pressedAt_.reset();
+  if (click && chart_->axisRect()->rect().contains(position)) {
+    const bool shift = mouse->modifiers().testFlag(Qt::ShiftModifier);
+    Place(shift ? CursorName::B : CursorName::A, CoordinateAt(position.x()));
+  }
+  return false;
+}
+
+void ChartCursors::applyDefaultAntialiasingHint(QCPPainter* painter) const {
+  painter->setAntialiasing(false);
+}
+
+QRect ChartCursors::clipRect() const {
+  return chart_->axisRect()->rect();
+}
+
+void ChartCursors::draw(QCPPainter* painter) {
+  if (!active_) return;
+  for (const CursorName cursor : {CursorName::A, CursorName::B}) DrawCursor(painter, cursor);
+  DrawReadout(painter);
+}
+
+void ChartCursors::DrawCursor(QCPPainter* painter, CursorName cursor) const {
+  const auto x = Position(cursor);
+  if (!x) return;
+  const QRect plotting = chart_->axisRect()->rect();
+  const double pixel = chart_->xAxis->coordToPixel(*x);
+  if (!std::isfinite(pixel)) return;
+  const QColor color = kCursorColors[Index(cursor)];
+  painter->setPen(QPen(color, 1, Qt::DashLine));
+  painter->drawLine(QPointF(pixel, plotting.top()), QPointF(pixel, plotting.bottom()));
+
+  // The letter in a small tag at the top, beside the line on the side with room for it.
+  painter->setFont(AxisLabelFont());
+  const QFontMetrics metrics(AxisLabelFont());
+  const QString letter = kCursorLetters[Index(cursor)];
+  const QSize size(metrics.horizontalAdvance(letter) + 2 * kPadding, metrics.height());
+  const bool left = pixel + 1 + size.width() > plotting.right();
+  const QRect tag(
+      QPoint(left ? static_cast<int>(pixel) - size.width() : static_cast<int>(pixel) + 1,
+             plotting.top() + 1),
+      size);
+  painter->fillRect(tag, color);
+  painter->setPen(Qt::white);
+  painter->drawText(tag, Qt::AlignCenter, letter);
+}
+
+void ChartCursors::DrawReadout(QCPPainter* painter) const {
+  const auto rows = ReadoutRows();
+  if (rows.empty()) return;
+  const QString span = SpanLine();
+  const QFontMetrics metrics(AxisLabelFont());
+  painter->setFont(AxisLabelFont());
+
+  // Column widths; the curve columns start with their colour swatch in the heading.
+  std::vector<const Series*> drawn;
+  for (const auto& series : chart_->AllSeries()) {
+    if (SeriesIsDrawn(*series)) drawn.push_back(series.get());
+  }
+  std::vector<int> widths(rows.front().size(), 0);
+  for (const QStringList& row : rows) {
+    for (qsizetype column = 0; column < row.size(); ++column) {
+      int width = metrics.horizontalAdvance(row[column]);
+      if (row == rows.front() && column >= 2) width += kSwatch + kPadding;
+      widths[column] = std::max(widths[column], width);
+    }
+  }
+  int tableWidth = 0;
+  for (const int width : widths) tableWidth += width + kColumnGap;
+  tableWidth -= kColumnGap;
+  const int lineCount = static_cast<int>(rows.size()) + (span.isEmpty() ? 0 : 1);
+  const QSize box(std::max(tableWidth, metrics.horizontalAdvance(span)) + 2 * kPadding,
+                  lineCount * metrics.height() + 2 * kPadding);
+
+  // At the top of the plotting area, in the leftmost gap between the cursor lines that is wide
+  // enough, so that no cursor hides behind it; at the left where no gap is.
+  const QRect plotting = chart_->axisRect()->rect();
+  const int tagHeight = metrics.height() + 2;
+  std::vector<int> edges = {plotting.left()};
+  for (const CursorName cursor : {CursorName::A, CursorName::B}) {
+    const auto x = Position(cursor);
+    if (!x) continue;
+    const double pixel = chart_->xAxis->coordToPixel(*x);
+    if (pixel > plotting.left() && pixel < plotting.right())
+      edges.push_back(static_cast<int>(pixel));
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.push_back(plotting.right());
+  int left = plotting.left() + kPadding;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int start = edges[i] + (i == 0 ? kPadding : kGrip + kPadding);
+    if (edges[i + 1] - kGrip - kPadding - start >= box.width()) {
+      left = start;
+      break;
+    }
+  }
+  const QRect frame(QPoint(left, plotting.top() + tagHeight + kPadding), box);
+  painter->setPen(QColor(0x80, 0x80, 0x80));
+  painter->setBrush(QColor(0xFF, 0xFF, 0xF0, 0xE8));
+  painter->drawRect(frame.adjusted(0, 0, -1, -1));
+  painter->setBrush(Qt::NoBrush);
+
+  int top = frame.top() + kPadding;
+  for (const QStringList& row : rows) {
+    int left = frame.left() + kPadding;
+    for (qsizetype column = 0; column < row.size(); ++column) {
+      const QRect cell(left, top, widths[column], metrics.height());
+      if (row == rows.front() && column >= 2) {
+        const Series* series = drawn[static_cast<std::size_t>(column - 2)];
+        const QRect swatch(left, top + (metrics.height() - kSwatch) / 2, kSwatch, kSwatch);
+        painter->fillRect(swatch, QColor::fromRgb(series->Look().color));
+        painter->setPen(Qt::black);
+        painter->drawText(cell.adjusted(kSwatch + kPadding, 0, 0, 0), Qt::AlignLeft, row[column]);
+      } else if (column == 0 && (row.front() == "A" || row.front() == "B")) {
+        painter->setPen(kCursorColors[row.front() == "A" ? 0 : 1]);
+        painter->drawText(cell, Qt::AlignLeft, row[column]);
+      } else {
+        painter->setPen(Qt::black);
+        painter->drawText(cell, column == 0 ? Qt::AlignLeft : Qt::AlignRight, row[column]);
+      }
+      left += widths[column] + kColumnGap;
+    }
+    top += metrics.height();
+  }
+  if (!span.isEmpty()) {
+    painter->setPen(Qt::black);
+    painter->drawText(QPoint(frame.left() + kPadding, top + metrics.ascent()), span);
+  }
+}
