@@ -292,11 +292,7 @@ TEST_F(AccessibilityTest, AFocusedSpinnerStepsByTheArrowKeys) {
 TEST_F(AccessibilityTest, FocusedChartAndTabRowShowAFocusMarkAndNothingElseChanges) {
   auto& chart = *Form1().Registry().Get<Chart>("Chart11");
   const QRect tabRow(0, 0, Pages().width(), Pages().TabRect(Pages().Pages().back()).bottom() + 1);
-  // The chart's bevel ends one pixel short of its right and bottom edges; the last column and row
-  // show what lies behind the chart and are left out of the comparison.
-  auto chartImage = [&chart] {
-    return chart.grab().toImage().copy(0, 0, chart.width() - 1, chart.height() - 1);
-  };
+  auto chartImage = [&chart] { return chart.grab().toImage(); };
   Control("MaskEdit17")->setFocus();
   QCoreApplication::processEvents();
   const QImage before = chartImage();
@@ -307,8 +303,8 @@ TEST_F(AccessibilityTest, FocusedChartAndTabRowShowAFocusMarkAndNothingElseChang
   ASSERT_EQ(before.size(), focused.size());
   int changed = 0;
   int offFrame = 0;
-  const int right = chart.width() - 4;
-  const int bottom = chart.height() - 4;
+  const int right = chart.width() - 3;
+  const int bottom = chart.height() - 3;
   for (int y = 0; y < before.height(); ++y) {
     for (int x = 0; x < before.width(); ++x) {
       if (before.pixel(x, y) == focused.pixel(x, y)) continue;

@@ -361,11 +361,8 @@ TEST_F(LabToolsTest, CursorsByMouseLeaveZoomPanAndDoubleClickWorking) {
 TEST_F(LabToolsTest, TheWholePageAsPngSvgAndPdfAndTheMenuEntry) {
   Play("click UpDown5 up 20\n");
   TabSheet& page = *Form1().Registry().Get<TabSheet>("TabSheet2");
-  // The chart's bevel ends one pixel short of its right and bottom edges; the last column and row
-  // show what lies behind the chart and are left out of the comparison.
   auto chartOnScreen = [this] {
-    Chart& chart = *Form1().Registry().Get<Chart>("Chart11");
-    return chart.grab().toImage().copy(0, 0, chart.width() - 1, chart.height() - 1);
+    return Form1().Registry().Get<Chart>("Chart11")->grab().toImage();
   };
   const QImage screen = chartOnScreen();
 
