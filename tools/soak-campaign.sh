@@ -54,8 +54,9 @@ for ((walk = 0; walk < jobs; walk++)); do
   grep -E '^(tenth|soak seed)' "$logs/$((first_seed + walk)).out" | sed 's/^/  /' || true
 done
 for ((walk = 0; walk < jobs; walk++)); do cat "$logs/$((first_seed + walk)).out"; done | awk -v seconds="$seconds" -v bound="$bound_mib" '
-  /^tenth 1:/ { walk++; first[walk] = $(NF - 4) }
-  /^tenth/ { done[walk] = $3; last[walk] = $(NF - 4); tenths[walk] = $2 + 0 }
+  function heap(   i) { for (i = 1; i < NF; i++) if ($i == "series") return $(i + 1) }
+  /^tenth 1:/ { walk++; first[walk] = heap() }
+  /^tenth/ { done[walk] = $3; last[walk] = heap(); tenths[walk] = $2 + 0 }
   /^soak seed/ {
     match($0, /slowest [0-9.]+ s of processor time \(.*\), /)
     text = substr($0, RSTART + 8, RLENGTH - 10)
