@@ -2,11 +2,12 @@
 
 #include <qcustomplot.h>
 
-#include <QRubberBand>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "chart_navigation.h"
+#include "pinned_curves.h"
 #include "series.h"
 #include "series_plottable.h"
 #include "window_description.h"
@@ -35,12 +36,14 @@ class Chart : public QCustomPlot {
   void Refresh();
   void UndoZoom();
   void ZoomTo(const QCPRange& keys, const QCPRange& values);
+  // Moves the view by a mouse movement in pixels: both axes, or the value axis alone.
+  void PanBy(QPoint pixels);
   bool Zoomed() const { return zoomed_; }
 
   // Faded copies of the current curves drawn behind the live ones, or none.
   void PinCurves();
   void UnpinCurves();
-  bool HasPinnedCurves() const { return !pinned_.empty(); }
+  bool HasPinnedCurves() const { return !pinned_.Empty(); }
 
   // The data ranges of every non-empty series (pinned copies included), as the axes would span
   // them.
@@ -67,25 +70,17 @@ class Chart : public QCustomPlot {
   void ScheduleRefresh();
   void ApplyLayoutMargins();
   void AnimateRangesTo(const QCPRange& keys, const QCPRange& values);
-  int Inset() const;
   void PaintFrame(QPainter& painter) const;
 
   ChartOptions options_;
   std::vector<std::unique_ptr<Series>> series_;
   std::vector<SeriesPlottable*> plottables_;
-  std::vector<std::unique_ptr<Series>> pinned_;
-  std::vector<SeriesPlottable*> pinnedPlottables_;
+  PinnedCurves pinned_;
   std::function<void()> onDblClick_;
   std::function<void(QPoint)> onContext_;
   bool refreshPending_ = false;
   bool zoomed_ = false;
-
-  enum class Drag { None, Zoom, Pan };
-  Drag drag_ = Drag::None;
-  QPoint dragStart_;
-  QPoint lastPan_;
-  bool panMoved_ = false;
-  QRubberBand* rubberBand_ = nullptr;
+  ChartNavigation navigation_;
 };
 
 // One of the helpers a chart attaches to itself (its readout, menu, cursors). They carry no
@@ -97,6 +92,3 @@ Helper* AttachedTo(const Chart& chart) {
   }
   return nullptr;
 }
-
-// Axis label texts: "###0.####" on the left axis, "#,##0.###" (grouped by spaces) on the bottom.
-QString FormatAxisNumber(double value, int maxDecimals, bool groupDigits);

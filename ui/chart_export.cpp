@@ -6,9 +6,9 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <charconv>
 
 #include "chart.h"
+#include "data_table.h"
 
 namespace {
 
@@ -66,21 +66,6 @@ bool SavePdf(Chart& chart, QIODevice& file, int scale) {
   return DrawScaled(chart, writer, scale);
 }
 
-void AppendNumber(QByteArray& text, double value) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, result.ptr - digits);
-}
-
-QString Cell(const QString& text, QChar separator) {
-  const bool quoted =
-      text.contains(separator) || text.contains('"') || text.contains('\n') || text.contains('\r');
-  if (!quoted) return text;
-  QString escaped = text;
-  escaped.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return '"' + escaped + '"';
-}
-
 }  // namespace
 
 std::optional<ImageFormat> ImageFormatOfPath(const QString& path) {
@@ -133,47 +118,27 @@ bool HasChartData(const Chart& chart) {
                      [](const auto& series) { return !series->Empty(); });
 }
 
-QByteArray ChartDataTable(const Chart& chart, char separator) {
+static std::string ChartDataText(const Chart& chart, char separator) {
   std::vector<const Series*> filled;
   for (const auto& series : chart.AllSeries()) {
     if (!series->Empty()) filled.push_back(series.get());
   }
-  QByteArray table;
-  if (filled.empty()) return table;
-  const QString bottomTitle = chart.xAxis->label();
-  const QString leftTitle = chart.yAxis->label();
-  QStringList header;
-  std::size_t rows = 0;
-  for (const Series* series : filled) {
-    const QString name = QString::fromStdString(series->Name());
-    header << Cell(name + ": " + bottomTitle, separator)
-           << Cell(name + ": " + leftTitle, separator);
-    rows = std::max(rows, series->Count());
-  }
-  table += header.join(separator).toUtf8() + '\n';
-  // About two dozen bytes a number, reserved once for a million-point curve.
-  table.reserve(table.size() + static_cast<qsizetype>(rows * filled.size() * 48));
-  for (std::size_t row = 0; row < rows; ++row) {
-    for (std::size_t column = 0; column < filled.size(); ++column) {
-      if (column > 0) table += separator;
-      const auto& points = filled[column]->Points();
-      if (row < points.size()) {
-        AppendNumber(table, points[row].x);
-        table += separator;
-        AppendNumber(table, points[row].y);
-      } else {
-        table += separator;
-      }
-    }
-    table += '\n';
-  }
-  return table;
+  return DataTable(filled, chart.xAxis->label().toStdString(), chart.yAxis->label().toStdString(),
+                   separator);
+}
+
+QByteArray ChartDataTable(const Chart& chart, char separator) {
+  return QByteArray::fromStdString(ChartDataText(chart, separator));
 }
 
 WriteResult SaveChartData(const Chart& chart, const QString& path) {
   QSaveFile file(path);
   const bool opened = file.open(QIODevice::WriteOnly);
-  const bool written =
-      opened && file.write("\xEF\xBB\xBF") == 3 && file.write(ChartDataTable(chart, ',')) >= 0;
+  bool written = false;
+  if (opened) {
+    const std::string table = ChartDataText(chart, ',');
+    written = file.write("\xEF\xBB\xBF") == 3 &&
+              file.write(table.data(), static_cast<qint64>(table.size())) >= 0;
+  }
   return Finish(file, opened, written);
 }

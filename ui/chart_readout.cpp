@@ -7,6 +7,7 @@
 
 #include "chart.h"
 #include "fonts.h"
+#include "nearest_point.h"
 
 namespace {
 
@@ -31,37 +32,14 @@ bool SeriesIsDrawn(const Series& series) {
 
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel) {
-  const auto& points = series.Points();
-  auto begin = points.begin();
-  const auto end = points.end();
-  if (chart.xAxis->scaleType() == QCPAxis::stLogarithmic) {
-    begin = std::upper_bound(begin, end, 0.0,
-                             [](double key, const SeriesPoint& point) { return key < point.x; });
-  }
-  if (begin == end) return std::nullopt;
-
-  auto keyDistance = [&](const SeriesPoint& point) {
-    return std::fabs(chart.xAxis->coordToPixel(point.x) - pixel.x());
-  };
-  const double key = chart.xAxis->pixelToCoord(pixel.x());
-  const auto after = std::lower_bound(
-      begin, end, key, [](const SeriesPoint& point, double value) { return point.x < value; });
-  auto nearest = after == end ? std::prev(after) : after;
-  if (after != begin && after != end && keyDistance(*std::prev(after)) <= keyDistance(*after)) {
-    nearest = std::prev(after);
-  }
-
-  // A vertical step has several points at one x; the one nearest the mouse in y is meant.
-  const auto sameKey = std::equal_range(
-      begin, end, *nearest, [](const SeriesPoint& a, const SeriesPoint& b) { return a.x < b.x; });
-  auto valueDistance = [&](const SeriesPoint& point) {
-    return std::fabs(chart.yAxis->coordToPixel(point.y) - pixel.y());
-  };
-  const auto best = std::min_element(sameKey.first, sameKey.second,
-                                     [&](const SeriesPoint& a, const SeriesPoint& b) {
-                                       return valueDistance(a) < valueDistance(b);
-                                     });
-  return static_cast<std::size_t>(best - points.begin());
+  const QCPAxis* keys = chart.xAxis;
+  const QCPAxis* values = chart.yAxis;
+  const AxisPixels keyPixels{[keys](double key) { return keys->coordToPixel(key); },
+                             [keys](double pixel) { return keys->pixelToCoord(pixel); }};
+  const AxisPixels valuePixels{[values](double value) { return values->coordToPixel(value); },
+                               [values](double pixel) { return values->pixelToCoord(pixel); }};
+  return NearestPointIndex(series.Points(), pixel.x(), pixel.y(), keyPixels, valuePixels,
+                           keys->scaleType() == QCPAxis::stLogarithmic);
 }
 
 ChartReadout::ChartReadout(Chart* chart) : QWidget(chart), chart_(chart) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "axis_ranges.h"
+#include "column_thinning.h"
 
 namespace {
 
@@ -52,22 +54,14 @@ SeriesPlottable::SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const Ser
 }
 
 QCPRange SeriesPlottable::getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const {
-  const auto& points = series_->Points();
   foundRange = false;
-  if (points.empty()) return {};
-  if (inSignDomain == QCP::sdBoth) {
-    foundRange = true;
-    return {series_->MinX(), series_->MaxX()};
+  if (inSignDomain != QCP::sdNegative) {
+    const auto span = KeySpan(*series_, inSignDomain == QCP::sdPositive);
+    foundRange = span.has_value();
+    return span ? QCPRange(span->lower, span->upper) : QCPRange();
   }
-  // Points are in x order, so the positive (or negative) part is one slice of them.
-  const auto firstPositive =
-      std::upper_bound(points.begin(), points.end(), 0.0,
-                       [](double key, const SeriesPoint& p) { return key < p.x; });
-  if (inSignDomain == QCP::sdPositive) {
-    if (firstPositive == points.end()) return {};
-    foundRange = true;
-    return {firstPositive->x, points.back().x};
-  }
+  // Points are in x order, so the negative part is the slice before the first non-negative key.
+  const auto& points = series_->Points();
   const auto firstNonNegative =
       std::lower_bound(points.begin(), points.end(), 0.0,
                        [](const SeriesPoint& p, double key) { return p.x < key; });
@@ -133,66 +127,16 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, std::size_t first, std::size
   const auto& points = series_->Points();
   const AxisMap keyPixel(mKeyAxis.data());
   const AxisMap valuePixel(mValueAxis.data());
+  const QCPAxis* keyAxis = mKeyAxis.data();
+  const QCPRange keys = keyAxis->range();
+  const PixelColumns columns{[&](double key) { return ClampPixel(keyPixel(key)); },
+                             [keyAxis](double pixel) { return keyAxis->pixelToCoord(pixel); },
+                             keyAxis->coordToPixel(keys.upper) > keyAxis->coordToPixel(keys.lower),
+                             keyPixel.Logarithmic()};
   polyline_.clear();
-
-  // One pixel column at a time: its first point, its extremes in the order they occur, its last.
-  // Points come in x order, so a point left of the column's right edge belongs to the column and
-  // only its y is compared; pixels are worked out for the kept points alone.
-  const QCPRange keys = mKeyAxis->range();
-  const bool pixelsGrowWithKey =
-      mKeyAxis->coordToPixel(keys.upper) > mKeyAxis->coordToPixel(keys.lower);
-  bool open = false;
-  double column = 0;
-  double columnEnd = 0;
-  double lowestY = 0, highestY = 0;
-  std::size_t pointsInColumn = 0, firstIndex = 0, lastIndex = 0, lowestIndex = 0, highestIndex = 0;
-  auto pixelOf = [&](std::size_t i) {
-    return QPointF(ClampPixel(keyPixel(points[i].x)), ClampPixel(valuePixel(points[i].y)));
-  };
-  auto flush = [&] {
-    if (!open) return;
-    polyline_.push_back(pixelOf(firstIndex));
-    if (pointsInColumn > 2) {
-      polyline_.push_back(pixelOf(std::min(lowestIndex, highestIndex)));
-      polyline_.push_back(pixelOf(std::max(lowestIndex, highestIndex)));
-    }
-    if (pointsInColumn > 1) polyline_.push_back(pixelOf(lastIndex));
-  };
-  auto extend = [&](std::size_t i, double y) {
-    ++pointsInColumn;
-    lastIndex = i;
-    if (y < lowestY) {
-      lowestY = y;
-      lowestIndex = i;
-    }
-    if (y > highestY) {
-      highestY = y;
-      highestIndex = i;
-    }
-  };
-  for (std::size_t i = first; i < last; ++i) {
-    const double x = points[i].x;
-    const double y = points[i].y;
-    if (open && x < columnEnd) {
-      extend(i, y);
-      continue;
-    }
-    if (keyPixel.Logarithmic() && !(x > 0)) continue;
-    const double pixelColumn = std::floor(ClampPixel(keyPixel(x)));
-    if (open && pixelColumn == column) {
-      extend(i, y);
-      continue;
-    }
-    flush();
-    open = true;
-    column = pixelColumn;
-    columnEnd = pixelsGrowWithKey ? mKeyAxis->pixelToCoord(column + 1)
-                                  : -std::numeric_limits<double>::infinity();
-    pointsInColumn = 1;
-    firstIndex = lastIndex = lowestIndex = highestIndex = i;
-    lowestY = highestY = y;
-  }
-  flush();
+  ThinByPixelColumn(points, first, last, columns, [&](std::size_t i) {
+    polyline_.emplace_back(ClampPixel(keyPixel(points[i].x)), ClampPixel(valuePixel(points[i].y)));
+  });
   if (polyline_.empty()) return;
 
   QColor color = SeriesColor(series_->Look().color);

@@ -1,0 +1,61 @@
+#include "chart_navigation.h"
+
+#include <QMouseEvent>
+#include <QRubberBand>
+
+namespace {
+
+// A drag shorter than this is a click, not a zoom or a pan.
+constexpr int kZoomSlack = 3;
+constexpr int kPanSlack = 2;
+
+}  // namespace
+
+void ChartNavigation::Press(const QMouseEvent& event) {
+  const QPoint position = event.position().toPoint();
+  if (event.button() == Qt::LeftButton && plot_.axisRect()->rect().contains(position)) {
+    drag_ = Drag::Zoom;
+    dragStart_ = position;
+    if (!rubberBand_) rubberBand_ = new QRubberBand(QRubberBand::Rectangle, &plot_);
+    rubberBand_->setGeometry(QRect(position, QSize()));
+    rubberBand_->show();
+  } else if (event.button() == Qt::RightButton) {
+    drag_ = Drag::Pan;
+    dragStart_ = lastPan_ = position;
+    panMoved_ = false;
+  }
+}
+
+void ChartNavigation::Move(const QMouseEvent& event) {
+  const QPoint position = event.position().toPoint();
+  if (drag_ == Drag::Zoom) {
+    rubberBand_->setGeometry(QRect(dragStart_, position).normalized());
+  } else if (drag_ == Drag::Pan) {
+    const QPoint delta = position - lastPan_;
+    if (delta.isNull()) return;
+    if ((position - dragStart_).manhattanLength() > kPanSlack) panMoved_ = true;
+    if (!panMoved_) return;
+    lastPan_ = position;
+    actions_.panBy(delta);
+  }
+}
+
+void ChartNavigation::Release(const QMouseEvent& event) {
+  const QPoint position = event.position().toPoint();
+  if (drag_ == Drag::Zoom) {
+    rubberBand_->hide();
+    const QPoint travel = position - dragStart_;
+    if (travel.x() < -kZoomSlack || travel.y() < -kZoomSlack) {
+      actions_.undoZoom();
+    } else if (travel.x() > kZoomSlack && travel.y() > kZoomSlack) {
+      const QCPAxis* keys = plot_.xAxis;
+      const QCPAxis* values = plot_.yAxis;
+      actions_.zoomTo(
+          QCPRange(keys->pixelToCoord(dragStart_.x()), keys->pixelToCoord(position.x())),
+          QCPRange(values->pixelToCoord(position.y()), values->pixelToCoord(dragStart_.y())));
+    }
+  } else if (drag_ == Drag::Pan && !panMoved_) {
+    actions_.openMenu(position);
+  }
+  drag_ = Drag::None;
+}
