@@ -2,6 +2,8 @@
 
 #include <cfenv>
 
+#include "vector_state.h"
+
 void ThrowOnArithmeticFault() {
   const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   if (raised == 0) return;
@@ -15,6 +17,7 @@ void ThrowOnArithmeticFault() {
 }
 
 std::optional<std::string> RunGuarded(const std::function<void()>& routine) {
+  ClearUpperVectorState();
   std::feclearexcept(FE_ALL_EXCEPT);
   try {
     routine();

@@ -5,6 +5,7 @@
 
 #include "axis_ranges.h"
 #include "column_thinning.h"
+#include "vector_state.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ QRect SeriesPlottable::clipRect() const {
 void SeriesPlottable::draw(QCPPainter* painter) {
   const auto& points = series_->Points();
   if (points.empty() || !mKeyAxis || !mValueAxis) return;
+  ClearUpperVectorState();
   // Only the points within the visible x range, and one on each side so lines reach the edges.
   const QCPRange visible = mKeyAxis->range();
   auto first = std::lower_bound(points.begin(), points.end(), visible.lower,
