@@ -9,12 +9,15 @@ __attribute__((target("avx"))) void ZeroUpper() {
   _mm256_zeroupper();
 }
 
-const bool kHasAvx = __builtin_cpu_supports("avx");
-
 }  // namespace
 
 void ClearUpperVectorState() {
-  if (kHasAvx) ZeroUpper();
+  // Asked once, after the processor's features are read, whatever the order of start-up.
+  static const bool hasAvx = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+  }();
+  if (hasAvx) ZeroUpper();
 }
 #else
 void ClearUpperVectorState() {}
