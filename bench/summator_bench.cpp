@@ -1,29 +1,10 @@
-#include <benchmark/benchmark.h>
-
 #include <cmath>
+#include <vector>
 
-#include "bench_support.h"
 #include "circuit_math.h"
-#include "circuits/summator_model.h"
+#include "page_runs.h"
 
-namespace {
-
-// Uc1 = 1 mV at 1 kHz: the page's largest run, 4000 time points and 2000 frequency points.
-const SummatorValues kValues{1, 1, 1, 1, 0, 1};
-
-void CalcSummatorArithmetic(benchmark::State& state) {
-  Series time("Series12", {});
-  Series frequency("Series13", {});
-  for (auto _ : state) {
-    SummatorCurves(kValues, time, frequency);
-    benchmark::DoNotOptimize(time.Points().data());
-  }
-  state.counters["points"] = static_cast<double>(time.Count() + frequency.Count());
-}
-BENCHMARK(CalcSummatorArithmetic);
-
-// Floor: the same formulas into reused storage, without the series.
-void CalcSummatorFloor(benchmark::State& state) {
+void SummatorArithmeticFloor(benchmark::State& state) {
   std::vector<SeriesPoint> time, frequency;
   for (auto _ : state) {
     time.clear();
@@ -37,34 +18,3 @@ void CalcSummatorFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(time.data());
   }
 }
-BENCHMARK(CalcSummatorFloor);
-
-void SummatorRepaint(benchmark::State& state) {
-  MainWindow& form = *BenchWindows().mainWindow;
-  SummatorCurves(kValues, *form.Registry().GetSeries("Series12"),
-                 *form.Registry().GetSeries("Series13"));
-  auto* time = form.Registry().Get<Chart>("Chart11");
-  auto* frequency = form.Registry().Get<Chart>("Chart10");
-  for (auto _ : state) {
-    RepaintNow(*time);
-    RepaintNow(*frequency);
-  }
-}
-BENCHMARK(SummatorRepaint);
-
-void SummatorRepaintFloor(benchmark::State& state) {
-  MainWindow& form = *BenchWindows().mainWindow;
-  const auto& time = form.Registry().GetSeries("Series12")->Points();
-  const auto& frequency = form.Registry().GetSeries("Series13")->Points();
-  QImage timeImage(393, 321, QImage::Format_ARGB32_Premultiplied);
-  QImage frequencyImage(385, 321, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    timeImage.fill(Qt::white);
-    frequencyImage.fill(Qt::white);
-    DrawFloorPolyline(time, timeImage);
-    DrawFloorPolyline(frequency, frequencyImage);
-  }
-}
-BENCHMARK(SummatorRepaintFloor);
-
-}  // namespace

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Turns the benchmark program's JSON into one table: per page the points of a run, recompute,
-repaint and click-to-repaint times, each beside its floor and the ratio to it. With the argument
-"cpu" the times are processor time rather than the clock's, for a machine shared with other work."""
+repaint and click-to-repaint times, each beside its floor and the ratio to it. A routine run straight
+into a repaint, without the mouse (<page>RoutineToRepaint), has a row of its own beside the click's.
+With the argument "cpu" the times are processor time rather than the clock's, for a machine shared
+with other work."""
 import json
 import re
 import sys
 
 CALC = re.compile(r"^Calc(?P<page>\w+?)(?:Arithmetic)?(?P<floor>Floor)?(?P<arg>/\d+)?$")
 REPAINT = re.compile(r"^(?P<page>\w+?)Repaint(?P<floor>Floor)?(?P<arg>/\d+)?$")
-CLICK = re.compile(r"^(?P<page>\w+?)ClickToRepaint$")
+CLICK = re.compile(r"^(?P<page>\w+?)(?P<routine>Routine|Click)ToRepaint$")
 
 
 TIME = "cpu_time" if sys.argv[1:] == ["cpu"] else "real_time"
@@ -32,18 +34,24 @@ def main():
                 continue
             groups = match.groupdict()
             page = groups["page"] + (groups.get("arg") or "")
-            row = pages.setdefault(page, {})
+            floors_of = page
+            if groups.get("routine") == "Routine":
+                page += " (routine)"
+            row = pages.setdefault(page, {"floors_of": floors_of})
             key = kind + ("_floor" if groups.get("floor") else "")
             row[key] = milliseconds(entry)
             if "points" in entry and kind == "recompute" and not groups.get("floor"):
                 row["points"] = entry["points"]
             break
 
-    # A click's floor is the page's bare math loop plus its raw decimated polyline.
-    for page, row in pages.items():
+    # A click's floor is the page's bare math loop plus its raw decimated polyline, for the run the
+    # click makes: the usual one, the voltage converter's waveforms, or the antilog amplifier's
+    # spinner run (/0; /1 is a typed million points no click reaches).
+    for row in pages.values():
         if "click" not in row:
             continue
-        for candidate in (page, page + "Waveforms", page + "/1", page + "/0"):
+        page = row["floors_of"]
+        for candidate in (page, page + "Waveforms", page + "/0"):
             floors = pages.get(candidate, {})
             if "recompute_floor" in floors and "repaint_floor" in floors:
                 row["click_floor"] = floors["recompute_floor"] + floors["repaint_floor"]

@@ -28,6 +28,57 @@ int Index(CursorName cursor) {
   return static_cast<int>(cursor);
 }
 
+// The readout's column widths; the curve columns start with their colour swatch in the heading.
+std::vector<int> ColumnWidths(const std::vector<QStringList>& rows, const QFontMetrics& metrics) {
+  std::vector<int> widths(rows.front().size(), 0);
+  for (const QStringList& row : rows) {
+    for (qsizetype column = 0; column < row.size(); ++column) {
+      int width = metrics.horizontalAdvance(row[column]);
+      if (row == rows.front() && column >= 2) width += kSwatch + kPadding;
+      widths[column] = std::max(widths[column], width);
+    }
+  }
+  return widths;
+}
+
+// The readout's frame: the table and the line below it, padded all round.
+QSize ReadoutBox(const std::vector<QStringList>& rows, const std::vector<int>& widths,
+                 const QString& span, const QFontMetrics& metrics) {
+  int tableWidth = 0;
+  for (const int width : widths) tableWidth += width + kColumnGap;
+  tableWidth -= kColumnGap;
+  const int lineCount = static_cast<int>(rows.size()) + (span.isEmpty() ? 0 : 1);
+  return {std::max(tableWidth, metrics.horizontalAdvance(span)) + 2 * kPadding,
+          lineCount * metrics.height() + 2 * kPadding};
+}
+
+// One row of cells from its top-left corner: in the heading each curve's name after its colour
+// swatch, the A and B row names in their cursor's colour, the numbers aligned right.
+void DrawReadoutRow(QCPPainter* painter, const QStringList& cells, bool heading,
+                    const std::vector<int>& widths, const std::vector<const Series*>& drawn,
+                    QPoint corner) {
+  const QFontMetrics metrics(AxisLabelFont());
+  int left = corner.x();
+  const int top = corner.y();
+  for (qsizetype column = 0; column < cells.size(); ++column) {
+    const QRect cell(left, top, widths[column], metrics.height());
+    if (heading && column >= 2) {
+      const Series* series = drawn[static_cast<std::size_t>(column - 2)];
+      const QRect swatch(left, top + (metrics.height() - kSwatch) / 2, kSwatch, kSwatch);
+      painter->fillRect(swatch, QColor::fromRgb(series->Look().color));
+      painter->setPen(Qt::black);
+      painter->drawText(cell.adjusted(kSwatch + kPadding, 0, 0, 0), Qt::AlignLeft, cells[column]);
+    } else if (column == 0 && (cells.front() == "A" || cells.front() == "B")) {
+      painter->setPen(kCursorColors[cells.front() == "A" ? 0 : 1]);
+      painter->drawText(cell, Qt::AlignLeft, cells[column]);
+    } else {
+      painter->setPen(Qt::black);
+      painter->drawText(cell, column == 0 ? Qt::AlignLeft : Qt::AlignRight, cells[column]);
+    }
+    left += widths[column] + kColumnGap;
+  }
+}
+
 }  // namespace
 
 ChartAxes AxesOfChart(const Chart& chart) {
@@ -241,37 +292,9 @@ void ChartCursors::DrawCursor(QCPPainter* painter, CursorName cursor) const {
   painter->drawText(tag, Qt::AlignCenter, letter);
 }
 
-void ChartCursors::DrawReadout(QCPPainter* painter) const {
-  const auto rows = ReadoutRows();
-  if (rows.empty()) return;
-  const QString span = SpanLine();
-  const QFontMetrics metrics(AxisLabelFont());
-  painter->setFont(AxisLabelFont());
-
-  // Column widths; the curve columns start with their colour swatch in the heading.
-  std::vector<const Series*> drawn;
-  for (const auto& series : chart_->AllSeries()) {
-    if (SeriesIsDrawn(*series)) drawn.push_back(series.get());
-  }
-  std::vector<int> widths(rows.front().size(), 0);
-  for (const QStringList& row : rows) {
-    for (qsizetype column = 0; column < row.size(); ++column) {
-      int width = metrics.horizontalAdvance(row[column]);
-      if (row == rows.front() && column >= 2) width += kSwatch + kPadding;
-      widths[column] = std::max(widths[column], width);
-    }
-  }
-  int tableWidth = 0;
-  for (const int width : widths) tableWidth += width + kColumnGap;
-  tableWidth -= kColumnGap;
-  const int lineCount = static_cast<int>(rows.size()) + (span.isEmpty() ? 0 : 1);
-  const QSize box(std::max(tableWidth, metrics.horizontalAdvance(span)) + 2 * kPadding,
-                  lineCount * metrics.height() + 2 * kPadding);
-
-  // At the top of the plotting area, in the leftmost gap between the cursor lines that is wide
-  // enough, so that no cursor hides behind it; at the left where no gap is.
-  const QRect plotting = chart_->axisRect()->rect();
-  const int tagHeight = metrics.height() + 2;
+// At the top of the plotting area, in the leftmost gap between the cursor lines that is wide
+// enough, so that no cursor hides behind it; at the left where no gap is.
+int ChartCursors::ReadoutLeft(const QRect& plotting, int width) const {
   std::vector<int> edges = {plotting.left()};
   for (const CursorName cursor : {CursorName::A, CursorName::B}) {
     const auto x = Position(cursor);
@@ -282,15 +305,30 @@ void ChartCursors::DrawReadout(QCPPainter* painter) const {
   }
   std::sort(edges.begin(), edges.end());
   edges.push_back(plotting.right());
-  int left = plotting.left() + kPadding;
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     const int start = edges[i] + (i == 0 ? kPadding : kGrip + kPadding);
-    if (edges[i + 1] - kGrip - kPadding - start >= box.width()) {
-      left = start;
-      break;
-    }
+    if (edges[i + 1] - kGrip - kPadding - start >= width) return start;
   }
-  const QRect frame(QPoint(left, plotting.top() + tagHeight + kPadding), box);
+  return plotting.left() + kPadding;
+}
+
+void ChartCursors::DrawReadout(QCPPainter* painter) const {
+  const auto rows = ReadoutRows();
+  if (rows.empty()) return;
+  const QString span = SpanLine();
+  const QFontMetrics metrics(AxisLabelFont());
+  painter->setFont(AxisLabelFont());
+
+  std::vector<const Series*> drawn;
+  for (const auto& series : chart_->AllSeries()) {
+    if (SeriesIsDrawn(*series)) drawn.push_back(series.get());
+  }
+  const std::vector<int> widths = ColumnWidths(rows, metrics);
+  const QSize box = ReadoutBox(rows, widths, span, metrics);
+  const QRect plotting = chart_->axisRect()->rect();
+  const int tagHeight = metrics.height() + 2;
+  const QRect frame(
+      QPoint(ReadoutLeft(plotting, box.width()), plotting.top() + tagHeight + kPadding), box);
   painter->setPen(QColor(0x80, 0x80, 0x80));
   painter->setBrush(QColor(0xFF, 0xFF, 0xF0, 0xE8));
   painter->drawRect(frame.adjusted(0, 0, -1, -1));
@@ -298,24 +336,8 @@ void ChartCursors::DrawReadout(QCPPainter* painter) const {
 
   int top = frame.top() + kPadding;
   for (const QStringList& row : rows) {
-    int left = frame.left() + kPadding;
-    for (qsizetype column = 0; column < row.size(); ++column) {
-      const QRect cell(left, top, widths[column], metrics.height());
-      if (row == rows.front() && column >= 2) {
-        const Series* series = drawn[static_cast<std::size_t>(column - 2)];
-        const QRect swatch(left, top + (metrics.height() - kSwatch) / 2, kSwatch, kSwatch);
-        painter->fillRect(swatch, QColor::fromRgb(series->Look().color));
-        painter->setPen(Qt::black);
-        painter->drawText(cell.adjusted(kSwatch + kPadding, 0, 0, 0), Qt::AlignLeft, row[column]);
-      } else if (column == 0 && (row.front() == "A" || row.front() == "B")) {
-        painter->setPen(kCursorColors[row.front() == "A" ? 0 : 1]);
-        painter->drawText(cell, Qt::AlignLeft, row[column]);
-      } else {
-        painter->setPen(Qt::black);
-        painter->drawText(cell, column == 0 ? Qt::AlignLeft : Qt::AlignRight, row[column]);
-      }
-      left += widths[column] + kColumnGap;
-    }
+    const QPoint corner(frame.left() + kPadding, top);
+    DrawReadoutRow(painter, row, row == rows.front(), widths, drawn, corner);
     top += metrics.height();
   }
   if (!span.isEmpty()) {

@@ -16,64 +16,102 @@ void AttachChartParts(Chart* chart) {
   new ChartMenu(chart);
 }
 
-void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry,
-               BoundControls* bindings) {
-  auto bind = [bindings](auto member, auto* control) {
+namespace {
+
+// Where a description's controls go: the sheet they are children of, the registry that finds
+// them by name, and the page members bound to them (none for a window without a page).
+struct Placement {
+  QWidget* sheet;
+  ControlRegistry& registry;
+  BoundControls* bindings;
+
+  template <class Member, class Control>
+  void Bind(Member member, Control* control) const {
     if (bindings && member) bindings->*member = control;
-  };
-  auto place = [&](QWidget* control, const char* name, int left, int top, int width, int height) {
+  }
+
+  void Place(QWidget* control, const char* name, int left, int top, int width, int height) const {
     control->setObjectName(name);
     control->setGeometry(left, top, width, height);
     registry.Add(name, control);
-  };
-  for (const ChartDescription& entry : description.charts) {
-    auto* chart = new Chart(sheet, entry);
-    place(chart, entry.name, entry.left, entry.top, entry.width, entry.height);
+  }
+};
+
+void PlaceCharts(const Placement& placement, std::span<const ChartDescription> charts) {
+  for (const ChartDescription& entry : charts) {
+    auto* chart = new Chart(placement.sheet, entry);
+    placement.Place(chart, entry.name, entry.left, entry.top, entry.width, entry.height);
     AttachChartParts(chart);
-    bind(entry.bind, chart);
+    placement.Bind(entry.bind, chart);
     for (std::size_t i = 0; i < entry.series.size(); ++i) {
       Series* series = chart->AllSeries()[i].get();
-      registry.AddSeries(QString::fromStdString(series->Name()), series, chart);
-      bind(entry.series[i].bind, series);
+      placement.registry.AddSeries(QString::fromStdString(series->Name()), series, chart);
+      placement.Bind(entry.series[i].bind, series);
     }
   }
-  for (const ImageDescription& entry : description.images) {
-    place(new Image(sheet, entry.resource), entry.name, entry.left, entry.top, entry.width,
-          entry.height);
-  }
-  for (const LabelDescription& entry : description.labels) {
-    auto* label = new Label(sheet, QString::fromUtf8(entry.caption));
-    place(label, entry.name, entry.left, entry.top, label->width(), label->height());
-  }
-  for (const FieldDescription& entry : description.fields) {
-    auto* field = new MaskEdit(sheet);
+}
+
+void PlaceFields(const Placement& placement, std::span<const FieldDescription> fields) {
+  for (const FieldDescription& entry : fields) {
+    auto* field = new MaskEdit(placement.sheet);
     field->setText(QString::fromUtf8(entry.text));
     field->setReadOnly(!entry.editable);
-    place(field, entry.name, entry.left, entry.top, entry.width, entry.height);
-    bind(entry.bind, field);
+    placement.Place(field, entry.name, entry.left, entry.top, entry.width, entry.height);
+    placement.Bind(entry.bind, field);
   }
-  for (const SpinnerDescription& entry : description.spinners) {
-    MaskEdit* associate = entry.associate ? registry.Get<MaskEdit>(entry.associate) : nullptr;
+}
+
+// After the fields, which a spinner shows its position in.
+void PlaceSpinners(const Placement& placement, std::span<const SpinnerDescription> spinners) {
+  for (const SpinnerDescription& entry : spinners) {
+    MaskEdit* associate =
+        entry.associate ? placement.registry.Get<MaskEdit>(entry.associate) : nullptr;
     const SpinnerSettings settings{entry.min, entry.max, entry.increment, entry.position};
-    place(new UpDown(sheet, settings, associate), entry.name, entry.left, entry.top, entry.width,
-          entry.height);
+    placement.Place(new UpDown(placement.sheet, settings, associate), entry.name, entry.left,
+                    entry.top, entry.width, entry.height);
   }
-  for (const ButtonDescription& entry : description.buttons) {
-    auto* button = new BitBtn(sheet, QString::fromUtf8(entry.caption));
+}
+
+void PlaceButtons(const Placement& placement, std::span<const ButtonDescription> buttons) {
+  for (const ButtonDescription& entry : buttons) {
+    auto* button = new BitBtn(placement.sheet, QString::fromUtf8(entry.caption));
     if (entry.fontPixels > 0) {
       QFont font = button->font();
       font.setPixelSize(entry.fontPixels);
       button->setFont(font);
     }
-    place(button, entry.name, entry.left, entry.top, entry.width, entry.height);
-    bind(entry.bind, button);
+    placement.Place(button, entry.name, entry.left, entry.top, entry.width, entry.height);
+    placement.Bind(entry.bind, button);
   }
+}
+
+void SetTabOrder(std::span<const char* const> names, const ControlRegistry& registry) {
   QWidget* previous = nullptr;
-  for (const char* name : description.tabOrder) {
+  for (const char* name : names) {
     QWidget* control = registry.Get<QWidget>(name);
     if (previous) QWidget::setTabOrder(previous, control);
     previous = control;
   }
+}
+
+}  // namespace
+
+void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry,
+               BoundControls* bindings) {
+  const Placement placement{sheet, registry, bindings};
+  PlaceCharts(placement, description.charts);
+  for (const ImageDescription& entry : description.images) {
+    placement.Place(new Image(sheet, entry.resource), entry.name, entry.left, entry.top,
+                    entry.width, entry.height);
+  }
+  for (const LabelDescription& entry : description.labels) {
+    auto* label = new Label(sheet, QString::fromUtf8(entry.caption));
+    placement.Place(label, entry.name, entry.left, entry.top, label->width(), label->height());
+  }
+  PlaceFields(placement, description.fields);
+  PlaceSpinners(placement, description.spinners);
+  PlaceButtons(placement, description.buttons);
+  SetTabOrder(description.tabOrder, registry);
   NameControls(description, registry);
 }
 

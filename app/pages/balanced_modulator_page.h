@@ -1,13 +1,8 @@
 #pragma once
 
-#include "circuit_page.h"
 #include "circuits/balanced_modulator_model.h"
-#include "controls.h"
 #include "modulator_page.h"
-#include "page_context.h"
 #include "page_control.h"
-#include "series.h"
-#include "window_description.h"
 
 // The balanced modulator: the transistor modulator's output less a share of the carrier taken
 // through R1; at R1 = 2 kOhm the carrier cancels and only the side lines remain.
@@ -20,11 +15,6 @@ class BalancedModulatorPage : public ModulatorPage {
 
   struct Controls : SharedControls {
     MaskEdit* carrierPathResistance = nullptr;
-    MaskEdit* feedbackResistance = nullptr;
-    Series* waveform = nullptr;
-    Series* lowerSideLine = nullptr;
-    Series* upperSideLine = nullptr;
-    Series* carrierLine = nullptr;
   };
 
  private:

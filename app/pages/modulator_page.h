@@ -5,6 +5,7 @@
 #include "circuit_page.h"
 #include "controls.h"
 #include "page_context.h"
+#include "series.h"
 #include "window_description.h"
 
 // The spectrum chart's look on both pages: vertical panning only.
@@ -28,6 +29,11 @@ class ModulatorPage : public CircuitPage {
     MaskEdit* carrierFrequency = nullptr;
     MaskEdit* modulatingFrequency = nullptr;
     MaskEdit* cutoffVoltage = nullptr;
+    MaskEdit* feedbackResistance = nullptr;
+    Series* waveform = nullptr;
+    Series* lowerSideLine = nullptr;
+    Series* carrierLine = nullptr;
+    Series* upperSideLine = nullptr;
   };
 
   // The names of the controls whose handlers the base holds.

@@ -1,6 +1,7 @@
 #include "am_modulator_model.h"
 
 #include "circuit_math.h"
+#include "modulated_waveform.h"
 #include "spectral_lines.h"
 
 namespace {
@@ -20,12 +21,10 @@ double ModulationCoefficient(const AmModulatorValues& values) {
 void AddAmModulatorWaveform(const AmModulatorValues& values, double scale, Series& waveform) {
   const double amplitude = CarrierAmplitude(values);
   const double modulation = ModulationCoefficient(values);
-  const double span = scale / (1000 * values.F2);
-  for (double t = 0; t <= span; t += 0.000001) {
+  AddModulatedWaveform(scale, values.F2, waveform, [&](double t) -> double {
     const long double envelope = 1 + modulation * Cosine(kTwoPi * 1000 * values.F2 * t);
-    const double output = -amplitude * envelope * Cosine(kTwoPi * 1000 * values.F1 * t);
-    waveform.AddXY(t * 1'000'000, output);
-  }
+    return -amplitude * envelope * Cosine(kTwoPi * 1000 * values.F1 * t);
+  });
 }
 
 void AmModulatorCurves(const AmModulatorValues& values, double scale, Series& waveform,

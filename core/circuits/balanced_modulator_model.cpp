@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit_math.h"
+#include "modulated_waveform.h"
 #include "spectral_lines.h"
 
 namespace {
@@ -23,13 +24,11 @@ void AddBalancedModulatorWaveform(const BalancedModulatorValues& values, double 
                                   Series& waveform) {
   const double carrierScale = CarrierScale(values);
   const double carrierConductance = CarrierConductance(values);
-  const double span = scale / (1000 * values.F2);
-  for (double t = 0; t <= span; t += 0.000001) {
+  AddModulatedWaveform(scale, values.F2, waveform, [&](double t) -> double {
     const long double conductance =
         carrierConductance - Cosine(kTwoPi * 1000 * values.F2 * t) * values.Uc2 / values.Uoff;
-    const double output = Cosine(kTwoPi * 1000 * values.F1 * t) * carrierScale * conductance;
-    waveform.AddXY(t * 1'000'000, output);
-  }
+    return Cosine(kTwoPi * 1000 * values.F1 * t) * carrierScale * conductance;
+  });
 }
 
 void BalancedModulatorCurves(const BalancedModulatorValues& values, double scale, Series& waveform,

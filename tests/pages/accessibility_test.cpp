@@ -15,6 +15,47 @@ QAccessibleInterface* Interface(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
+// A spinner's two arrows are buttons named "больше" and "меньше" with the spinner's name.
+void ExpectArrowsNamedAfter(UpDown& spinner, const QString& spoken, int& arrows) {
+  const std::string name = spinner.objectName().toStdString();
+  for (Arrow arrow : {Arrow::Up, Arrow::Down}) {
+    QAccessibleInterface* button = Interface(spinner.ArrowButton(arrow));
+    EXPECT_EQ(button->role(), QAccessible::Button) << name;
+    const QString word = QString::fromUtf8(arrow == Arrow::Up ? "больше " : "меньше ");
+    EXPECT_EQ(button->text(QAccessible::Name), word + spoken) << name;
+    ++arrows;
+  }
+}
+
+// A control's role and what goes with it, by its kind: a field's read-only state and a name no
+// other field of the page has, a spinner's value and arrows, a chart's description. False for a
+// widget of no kind the pages name.
+bool ExpectRoleOfItsKind(QWidget* control, std::set<QString>& fieldNames, int& arrows) {
+  QAccessibleInterface* face = Interface(control);
+  const std::string name = control->objectName().toStdString();
+  const QString spoken = face->text(QAccessible::Name);
+  if (auto* field = dynamic_cast<MaskEdit*>(control)) {
+    EXPECT_EQ(face->role(), QAccessible::EditableText) << name;
+    EXPECT_EQ(face->state().readOnly, field->isReadOnly()) << name;
+    EXPECT_EQ(face->text(QAccessible::Description).contains(QString::fromUtf8("только")),
+              field->isReadOnly())
+        << name;
+    EXPECT_TRUE(fieldNames.insert(spoken).second) << name << " shares its name";
+  } else if (auto* spinner = dynamic_cast<UpDown*>(control)) {
+    EXPECT_EQ(face->role(), QAccessible::SpinBox) << name;
+    EXPECT_NE(face->valueInterface(), nullptr) << name;
+    ExpectArrowsNamedAfter(*spinner, spoken, arrows);
+  } else if (dynamic_cast<Chart*>(control)) {
+    EXPECT_EQ(face->role(), QAccessible::Chart) << name;
+    EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;
+  } else if (dynamic_cast<Image*>(control)) {
+    EXPECT_EQ(face->role(), QAccessible::Graphic) << name;
+  } else if (!dynamic_cast<BitBtn*>(control)) {
+    return false;
+  }
+  return true;
+}
+
 class AccessibilityTest : public PageTest {
  protected:
   AccessibilityTest() {
@@ -27,6 +68,25 @@ class AccessibilityTest : public PageTest {
   QString Current() { return Pages().ActivePage()->objectName(); }
   QAccessibleInterface* Tab(int index) { return Interface(&Pages())->child(index); }
 
+  // The tab row is a page-tab list of the ten captions, the shown page's tab selected.
+  void ExpectTabRowListsThePages() {
+    const auto& pages = Pages().Pages();
+    QAccessibleInterface* row = Interface(&Pages());
+    EXPECT_EQ(row->role(), QAccessible::PageTabList);
+    ASSERT_EQ(row->childCount(), 10);
+    for (int i = 0; i < row->childCount(); ++i) {
+      QAccessibleInterface* tab = row->child(i);
+      TabSheet* page = pages[static_cast<std::size_t>(i)];
+      EXPECT_EQ(tab->role(), QAccessible::PageTab);
+      EXPECT_EQ(tab->text(QAccessible::Name), page->Caption());
+      EXPECT_EQ(tab->state().selected, page == Pages().ActivePage()) << i;
+      EXPECT_EQ(row->indexOfChild(tab), i);
+      EXPECT_EQ(tab->parent(), row);
+      EXPECT_EQ(tab->child(0)->object(), page);
+      EXPECT_EQ(tab->rect().center(), Pages().mapToGlobal(Pages().TabRect(page).center()));
+    }
+  }
+
   // The page's first control in its tab order, as a Tab press from the tab row reaches it.
   QWidget* FocusFromTabRow() {
     Pages().setFocus(Qt::TabFocusReason);
@@ -36,41 +96,15 @@ class AccessibilityTest : public PageTest {
 };
 
 TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameAndItsRole) {
-  const auto& pages = Pages().Pages();
   std::map<QAccessible::Role, int> counted;
   int arrows = 0;
-  for (TabSheet* page : pages) {
+  for (TabSheet* page : Pages().Pages()) {
     std::set<QString> fieldNames;
     for (QWidget* control : page->findChildren<QWidget*>()) {
+      if (!ExpectRoleOfItsKind(control, fieldNames, arrows)) continue;
       QAccessibleInterface* face = Interface(control);
-      const std::string name = control->objectName().toStdString();
-      const QString spoken = face->text(QAccessible::Name);
-      if (auto* field = dynamic_cast<MaskEdit*>(control)) {
-        EXPECT_EQ(face->role(), QAccessible::EditableText) << name;
-        EXPECT_EQ(face->state().readOnly, field->isReadOnly()) << name;
-        EXPECT_EQ(face->text(QAccessible::Description).contains(QString::fromUtf8("только")),
-                  field->isReadOnly())
-            << name;
-        EXPECT_TRUE(fieldNames.insert(spoken).second) << name << " shares its name";
-      } else if (auto* spinner = dynamic_cast<UpDown*>(control)) {
-        EXPECT_EQ(face->role(), QAccessible::SpinBox) << name;
-        EXPECT_NE(face->valueInterface(), nullptr) << name;
-        for (Arrow arrow : {Arrow::Up, Arrow::Down}) {
-          QAccessibleInterface* button = Interface(spinner->ArrowButton(arrow));
-          EXPECT_EQ(button->role(), QAccessible::Button) << name;
-          const QString word = QString::fromUtf8(arrow == Arrow::Up ? "больше " : "меньше ");
-          EXPECT_EQ(button->text(QAccessible::Name), word + spoken) << name;
-          ++arrows;
-        }
-      } else if (dynamic_cast<Chart*>(control)) {
-        EXPECT_EQ(face->role(), QAccessible::Chart) << name;
-        EXPECT_FALSE(face->text(QAccessible::Description).isEmpty()) << name;
-      } else if (dynamic_cast<Image*>(control)) {
-        EXPECT_EQ(face->role(), QAccessible::Graphic) << name;
-      } else if (!dynamic_cast<BitBtn*>(control)) {
-        continue;
-      }
-      EXPECT_FALSE(spoken.trimmed().isEmpty()) << name;
+      EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+          << control->objectName().toStdString();
       ++counted[face->role()];
     }
   }
@@ -86,22 +120,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameAndItsRole) {
     EXPECT_EQ(Interface(window)->role(), QAccessible::Window);
     EXPECT_EQ(Interface(window)->text(QAccessible::Name), window->windowTitle());
   }
-
-  // The tab row is a page-tab list of the ten captions, the shown page's tab selected.
-  QAccessibleInterface* row = Interface(&Pages());
-  EXPECT_EQ(row->role(), QAccessible::PageTabList);
-  ASSERT_EQ(row->childCount(), 10);
-  for (int i = 0; i < row->childCount(); ++i) {
-    QAccessibleInterface* tab = row->child(i);
-    TabSheet* page = pages[static_cast<std::size_t>(i)];
-    EXPECT_EQ(tab->role(), QAccessible::PageTab);
-    EXPECT_EQ(tab->text(QAccessible::Name), page->Caption());
-    EXPECT_EQ(tab->state().selected, page == Pages().ActivePage()) << i;
-    EXPECT_EQ(row->indexOfChild(tab), i);
-    EXPECT_EQ(tab->parent(), row);
-    EXPECT_EQ(tab->child(0)->object(), page);
-    EXPECT_EQ(tab->rect().center(), Pages().mapToGlobal(Pages().TabRect(page).center()));
-  }
+  ExpectTabRowListsThePages();
 }
 
 TEST_F(AccessibilityTest, FieldsSpinnersChartsAndPicturesAreNamedAsTheyAreRead) {

@@ -46,6 +46,35 @@ double Number(const QString& text) {
   return value;
 }
 
+void ExpectPngOnWhite(const QString& path, QSize asked) {
+  const QImage image(path);
+  EXPECT_EQ(image.size(), asked) << path.toStdString();
+  EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255)) << path.toStdString();
+}
+
+// Sized at 96 pixels to the inch, as browsers and drawing programs read it.
+void ExpectSvgOfSize(const QString& path, QSize asked) {
+  const QSvgRenderer svg(path);
+  EXPECT_EQ(svg.viewBox().size(), asked) << path.toStdString();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const auto width = QRegularExpression(R"(width="([0-9.]+)mm")").match(file.readAll());
+  ASSERT_TRUE(width.hasMatch()) << path.toStdString();
+  EXPECT_NEAR(width.captured(1).toDouble(), asked.width() * 25.4 / 96, 0.01) << path.toStdString();
+}
+
+// A page of the chart's size at 96 pixels to the inch, in whole points.
+void ExpectPdfOfSize(const QString& path, QSize asked) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString pdf = QString::fromLatin1(file.readAll());
+  EXPECT_TRUE(pdf.startsWith("%PDF")) << path.toStdString();
+  const auto box = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(pdf);
+  ASSERT_TRUE(box.hasMatch()) << path.toStdString();
+  EXPECT_NEAR(box.captured(1).toDouble(), asked.width() * 0.75, 1) << path.toStdString();
+  EXPECT_NEAR(box.captured(2).toDouble(), asked.height() * 0.75, 1) << path.toStdString();
+}
+
 class ChartExtrasTest : public PageTest {
  protected:
   Chart& ChartNamed(const char* name) { return *Form1().Registry().Get<Chart>(name); }
@@ -146,35 +175,15 @@ TEST_F(ChartExtrasTest, ImagesAreWrittenOnWhiteAtTheAskedSize) {
     EXPECT_GT(QFileInfo(path).size(), 500) << test.file;
     const QSize asked = chart.size() * test.scale;
     switch (*format) {
-      case ImageFormat::Png: {
-        const QImage image(path);
-        EXPECT_EQ(image.size(), asked) << test.file;
-        EXPECT_EQ(image.pixel(2, 2), qRgb(255, 255, 255)) << test.file;
+      case ImageFormat::Png:
+        ExpectPngOnWhite(path, asked);
         break;
-      }
-      case ImageFormat::Svg: {
-        // Sized at 96 pixels to the inch, as browsers and drawing programs read it.
-        const QSvgRenderer svg(path);
-        EXPECT_EQ(svg.viewBox().size(), asked) << test.file;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const auto width = QRegularExpression(R"(width="([0-9.]+)mm")").match(file.readAll());
-        ASSERT_TRUE(width.hasMatch()) << test.file;
-        EXPECT_NEAR(width.captured(1).toDouble(), asked.width() * 25.4 / 96, 0.01) << test.file;
+      case ImageFormat::Svg:
+        ASSERT_NO_FATAL_FAILURE(ExpectSvgOfSize(path, asked));
         break;
-      }
-      case ImageFormat::Pdf: {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString pdf = QString::fromLatin1(file.readAll());
-        EXPECT_TRUE(pdf.startsWith("%PDF")) << test.file;
-        // A page of the chart's size at 96 pixels to the inch, in whole points.
-        const auto box = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(pdf);
-        ASSERT_TRUE(box.hasMatch()) << test.file;
-        EXPECT_NEAR(box.captured(1).toDouble(), asked.width() * 0.75, 1) << test.file;
-        EXPECT_NEAR(box.captured(2).toDouble(), asked.height() * 0.75, 1) << test.file;
+      case ImageFormat::Pdf:
+        ASSERT_NO_FATAL_FAILURE(ExpectPdfOfSize(path, asked));
         break;
-      }
     }
   }
   EXPECT_FALSE(ImageFormatOfPath(folder_.filePath("chart.bmp")).has_value());

@@ -103,6 +103,70 @@ std::vector<Segment> Joined(const std::vector<double>& points, bool closed) {
   return segments;
 }
 
+// The element's state: its groups' with its own attributes over it.
+Inherited Inherit(Inherited state, const QXmlStreamAttributes& attributes, const QString& where,
+                  QStringList& faults) {
+  static const QRegularExpression translate(R"(^translate\(\s*(-?[\d.]+)[\s,]+(-?[\d.]+)\s*\)$)");
+  if (attributes.hasAttribute("id")) state.group = attributes.value("id").toString();
+  if (attributes.hasAttribute("stroke-width"))
+    state.strokeWidth = attributes.value("stroke-width").toDouble();
+  if (attributes.hasAttribute("stroke")) state.stroke = attributes.value("stroke").toString();
+  if (attributes.hasAttribute("fill")) state.fill = attributes.value("fill").toString();
+  if (attributes.hasAttribute("transform")) {
+    const auto match = translate.match(attributes.value("transform").toString());
+    if (!match.hasMatch()) faults << where + ": a transform other than a translation";
+    state.dx += match.captured(1).toDouble();
+    state.dy += match.captured(2).toDouble();
+  }
+  return state;
+}
+
+// The straight segments a shape draws (none for a circle); nothing for an element that draws no
+// shape.
+std::optional<std::vector<Segment>> ShapeSegments(const QString& element,
+                                                  const QXmlStreamAttributes& attributes,
+                                                  const QString& where, QStringList& faults) {
+  auto number = [&](const char* name) { return attributes.value(name).toDouble(); };
+  if (element == "line") return {{{number("x1"), number("y1"), number("x2"), number("y2")}}};
+  if (element == "polyline" || element == "polygon")
+    return Joined(Numbers(attributes.value("points").toString()), element == "polygon");
+  if (element == "rect") {
+    const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
+    return {
+        {{x, y, x + w, y}, {x + w, y, x + w, y + h}, {x, y + h, x + w, y + h}, {x, y, x, y + h}}};
+  }
+  if (element == "path") {
+    const auto parsed = PathSegments(attributes.value("d").toString());
+    if (!parsed) faults << where + ": a path command other than M, L, H, V and Z";
+    return parsed.value_or(std::vector<Segment>{});
+  }
+  if (element == "circle") return std::vector<Segment>{};
+  return std::nullopt;
+}
+
+// A stroked shape's width, and each of its horizontal and vertical segments on the pixel grid,
+// kept for the thickness test.
+void CheckStroke(const Inherited& state, const std::vector<Segment>& segments, const QString& where,
+                 Inspection& inspection) {
+  if (!Whole(state.strokeWidth) || state.strokeWidth < 1)
+    inspection.faults << where + QString(": stroke %1 wide").arg(state.strokeWidth);
+  const double half = state.strokeWidth / 2;
+  for (const Segment& s : segments) {
+    const bool horizontal = s.y1 == s.y2 && s.x1 != s.x2;
+    const bool vertical = s.x1 == s.x2 && s.y1 != s.y2;
+    if (horizontal && !Whole(s.y1 + state.dy - half))
+      inspection.faults << where + QString(": horizontal stroke at y = %1 off the grid").arg(s.y1);
+    if (vertical && !Whole(s.x1 + state.dx - half))
+      inspection.faults << where + QString(": vertical stroke at x = %1 off the grid").arg(s.x1);
+    // A filled shape's outline is part of a bar, not a line.
+    if ((horizontal || vertical) && state.fill == "none") {
+      inspection.strokes.push_back(
+          {{s.x1 + state.dx, s.y1 + state.dy, s.x2 + state.dx, s.y2 + state.dy},
+           state.strokeWidth});
+    }
+  }
+}
+
 // Every way in which a schematic's SVG breaks the rules of a crisp monochrome drawing: black only,
 // lines in the group "drawing" and texts in "labels", whole stroke widths, and every horizontal
 // or vertical stroke with its edges on the pixel grid at 1x (a 1-pixel line at half a pixel).
@@ -112,9 +176,8 @@ Inspection Inspect(const QString& resource) {
   QXmlStreamReader xml(&file);
   std::stack<Inherited> inherited;
   inherited.push({});
-  QStringList faults;
-  std::vector<AxisStroke> strokes;
-  static const QRegularExpression translate(R"(^translate\(\s*(-?[\d.]+)[\s,]+(-?[\d.]+)\s*\)$)");
+  Inspection inspection;
+  QStringList& faults = inspection.faults;
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isEndElement()) {
@@ -122,21 +185,10 @@ Inspection Inspect(const QString& resource) {
       continue;
     }
     if (!xml.isStartElement()) continue;
-    Inherited state = inherited.top();
     const QXmlStreamAttributes attributes = xml.attributes();
     const QString element = xml.name().toString();
     const QString where = QString("%1 at line %2").arg(element).arg(xml.lineNumber());
-    if (attributes.hasAttribute("id")) state.group = attributes.value("id").toString();
-    if (attributes.hasAttribute("stroke-width"))
-      state.strokeWidth = attributes.value("stroke-width").toDouble();
-    if (attributes.hasAttribute("stroke")) state.stroke = attributes.value("stroke").toString();
-    if (attributes.hasAttribute("fill")) state.fill = attributes.value("fill").toString();
-    if (attributes.hasAttribute("transform")) {
-      const auto match = translate.match(attributes.value("transform").toString());
-      if (!match.hasMatch()) faults << where + ": a transform other than a translation";
-      state.dx += match.captured(1).toDouble();
-      state.dy += match.captured(2).toDouble();
-    }
+    const Inherited state = Inherit(inherited.top(), attributes, where, faults);
     inherited.push(state);
     for (const QString& colour : {state.stroke, state.fill}) {
       if (colour != "none" && colour != "#000" && colour != "#000000")
@@ -146,44 +198,13 @@ Inspection Inspect(const QString& resource) {
       if (state.group != "labels") faults << where + ": a text outside the labels";
       continue;
     }
-    std::vector<Segment> segments;
-    auto number = [&](const char* name) { return attributes.value(name).toDouble(); };
-    if (element == "line") {
-      segments.push_back({number("x1"), number("y1"), number("x2"), number("y2")});
-    } else if (element == "polyline" || element == "polygon") {
-      segments = Joined(Numbers(attributes.value("points").toString()), element == "polygon");
-    } else if (element == "rect") {
-      const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
-      segments = {
-          {x, y, x + w, y}, {x + w, y, x + w, y + h}, {x, y + h, x + w, y + h}, {x, y, x, y + h}};
-    } else if (element == "path") {
-      const auto parsed = PathSegments(attributes.value("d").toString());
-      if (!parsed) faults << where + ": a path command other than M, L, H, V and Z";
-      if (parsed) segments = *parsed;
-    } else if (element != "circle") {
-      continue;
-    }
+    const auto segments = ShapeSegments(element, attributes, where, faults);
+    if (!segments) continue;
     if (state.group != "drawing") faults << where + ": a shape outside the drawing";
-    if (state.stroke == "none") continue;
-    if (!Whole(state.strokeWidth) || state.strokeWidth < 1)
-      faults << where + QString(": stroke %1 wide").arg(state.strokeWidth);
-    const double half = state.strokeWidth / 2;
-    for (const Segment& s : segments) {
-      const bool horizontal = s.y1 == s.y2 && s.x1 != s.x2;
-      const bool vertical = s.x1 == s.x2 && s.y1 != s.y2;
-      if (horizontal && !Whole(s.y1 + state.dy - half))
-        faults << where + QString(": horizontal stroke at y = %1 off the grid").arg(s.y1);
-      if (vertical && !Whole(s.x1 + state.dx - half))
-        faults << where + QString(": vertical stroke at x = %1 off the grid").arg(s.x1);
-      // A filled shape's outline is part of a bar, not a line.
-      if ((horizontal || vertical) && state.fill == "none") {
-        strokes.push_back({{s.x1 + state.dx, s.y1 + state.dy, s.x2 + state.dx, s.y2 + state.dy},
-                           state.strokeWidth});
-      }
-    }
+    if (state.stroke != "none") CheckStroke(state, *segments, where, inspection);
   }
   if (xml.hasError()) faults << xml.errorString();
-  return {faults, strokes};
+  return inspection;
 }
 
 // How many black pixels a stroke is thick, the median along its length: a junction dot or a

@@ -159,6 +159,100 @@ bool OnlyStandardFaults(ScriptSession& session, std::ostringstream& output, int&
   return true;
 }
 
+template <class List>
+auto Pick(std::mt19937& random, const List& list) {
+  return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
+}
+
+// One random action as a script line: spinner clicks most often, then arrow keys, nasty texts
+// pasted and typed, a very long paste, page switches, buttons and double-clicks.
+QString RandomAction(const Controls& controls, std::mt19937& random) {
+  static const QString longText(10000, QChar('7'));
+  const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+  if (kind < 40 && !controls.spinners.isEmpty()) {
+    return QString("click %1 %2 %3")
+        .arg(Pick(random, controls.spinners), kind % 2 ? "up" : "down")
+        .arg(1 + kind % 5);
+  }
+  if (kind < 50 && !controls.fields.isEmpty())
+    return QString("key %1 %2").arg(Pick(random, controls.fields), kind % 2 ? "Up" : "Down");
+  if (kind < 65 && !controls.editableFields.isEmpty()) {
+    const QString text = Pick(random, kNastyTexts);
+    return text.isEmpty() ? QString("clear %1").arg(Pick(random, controls.editableFields))
+                          : QString("paste %1 %2").arg(Pick(random, controls.editableFields), text);
+  }
+  if (kind < 75 && !controls.editableFields.isEmpty()) {
+    const QString text = Pick(random, kNastyTexts);
+    return text.isEmpty() ? QString("key %1 Backspace").arg(Pick(random, controls.editableFields))
+                          : QString("type %1 %2").arg(Pick(random, controls.editableFields), text);
+  }
+  if (kind < 77 && !controls.editableFields.isEmpty())
+    return QString("paste %1 %2").arg(Pick(random, controls.editableFields), longText);
+  if (kind < 85) return QString("show %1").arg(Pick(random, controls.sheets));
+  if (kind < 92 && !controls.buttons.isEmpty())
+    return QString("press %1").arg(Pick(random, controls.buttons));
+  if (!controls.charts.isEmpty()) return QString("dblclick %1").arg(Pick(random, controls.charts));
+  return {};
+}
+
+// Typing is one action per key press: each character is timed on its own.
+QStringList SingleActions(QString line) {
+  if (line.startsWith("type ")) {
+    const QString field = line.section(' ', 1, 1);
+    const QString text = line.section(' ', 2);
+    line.clear();
+    for (const QChar character : text) line += QString("type %1 %2\n").arg(field, character);
+  }
+  return line.split('\n', Qt::SkipEmptyParts);
+}
+
+// The slowest action of the walk so far.
+struct Slowest {
+  double seconds = 0;  // of processor time
+  double onTheClock = 0;
+  QString action;
+};
+
+// Runs one action and notes its time. False when the walk made a line the session refuses or the
+// action took more than a second of processor time.
+bool RunTimed(ScriptSession& session, const QString& single, int step, Slowest& slowest) {
+  std::vector<ScriptCommand> commands;
+  if (const auto error = session.Parse(single, commands)) {
+    std::fprintf(stderr, "soak made a bad line: %s\n", qPrintable(*error));
+    return false;
+  }
+  QElapsedTimer timer;
+  timer.start();
+  const double processorStart = ProcessorSeconds();
+  session.Run(commands);
+  const double seconds = ProcessorSeconds() - processorStart;
+  const double onTheClock = timer.nsecsElapsed() / 1e9;
+  slowest.onTheClock = std::max(slowest.onTheClock, onTheClock);
+  if (seconds > slowest.seconds) {
+    slowest.seconds = seconds;
+    slowest.action = single.left(60);
+  }
+  if (seconds > 1.0) {
+    std::fprintf(stderr, "action %d took %.2f s of processor time: %s\n", step, seconds,
+                 qPrintable(single.left(60)));
+    return false;
+  }
+  return true;
+}
+
+// Pace and memory so far, in a form tools/soak-campaign.sh reads.
+void PrintPace(const QByteArray& label, int done, const QElapsedTimer& walk, Application& windows,
+               double slowest) {
+  const double heapKib =
+      (static_cast<double>(HeapInUse()) - static_cast<double>(SeriesStorage(windows))) / 1024;
+  std::printf(
+      "%s: %d actions, %.1f actions/s, peak %ld KiB, resident %ld KiB, "
+      "heap outside series %.0f KiB, slowest %.3f s\n",
+      label.constData(), done, done / (walk.nsecsElapsed() / 1e9), StatusKib("VmHWM:"),
+      StatusKib("VmRSS:"), heapKib, slowest);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -177,89 +271,23 @@ int main(int argc, char* argv[]) {
   ScriptSession session(windows, output);
   const Controls controls = Collect(windows);
   std::mt19937 random(seed);
-  auto pick = [&random](const auto& list) {
-    return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
-  };
-  const QString longText(10000, QChar('7'));
 
-  double slowest = 0;
-  double slowestOnTheClock = 0;
-  QString slowestAction;
+  Slowest slowest;
   int shown = 0;
   int nextTenth = 1;
   QElapsedTimer walk;
   walk.start();
   for (int step = 0; step < actions; ++step) {
-    QString line;
-    const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-    if (kind < 40 && !controls.spinners.isEmpty()) {
-      line = QString("click %1 %2 %3")
-                 .arg(pick(controls.spinners), kind % 2 ? "up" : "down")
-                 .arg(1 + kind % 5);
-    } else if (kind < 50 && !controls.fields.isEmpty()) {
-      line = QString("key %1 %2").arg(pick(controls.fields), kind % 2 ? "Up" : "Down");
-    } else if (kind < 65 && !controls.editableFields.isEmpty()) {
-      const QString text = pick(kNastyTexts);
-      line = text.isEmpty() ? QString("clear %1").arg(pick(controls.editableFields))
-                            : QString("paste %1 %2").arg(pick(controls.editableFields), text);
-    } else if (kind < 75 && !controls.editableFields.isEmpty()) {
-      const QString text = pick(kNastyTexts);
-      line = text.isEmpty() ? QString("key %1 Backspace").arg(pick(controls.editableFields))
-                            : QString("type %1 %2").arg(pick(controls.editableFields), text);
-    } else if (kind < 77 && !controls.editableFields.isEmpty()) {
-      line = QString("paste %1 %2").arg(pick(controls.editableFields), longText);
-    } else if (kind < 85) {
-      line = QString("show %1").arg(pick(controls.sheets));
-    } else if (kind < 92 && !controls.buttons.isEmpty()) {
-      line = QString("press %1").arg(pick(controls.buttons));
-    } else if (!controls.charts.isEmpty()) {
-      line = QString("dblclick %1").arg(pick(controls.charts));
+    for (const QString& single : SingleActions(RandomAction(controls, random))) {
+      if (!RunTimed(session, single, step, slowest)) return 1;
     }
-    // Typing is one action per key press: each character is timed on its own.
-    if (line.startsWith("type ")) {
-      const QString field = line.section(' ', 1, 1);
-      const QString text = line.section(' ', 2);
-      line.clear();
-      for (const QChar character : text) line += QString("type %1 %2\n").arg(field, character);
-    }
-    for (const QString& single : line.split('\n', Qt::SkipEmptyParts)) {
-      std::vector<ScriptCommand> commands;
-      if (const auto error = session.Parse(single, commands)) {
-        std::fprintf(stderr, "soak made a bad line: %s\n", qPrintable(*error));
-        return 1;
-      }
-      QElapsedTimer timer;
-      timer.start();
-      const double processorStart = ProcessorSeconds();
-      session.Run(commands);
-      const double seconds = ProcessorSeconds() - processorStart;
-      const double onTheClock = timer.nsecsElapsed() / 1e9;
-      slowestOnTheClock = std::max(slowestOnTheClock, onTheClock);
-      if (seconds > slowest) {
-        slowest = seconds;
-        slowestAction = single.left(60);
-      }
-      if (seconds > 1.0) {
-        std::fprintf(stderr, "action %d took %.2f s of processor time: %s\n", step, seconds,
-                     qPrintable(single.left(60)));
-        return 1;
-      }
-    }
-    // Pace and memory after each tenth of the walk, in a form tools/soak-campaign.sh reads.
-    // Every thousand actions a line of progress too, for a walk too long to wait for.
+    // After each tenth of the walk, and every thousand actions for a walk too long to wait for.
     const bool tenth =
         nextTenth <= 10 && step + 1 >= static_cast<long long>(actions) * nextTenth / 10;
     if (tenth || (step + 1) % 1000 == 0) {
       if (!OnlyStandardFaults(session, output, shown)) return 1;
-      const double heapKib =
-          (static_cast<double>(HeapInUse()) - static_cast<double>(SeriesStorage(windows))) / 1024;
-      const QByteArray label = tenth ? "tenth " + QByteArray::number(nextTenth) : "progress";
-      std::printf(
-          "%s: %d actions, %.1f actions/s, peak %ld KiB, resident %ld KiB, "
-          "heap outside series %.0f KiB, slowest %.3f s\n",
-          label.constData(), step + 1, (step + 1) / (walk.nsecsElapsed() / 1e9),
-          StatusKib("VmHWM:"), StatusKib("VmRSS:"), heapKib, slowest);
-      std::fflush(stdout);
+      PrintPace(tenth ? "tenth " + QByteArray::number(nextTenth) : "progress", step + 1, walk,
+                windows, slowest.seconds);
     }
     while (nextTenth <= 10 && step + 1 >= static_cast<long long>(actions) * nextTenth / 10)
       ++nextTenth;
@@ -269,6 +297,6 @@ int main(int argc, char* argv[]) {
   std::printf(
       "soak seed %u: %d actions, %d fault messages, slowest %.3f s of processor time (%s), "
       "slowest on the clock %.3f s\n",
-      seed, actions, shown, slowest, qPrintable(slowestAction), slowestOnTheClock);
+      seed, actions, shown, slowest.seconds, qPrintable(slowest.action), slowest.onTheClock);
   return 0;
 }

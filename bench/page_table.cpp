@@ -1,0 +1,169 @@
+#include "page_benchmarks.h"
+#include "page_runs.h"
+
+namespace {
+
+constexpr PageRun kSummatorRuns[] = {
+    {.curves = [](SeriesList s) { SummatorCurves(kSummatorRun, *s[0], *s[1]); },
+     .arithmeticFloor = SummatorArithmeticFloor,
+     .charts = {{"Chart11", 393, 321, {"Series12"}}, {"Chart10", 385, 321, {"Series13"}}}},
+};
+
+// The spinners' largest run and the largest one typed: the same series and charts.
+template <const ComparatorValues& values>
+constexpr PageRun ComparatorRun(const char* name, benchmark::TimeUnit unit) {
+  return {
+      .name = name,
+      .curves = [](SeriesList s) { ComparatorCurves(values, *s[0], *s[1], *s[2]); },
+      .arithmeticFloor = [](benchmark::State& state) { ComparatorArithmeticFloor(state, values); },
+      .charts = {{"Chart12", 417, 273, {"Series14", "Series16"}},
+                 {"Chart13", 425, 225, {"Series15"}}},
+      .series = {"Series14", "Series15", "Series16"},
+      .unit = unit};
+}
+
+constexpr PageRun kComparatorRuns[] = {
+    ComparatorRun<kComparatorRun>("", benchmark::kNanosecond),
+    ComparatorRun<kComparatorLargest>("Largest", benchmark::kMillisecond),
+};
+constexpr PageBenchmark kComparatorOwn[] = {
+    {"ComparatorLargestClickToRepaint", ComparatorLargestKeyPressToRepaint,
+     benchmark::kMillisecond},
+};
+
+constexpr PageRun kCurrentSourceRuns[] = {
+    {.curves = [](SeriesList s) { CurrentSourceCurves(kCurrentSourceRun, *s[0], *s[1]); },
+     .arithmeticFloor = CurrentSourceArithmeticFloor,
+     .charts = {{"Chart1", 393, 321, {"Series1"}}, {"Chart2", 385, 321, {"Series2"}}}},
+};
+
+constexpr PageRun kLogAmpRuns[] = {
+    {.curves = [](SeriesList s) { LogAmpCurve(kLogAmpRun, *s[0]); },
+     .arithmeticFloor = LogAmpArithmeticFloor,
+     .charts = {{"Chart3", 561, 489, {"Series3"}}}},
+};
+
+// The spinners' run and the million-point one, told apart by an argument.
+template <const AntilogAmpValues& values>
+constexpr PageRun AntilogAmpRun(const char* argument) {
+  return {
+      .argument = argument,
+      .curves = [](SeriesList s) { AntilogAmpCurve(values, *s[0]); },
+      .arithmeticFloor = [](benchmark::State& state) { AntilogAmpArithmeticFloor(state, values); },
+      .charts = {{"Chart4", 561, 489, {"Series4"}}}};
+}
+
+constexpr PageRun kAntilogAmpRuns[] = {
+    AntilogAmpRun<kAntilogAmpRun>("/0"),
+    AntilogAmpRun<kAntilogAmpMillion>("/1"),
+};
+
+constexpr PageRun kVoltageConverterRuns[] = {
+    {.name = "Largest",
+     .curves =
+         [](SeriesList s) { ConverterCharacteristic(kVoltageConverterLargest, *s[0], *s[1]); },
+     .arithmeticFloor = VoltageConverterLargestArithmeticFloor,
+     .charts = {{"Chart6", 385, 261, {"Series6"}}, {"Chart9", 385, 261, {"Series9"}}},
+     .unit = benchmark::kMillisecond},
+    {.name = "Waveforms",
+     .curves = [](SeriesList s) { ConverterWaveforms(kVoltageConverterWaveforms, *s[0], *s[1]); },
+     .arithmeticFloor = VoltageConverterWaveformsArithmeticFloor,
+     .charts = {{"Chart16", 385, 241, {"Series20", "Series21"}}},
+     .countedSeries = 0},
+};
+constexpr PageBenchmark kVoltageConverterOwn[] = {
+    {"VoltageConverterLargestRoutineToRepaint", VoltageConverterLargestRoutineToRepaint,
+     benchmark::kMillisecond},
+    {"VoltageConverterLargestZoomedRepaint", VoltageConverterLargestZoomedRepaint,
+     benchmark::kMillisecond},
+};
+
+constexpr PageRun kConductanceRuns[] = {
+    {.curves =
+         [](SeriesList s) {
+           ConductanceCurves(kConductanceRun,
+                             {*s[0], *s[1], *s[2], *s[3], *s[4], *s[5], *s[6], *s[7]});
+         },
+     .arithmeticFloor = ConductanceArithmeticFloor,
+     .charts = {{"Chart7", 393, 325, {"Series7"}}, {"Chart8", 393, 325, {"Series8"}}},
+     .series = {"Series7", "Series8", "Series10", "Series11", "Series37", "Series32", "Series33",
+                "Series46"},
+     .countedSeries = 0},
+};
+
+constexpr PageRun kExtremumRuns[] = {
+    {.curves =
+         [](SeriesList s) {
+           ExtremumCurves(kExtremumRun, {*s[0], *s[1], *s[2], *s[3]});
+         },
+     .arithmeticFloor = ExtremumArithmeticFloor,
+     .charts = {{"Chart14", 417, 273, {"Series17"}},
+                {"Chart5", 369, 273, {"Series5"}},
+                {"Chart15", 425, 225, {"Series18"}}},
+     .series = {"Series5", "Series17", "Series18", "Series19"},
+     .countedSeries = 0},
+};
+
+// Both modulators draw the waveform (the first series, and the only one counted) on a chart of
+// their own and the three spectral lines on the spectrum chart.
+template <auto curves, const auto& values>
+constexpr PageRun ModulatorRun(void (*arithmeticFloor)(benchmark::State& state),
+                               const char* const (&series)[4], const char* waveformChart,
+                               const char* spectrumChart) {
+  return {
+      .curves = [](SeriesList s) { curves(values, kModulatorScale, *s[0], *s[1], *s[2], *s[3]); },
+      .arithmeticFloor = arithmeticFloor,
+      .charts = {{waveformChart, 465, 321, {series[0]}},
+                 {spectrumChart, 313, 321, {series[1], series[2], series[3]}}},
+      .countedSeries = 1};
+}
+
+constexpr PageRun kAmModulatorRuns[] = {ModulatorRun<AmModulatorCurves, kAmModulatorRun>(
+    AmModulatorArithmeticFloor, {"Series22", "Series23", "Series24", "Series25"}, "Chart17",
+    "Chart18")};
+constexpr PageRun kBalancedModulatorRuns[] = {
+    ModulatorRun<BalancedModulatorCurves, kBalancedModulatorRun>(
+        BalancedModulatorArithmeticFloor, {"Series28", "Series29", "Series30", "Series38"},
+        "Chart19", "Chart20")};
+
+// What makes the modulators' clicks draw a full waveform: amplitudes, frequencies, a cut-off.
+constexpr const char* kAmModulatorClickSetup =
+    "type MaskEdit33 200\nclick UpDown15 up 10\nclick UpDown16 up 5\nclick UpDown18 up 19\n"
+    "click UpDown19 up 9\nclick UpDown20 up\nclick UpDown21 up 2";
+constexpr const char* kBalancedModulatorClickSetup =
+    "type MaskEdit37 100\nclick UpDown25 up 10\nclick UpDown26 up 5\nclick UpDown17 up 19\n"
+    "click UpDown22 up 9";
+
+// Every page: its runs (the model on fixed values, the charts that show them), the spinner whose
+// click runs it on the window after a set-up, and its own benchmarks.
+constexpr BenchedPage kPages[] = {
+    {"Summator", kSummatorRuns, {{"", "click UpDown5 up 10", "UpDown5"}}},
+    {"Comparator",
+     kComparatorRuns,
+     {{"", "click UpDown8 up 10\nclick UpDown9 up 3", "UpDown8"}},
+     kComparatorOwn},
+    {"CurrentSource", kCurrentSourceRuns, {{"", "click UpDown27 up 3", "UpDown27"}}},
+    {"LogAmp", kLogAmpRuns, {{"", "click UpDown32 up 50", "UpDown32"}}},
+    {"AntilogAmp", kAntilogAmpRuns, {{"", "click UpDown34 up 20\ntype MaskEdit7 1", "UpDown34"}}},
+    {"VoltageConverter",
+     kVoltageConverterRuns,
+     {{"", "click UpDown14 up 5", "UpDown14"},
+      {"Largest", "clear MaskEdit11\ntype MaskEdit11 99.1\nclick UpDown29 up 100", "UpDown29"}},
+     kVoltageConverterOwn},
+    {"Conductance", kConductanceRuns, {{"", "click UpDown30 up", "UpDown30"}}},
+    {"Extremum", kExtremumRuns, {{"", "click UpDown12 up 5", "UpDown12"}}},
+    {"AmModulator",
+     kAmModulatorRuns,
+     {{"", kAmModulatorClickSetup, "UpDown18"}},
+     {},
+     {"AmWaveformWindow", FilledAmWaveformWindow}},
+    {"BalancedModulator",
+     kBalancedModulatorRuns,
+     {{"", kBalancedModulatorClickSetup, "UpDown17"}},
+     {},
+     {"BalancedWaveformWindow", FilledBalancedWaveformWindow}},
+};
+
+const bool kRegistered = (RegisterPageBenchmarks(kPages), true);
+
+}  // namespace
