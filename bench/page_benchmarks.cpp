@@ -10,9 +10,20 @@
 #include "bench_support.h"
 #include "controls.h"
 #include "script_session.h"
+#include "vector_state.h"
 #include "waveform_windows/waveform_window.h"
 
 namespace {
+
+// Every benchmark starts with the wide vector registers clean, as the program's routines and
+// curve drawing do; otherwise whichever benchmark ran before decides how fast plain SSE code runs.
+void CleanVectorState(const benchmark::State&) {
+  ClearUpperVectorState();
+}
+
+benchmark::internal::Benchmark* StartsClean(benchmark::internal::Benchmark* benchmark) {
+  return benchmark->Setup(CleanVectorState);
+}
 
 std::vector<const char*> Named(std::span<const char* const> names) {
   std::vector<const char*> named;
@@ -130,19 +141,20 @@ void WindowRepaintFloor(benchmark::State& state, WaveformWindow& window) {
 
 void RegisterWindow(const WaveformWindowRun& window) {
   const std::string name = window.name;
-  benchmark::RegisterBenchmark((name + "Repaint").c_str(), [&window](benchmark::State& state) {
-    WindowRepaint(state, window.filled());
-  });
-  benchmark::RegisterBenchmark((name + "RepaintFloor").c_str(), [&window](benchmark::State& state) {
-    WindowRepaintFloor(state, window.filled());
-  });
+  StartsClean(benchmark::RegisterBenchmark(
+      (name + "Repaint").c_str(),
+      [&window](benchmark::State& state) { WindowRepaint(state, window.filled()); }));
+  StartsClean(benchmark::RegisterBenchmark(
+      (name + "RepaintFloor").c_str(),
+      [&window](benchmark::State& state) { WindowRepaintFloor(state, window.filled()); }));
 }
 
 void RegisterRun(const std::string& page, const PageRun& run) {
   const std::string named = page + run.name;
   const std::string arithmetic = *run.name ? "" : "Arithmetic";
   const auto add = [&run](const std::string& name, auto&& benchmark) {
-    benchmark::RegisterBenchmark((name + run.argument).c_str(), benchmark)->Unit(run.unit);
+    StartsClean(benchmark::RegisterBenchmark((name + run.argument).c_str(), benchmark))
+        ->Unit(run.unit);
   };
   add("Calc" + named + arithmetic, [&run](benchmark::State& state) { Arithmetic(state, run); });
   add("Calc" + named + "Floor", run.arithmeticFloor);
@@ -158,12 +170,12 @@ void RegisterPageBenchmarks(std::span<const BenchedPage> pages) {
     for (const PageClick& click : page.clicks) {
       if (!click.spinner) continue;
       const std::string name = std::string(page.name) + click.name + "ClickToRepaint";
-      benchmark::RegisterBenchmark(name.c_str(), [&click](benchmark::State& state) {
+      StartsClean(benchmark::RegisterBenchmark(name.c_str(), [&click](benchmark::State& state) {
         ClickToRepaint(state, click);
-      })->Unit(benchmark::kMillisecond);
+      }))->Unit(benchmark::kMillisecond);
     }
     for (const PageBenchmark& own : page.own)
-      benchmark::RegisterBenchmark(own.name, own.run)->Unit(own.unit);
+      StartsClean(benchmark::RegisterBenchmark(own.name, own.run))->Unit(own.unit);
     if (page.window.name) RegisterWindow(page.window);
   }
 }
