@@ -111,6 +111,10 @@ inline ScaledSine ScaledSineAgainstLevel(double scale, long double x, double lev
     const long double margin = 4 * std::fabs(scale) * sine->error;
     if (clearOfTheMiddle && normal && std::fabs(product - level) > margin)
       return {static_cast<double>(product), product > level};
+    // A zero amplitude (the page's first state) gives a zero whose sign is the sine's, which the
+    // bound tells wherever the sine is clear of zero: no point need go to sinl.
+    if (scale == 0 && std::fabs(sine->value) > sine->error)
+      return {static_cast<double>(product), product > level};
   }
   const long double product = scale * Sine(x);
   return {static_cast<double>(product), product > level};

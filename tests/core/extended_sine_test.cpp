@@ -54,7 +54,8 @@ TEST(ExtendedSine, ScaledSineMatchesTheLibraryBitForBit) {
   struct Case {
     double scale, level;
   };
-  const Case cases[] = {{0, 0}, {5, 0}, {999, 998}, {999, 999}, {1, 0.5}, {-3, -1}, {10, 5}};
+  const Case cases[] = {{0, 0},     {-0.0, 0}, {0, -1},  {5, 0}, {999, 998},
+                        {999, 999}, {1, 0.5},  {-3, -1}, {10, 5}};
   for (const Case& c : cases) {
     for (const long double x : Arguments()) {
       const long double product = c.scale * sinl(x);
