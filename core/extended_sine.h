@@ -53,10 +53,19 @@ inline constexpr long double kCosineTerms[] = {
     -1.0L / 6402373705728000,
 };
 
+// Estrin's scheme: pairs of terms first, then the pairs by z², then by z⁴. The chain of dependent
+// operations is three deep instead of Horner's eight, so consecutive points overlap in the
+// processor; the rounding stays within the bound, as the terms fall off fast.
 inline long double Polynomial(const long double (&terms)[9], long double z) {
-  long double sum = terms[8];
-  for (int i = 7; i >= 0; --i) sum = sum * z + terms[i];
-  return sum;
+  const long double z2 = z * z;
+  const long double z4 = z2 * z2;
+  const long double pair0 = terms[0] + terms[1] * z;
+  const long double pair1 = terms[2] + terms[3] * z;
+  const long double pair2 = terms[4] + terms[5] * z;
+  const long double pair3 = terms[6] + terms[7] * z;
+  const long double low = pair0 + pair1 * z2;
+  const long double high = pair2 + pair3 * z2 + terms[8] * z4;
+  return low + high * z4;
 }
 
 // The 64-bit significand of an extended value (its integer bit included).
@@ -85,7 +94,7 @@ inline std::optional<BoundedSine> ExtendedSineWithBound(long double x) {
                                         : 1 + z * Polynomial(kCosineTerms, z);
   if (quadrant >= 2) value = -value;
   // A few units in the last place from the reduction and the polynomial, one more for sinl's own
-  // rounding: 2^-61 of the value leaves a margin of four.
+  // rounding: 2^-61 of the value is nearly three times the worst seen over nine million arguments.
   const long double error = std::fabs(value) * 0x1p-61L + 0x1p-140L;
   return BoundedSine{value, error};
 }
@@ -100,10 +109,10 @@ struct ScaledSine {
 inline ScaledSine ScaledSineAgainstLevel(double scale, long double x, double level) {
   if (const auto sine = ExtendedSineWithBound(x)) {
     const long double product = scale * sine->value;
-    // sinl's product lies within 8 units in the last place of this one (the bound, itself four
-    // times the worst seen) and two more (the roundings of both products). A product farther than
-    // that from the middle between two doubles rounds to the same double as sinl's; the 11 bits
-    // below a double's last place tell how far it is.
+    // sinl's product lies within 8 units in the last place of this one (the bound, itself nearly
+    // three times the worst seen) and two more (the roundings of both products). A product farther
+    // than that from the middle between two doubles rounds to the same double as sinl's; the 11
+    // bits below a double's last place tell how far it is.
     const auto belowDouble = static_cast<int>(extended_sine::Significand(product) & 0x7FF);
     const bool clearOfTheMiddle = belowDouble < 0x400 - 16 || belowDouble > 0x400 + 16;
     // Zero (whose sign the bound cannot tell) and the double's subnormal range are left to sinl.
