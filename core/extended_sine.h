@@ -78,7 +78,7 @@ inline std::uint64_t Significand(long double value) {
 }  // namespace extended_sine
 
 // For |x| up to a million; beyond that nothing, and sinl is the one to call.
-inline std::optional<BoundedSine> ExtendedSineWithBound(long double x) {
+[[gnu::always_inline]] inline std::optional<BoundedSine> ExtendedSineWithBound(long double x) {
   using namespace extended_sine;
   if (!(std::fabs(x) <= kLargestReduced)) return std::nullopt;
   const long double shifted = x * kTwoOverPi + kRoundingShift;
@@ -106,7 +106,8 @@ struct ScaledSine {
   bool above;
 };
 
-inline ScaledSine ScaledSineAgainstLevel(double scale, long double x, double level) {
+[[gnu::always_inline]] inline ScaledSine ScaledSineAgainstLevel(double scale, long double x,
+                                                                double level) {
   if (const auto sine = ExtendedSineWithBound(x)) {
     const long double product = scale * sine->value;
     // sinl's product lies within 8 units in the last place of this one (the bound, itself nearly
