@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "fault_explanation.h"
 #include "fonts.h"
 #include "pages/page_table.h"
 
@@ -15,9 +16,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window) {
                  Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
   setFont(DefaultFont());
-  context_.SetFaultReporter([this](const QString& text) {
-    QMessageBox::critical(this, QString::fromUtf8("Ошибка"), text);
-  });
+  context_.SetFaultReporter([this](const QString& text) { ShowFault(text); });
 
   ControlRegistry& controls = context_.Controls();
   tabs_ = new PageControl(this);
@@ -35,6 +34,17 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window) {
 }
 
 MainWindow::~MainWindow() = default;
+
+// The platform's standard text as it stands, and beneath it what went wrong in the student's words.
+// Centred on this window, which is shown first when a setup opened at start faults.
+void MainWindow::ShowFault(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Ошибка"), text, QMessageBox::Ok, this);
+  box.setObjectName("faultMessage");
+  const std::string_view explanation = FaultExplanation(text.toStdString());
+  box.setInformativeText(
+      QString::fromUtf8(explanation.data(), static_cast<qsizetype>(explanation.size())));
+  box.exec();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();

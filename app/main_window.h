@@ -36,6 +36,8 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void ShowFault(const QString& text);
+
   PageContext context_;
   PageControl* tabs_;
   std::vector<std::unique_ptr<CircuitPage>> pages_;

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QTimer>
 
 #include "controls.h"
 #include "main_window.h"
@@ -73,6 +74,10 @@ bool MainWindowFiles::OpenShowingRefusal(const QString& path) {
     QMessageBox::warning(&form_, QString::fromUtf8("Настройка не открыта"), *refusal);
   }
   return !refusal;
+}
+
+void MainWindowFiles::OpenOnceShown(const QString& path) {
+  QTimer::singleShot(0, this, [this, path] { OpenShowingRefusal(path); });
 }
 
 void MainWindowFiles::AskAndSave() {

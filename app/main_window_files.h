@@ -17,6 +17,9 @@ class MainWindowFiles : public QObject {
   WindowSetup& Setup() { return setup_; }
   // Opens a setup, showing a refusal in a message box. Gives whether it opened.
   bool OpenShowingRefusal(const QString& path);
+  // The same once the event loop runs, for a setup named on the command line: the window is up
+  // first, so that a refusal or a fault shows its message centred over it.
+  void OpenOnceShown(const QString& path);
 
   void AskAndSave();
   void AskAndOpen();

@@ -7,7 +7,11 @@ PageContext::PageContext() : faultReporter_([](const QString&) {}) {}
 
 bool PageContext::RunRoutine(const char* name, const std::function<void()>& routine) {
   ++routineCalls_[name];
-  const auto fault = RunGuarded(routine);
+  return RunHandler(routine);
+}
+
+bool PageContext::RunHandler(const std::function<void()>& handler) {
+  const auto fault = RunGuarded(handler);
   if (fault) Report(*fault);
   return !fault;
 }

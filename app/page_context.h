@@ -25,6 +25,9 @@ class PageContext {
   // routine; its message is shown (or recorded in a scripted session) and the program goes on.
   // Gives false when the routine ended by a fault.
   bool RunRoutine(const char* name, const std::function<void()>& routine);
+  // Runs a handler's own steps under the same guard and report, not counted as a routine call.
+  // Gives false when it ended by a fault.
+  bool RunHandler(const std::function<void()>& handler);
   const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
   void SetFaultReporter(std::function<void(const QString&)> reporter) {
     faultReporter_ = std::move(reporter);

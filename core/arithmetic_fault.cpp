@@ -4,7 +4,27 @@
 
 #include "vector_state.h"
 
+namespace {
+
+thread_local int guardDepth = 0;
+
+// Counts the guards open on this thread for as long as one runs, however it ends.
+class GuardDepth {
+ public:
+  GuardDepth() { ++guardDepth; }
+  ~GuardDepth() { --guardDepth; }
+  GuardDepth(const GuardDepth&) = delete;
+  GuardDepth& operator=(const GuardDepth&) = delete;
+};
+
+}  // namespace
+
+bool InsideArithmeticGuard() {
+  return guardDepth > 0;
+}
+
 void ThrowOnArithmeticFault() {
+  if (guardDepth == 0) return;
   const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   if (raised == 0) return;
   std::feclearexcept(FE_ALL_EXCEPT);
@@ -18,14 +38,23 @@ void ThrowOnArithmeticFault() {
 
 std::optional<std::string> RunGuarded(const std::function<void()>& routine) {
   ClearUpperVectorState();
+  // An enclosing guard's flags are its own, kept aside while this one runs.
+  const bool nested = InsideArithmeticGuard();
+  std::fexcept_t enclosing{};
+  if (nested) std::fegetexceptflag(&enclosing, FE_ALL_EXCEPT);
   std::feclearexcept(FE_ALL_EXCEPT);
-  try {
-    routine();
-    ThrowOnArithmeticFault();
-  } catch (const ArithmeticFault& fault) {
-    return std::string(fault.what());
-  } catch (const PointBudgetExceeded&) {
+  std::optional<std::string> fault;
+  {
+    const GuardDepth open;
+    try {
+      routine();
+      ThrowOnArithmeticFault();
+    } catch (const ArithmeticFault& raised) {
+      fault = raised.what();
+    } catch (const PointBudgetExceeded&) {
+    }
   }
   std::feclearexcept(FE_ALL_EXCEPT);
-  return std::nullopt;
+  if (nested) std::fesetexceptflag(&enclosing, FE_ALL_EXCEPT);
+  return fault;
 }

@@ -23,9 +23,15 @@ class PointBudgetExceeded : public std::exception {
   const char* what() const noexcept override { return "point budget exceeded"; }
 };
 
-// Throws ArithmeticFault when a fault flag is raised since the guard began.
+// Throws ArithmeticFault when a fault flag was raised since the innermost guard began. Outside a
+// guard it does nothing: the flags then belong to whatever code ran last (a file dialog, a font or
+// image library, Qt itself), and a fault is only what a guarded routine raised.
 void ThrowOnArithmeticFault();
 
+// Whether a guarded routine is running on this thread.
+bool InsideArithmeticGuard();
+
 // Runs a routine with clear fault flags. Gives the fault's text when the routine faulted,
-// nothing when it ended normally or was refused by the point budget.
+// nothing when it ended normally or was refused by the point budget. Guards nest: an inner one
+// keeps its faults to itself, and the outer one goes on with clear flags.
 std::optional<std::string> RunGuarded(const std::function<void()>& routine);

@@ -5,13 +5,14 @@
 #include <iostream>
 
 #include "application.h"
+#include "guarded_application.h"
 #include "script_session.h"
 
 // Scripted sessions: builds the real windows on Qt's offscreen platform and plays a script of user
 // actions through real input events. Reads the file named as its argument, or standard input.
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  GuardedApplication app(argc, argv);
   PrepareApplicationLook();
 
   QFile input;

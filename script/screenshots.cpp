@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "application.h"
+#include "guarded_application.h"
 #include "script_session.h"
 
 // Writes a PNG of every page of the main window, and of each waveform window that is shown, into
 // the folder given. A script, if given, is played first (a few clicks make the curves appear).
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  GuardedApplication app(argc, argv);
   PrepareApplicationLook();
   if (argc < 2 || argc > 3) {
     std::cerr << "usage: opamp-lab-screenshots FOLDER [SCRIPT]\n";

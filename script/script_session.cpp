@@ -10,6 +10,7 @@
 
 #include "chart.h"
 #include "controls.h"
+#include "guarded_application.h"
 #include "lab_script_verbs.h"
 
 namespace {
@@ -72,6 +73,14 @@ ScriptSession::ScriptSession(Application& windows, std::ostream& out)
   // Counts and sizes are written without a locale's digit grouping, whatever the caller set.
   out_.imbue(std::locale::classic());
   windows_.mainWindow->Context().SetFaultReporter([this](const QString& text) { faults_ << text; });
+  // Anything else that would have shown a message is recorded beside the faults.
+  if (auto* application = GuardedApplication::Instance()) {
+    application->SetErrorReporter([this](const QString& text) { faults_ << text; });
+  }
+}
+
+ScriptSession::~ScriptSession() {
+  if (auto* application = GuardedApplication::Instance()) application->SetErrorReporter({});
 }
 
 QWidget* ScriptSession::Control(const QString& name) const {

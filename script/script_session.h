@@ -15,6 +15,9 @@
 class ScriptSession {
  public:
   explicit ScriptSession(Application& windows, std::ostream& out);
+  ~ScriptSession();
+  ScriptSession(const ScriptSession&) = delete;
+  ScriptSession& operator=(const ScriptSession&) = delete;
 
   // Reads and checks a whole script. On the first line it cannot read, gives its message.
   std::optional<QString> Parse(const QString& script, std::vector<ScriptCommand>& commands) const;

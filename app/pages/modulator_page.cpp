@@ -53,11 +53,16 @@ void ModulatorPage::OnScaleClicked() {
 }
 
 // Refills the enlarged window with the waveform for the fields of this moment and brings it up. A
-// cut-off field the routine would refuse opens nothing; later changes on the page leave the
-// window as it is until the next double-click.
+// cut-off field the routine would refuse opens nothing, and one beyond the double range ends the
+// handler with the overflow fault of its conversion; later changes on the page leave the window as
+// it is until the next double-click.
 void ModulatorPage::OnWaveformDoubleClicked() {
-  const ParsedReal cutoff = ParseField(*shared_.cutoffVoltage);
-  if (cutoff.code != 0 || !(cutoff.value > 0)) return;
+  bool cutoffAccepted = false;
+  const bool clean = context_.RunHandler([&] {
+    const ParsedReal cutoff = ParseField(*shared_.cutoffVoltage);
+    cutoffAccepted = cutoff.code == 0 && cutoff.value > 0;
+  });
+  if (!clean || !cutoffAccepted) return;
   if (!Calculate(1)) return;
   context_.OpenWaveformWindow(window_, [this](Series& curve) { AddWaveform(curve); });
 }

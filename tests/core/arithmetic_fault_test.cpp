@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +61,57 @@ TEST(ArithmeticFault, UnderflowAndCleanRunsAreSilent) {
   volatile double tiny = 1e-300;
   EXPECT_EQ(RunGuarded([&] { (void)(tiny * tiny); }), std::nullopt);
   EXPECT_EQ(RunGuarded([] {}), std::nullopt);
+}
+
+// Flags another library left raised, one at a time and all together.
+const int kForeignFlags[] = {FE_DIVBYZERO, FE_INVALID, FE_OVERFLOW,
+                             FE_UNDERFLOW, FE_INEXACT, FE_ALL_EXCEPT};
+
+TEST(ArithmeticFault, ForeignFlagsOutsideAGuardNeverThrow) {
+  for (const int flags : kForeignFlags) {
+    Series series("s", {});
+    series.AddXY(0, 1);
+    std::feraiseexcept(flags);
+    EXPECT_NO_THROW(series.Clear()) << flags;
+    EXPECT_NO_THROW(series.AddXY(1, 2)) << flags;
+    EXPECT_NO_THROW(ThrowOnArithmeticFault()) << flags;
+    EXPECT_EQ(series.Count(), 1u);
+    std::feclearexcept(FE_ALL_EXCEPT);
+  }
+}
+
+TEST(ArithmeticFault, ForeignFlagsBeforeAGuardAreNoFault) {
+  for (const int flags : kForeignFlags) {
+    Series series("s", {});
+    std::feraiseexcept(flags);
+    const auto fault = RunGuarded([&] {
+      series.Clear();
+      series.AddXY(0, 1);
+    });
+    EXPECT_EQ(fault, std::nullopt) << flags;
+    EXPECT_EQ(series.Count(), 1u) << flags;
+    EXPECT_FALSE(InsideArithmeticGuard());
+  }
+}
+
+TEST(ArithmeticFault, NestedGuardKeepsItsFaultAndLeavesTheOuterOnes) {
+  volatile double zero = 0;
+  volatile double result = 0;
+  std::optional<std::string> inner;
+  bool reachedAfterInner = false;
+  const auto outer = RunGuarded([&] {
+    result = 1e308 * (10 + zero);
+    inner = RunGuarded([&] { result = 1 / zero; });
+    reachedAfterInner = true;
+    ThrowOnArithmeticFault();
+  });
+  EXPECT_EQ(inner, "Floating point division by zero");
+  EXPECT_TRUE(reachedAfterInner);
+  EXPECT_EQ(outer, "Floating point overflow");
+
+  const auto clean = RunGuarded([&] { inner = RunGuarded([&] { result = zero / zero; }); });
+  EXPECT_EQ(inner, "Invalid floating point operation");
+  EXPECT_EQ(clean, std::nullopt);
 }
 
 }  // namespace

@@ -222,10 +222,11 @@ TEST_F(WaveformWindowTest, CutOffBeyondTheDoubleRangeOpensNothing) {
   // The last keystroke makes the text overflow; the routine faults before clearing anything.
   EXPECT_EQ(TakeOutput(), "faults 1\nfault \"Floating point overflow\"\n");
   const int calls = Calls("CalcBalancedModulator");
+  // The double-click's own conversion of the cut-off faults and ends it before the routine.
   DoubleClick(kBalanced);
   Play("faults");
   EXPECT_EQ(TakeOutput(), "faults 1\nfault \"Floating point overflow\"\n");
-  EXPECT_EQ(Calls("CalcBalancedModulator"), calls + 1);
+  EXPECT_EQ(Calls("CalcBalancedModulator"), calls);
   EXPECT_FALSE(Window(kBalanced).isVisible());
 }
 

@@ -1,9 +1,10 @@
 // A seeded random walk of user actions over every page and both waveform windows: spinner clicks
 // and holds, arrow keys, nasty texts typed and pasted into every editable field, page switches,
-// buttons and double-clicks. Fails on a crash (and, in the sanitizer build, on any report), on an
-// action that takes more than one second of processor time, or on a fault message no routine can
-// raise. After each tenth of
-// the walk it prints its pace and memory, so that growth over a long walk shows.
+// buttons and double-clicks; and what a person does beside them: Qt's real file dialogs, the
+// chart menu, and floating-point flags left raised by foreign code. Fails on a crash (and, in the
+// sanitizer build, on any report), on an action that takes more than one second of processor time,
+// or on a fault message no routine can raise. After each tenth of the walk it prints its pace and
+// memory, so that growth over a long walk shows.
 #include <malloc.h>
 #include <time.h>
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -27,6 +29,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "application.h"
 #include "chart.h"
 #include "controls.h"
+#include "guarded_application.h"
+#include "person_actions.h"
 #include "script_session.h"
 
 namespace {
@@ -213,31 +217,49 @@ struct Slowest {
   QString action;
 };
 
-// Runs one action and notes its time. False when the walk made a line the session refuses or the
-// action took more than a second of processor time.
-bool RunTimed(ScriptSession& session, const QString& single, int step, Slowest& slowest) {
-  std::vector<ScriptCommand> commands;
-  if (const auto error = session.Parse(single, commands)) {
-    std::fprintf(stderr, "soak made a bad line: %s\n", qPrintable(*error));
-    return false;
-  }
+// Runs one action and notes its time. False when it took more than a second of processor time.
+bool RunTimed(const std::function<QString()>& action, int step, Slowest& slowest) {
   QElapsedTimer timer;
   timer.start();
   const double processorStart = ProcessorSeconds();
-  session.Run(commands);
+  const QString said = action();
   const double seconds = ProcessorSeconds() - processorStart;
   const double onTheClock = timer.nsecsElapsed() / 1e9;
   slowest.onTheClock = std::max(slowest.onTheClock, onTheClock);
   if (seconds > slowest.seconds) {
     slowest.seconds = seconds;
-    slowest.action = single.left(60);
+    slowest.action = said.left(60);
   }
   if (seconds > 1.0) {
     std::fprintf(stderr, "action %d took %.2f s of processor time: %s\n", step, seconds,
-                 qPrintable(single.left(60)));
+                 qPrintable(said.left(60)));
     return false;
   }
   return true;
+}
+
+// One script line as a timed action. False also when the walk made a line the session refuses.
+bool RunTimedLine(ScriptSession& session, const QString& single, int step, Slowest& slowest) {
+  std::vector<ScriptCommand> commands;
+  if (const auto error = session.Parse(single, commands)) {
+    std::fprintf(stderr, "soak made a bad line: %s\n", qPrintable(*error));
+    return false;
+  }
+  return RunTimed(
+      [&] {
+        session.Run(commands);
+        return single;
+      },
+      step, slowest);
+}
+
+// A message box that opened beside the fault messages fails the walk.
+bool NoUnexpectedMessages(PersonActions& person) {
+  const QStringList messages = person.TakeUnexpectedMessages();
+  for (const QString& message : messages) {
+    std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(message));
+  }
+  return messages.isEmpty();
 }
 
 // Pace and memory so far, in a form tools/soak-campaign.sh reads.
@@ -257,7 +279,7 @@ void PrintPace(const QByteArray& label, int done, const QElapsedTimer& walk, App
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  GuardedApplication app(argc, argv);
   PrepareApplicationLook();
   // The figures printed below are read by the campaign script, whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
@@ -271,6 +293,12 @@ int main(int argc, char* argv[]) {
   ScriptSession session(windows, output);
   const Controls controls = Collect(windows);
   std::mt19937 random(seed);
+  // A stream of its own for the person's actions, so that the fields' and spinners' walk of a
+  // seed stays the one it always was.
+  std::mt19937 personRandom(seed ^ 0x9e3779b9u);
+  PersonActions person(windows);
+  // One action in twenty is one of the person's, before the walk's own.
+  constexpr int kPersonActionsInHundred = 5;
 
   Slowest slowest;
   int shown = 0;
@@ -278,8 +306,12 @@ int main(int argc, char* argv[]) {
   QElapsedTimer walk;
   walk.start();
   for (int step = 0; step < actions; ++step) {
+    if (std::uniform_int_distribution<int>(0, 99)(personRandom) < kPersonActionsInHundred) {
+      if (!RunTimed([&] { return person.RunOne(personRandom); }, step, slowest)) return 1;
+      if (!NoUnexpectedMessages(person)) return 1;
+    }
     for (const QString& single : SingleActions(RandomAction(controls, random))) {
-      if (!RunTimed(session, single, step, slowest)) return 1;
+      if (!RunTimedLine(session, single, step, slowest)) return 1;
     }
     // After each tenth of the walk, and every thousand actions for a walk too long to wait for.
     const bool tenth =
@@ -293,7 +325,7 @@ int main(int argc, char* argv[]) {
       ++nextTenth;
   }
 
-  if (!OnlyStandardFaults(session, output, shown)) return 1;
+  if (!OnlyStandardFaults(session, output, shown) || !NoUnexpectedMessages(person)) return 1;
   std::printf(
       "soak seed %u: %d actions, %d fault messages, slowest %.3f s of processor time (%s), "
       "slowest on the clock %.3f s\n",

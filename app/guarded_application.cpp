@@ -1,0 +1,43 @@
+#include "guarded_application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    Report(error.what());
+  } catch (...) {
+    Report("");
+  }
+  return false;
+}
+
+void GuardedApplication::SetErrorReporter(std::function<void(const QString&)> reporter) {
+  reporter_ = std::move(reporter);
+}
+
+GuardedApplication* GuardedApplication::Instance() {
+  return dynamic_cast<GuardedApplication*>(QCoreApplication::instance());
+}
+
+QString GuardedApplication::ErrorMessage(const char* what) {
+  QString message = QString::fromUtf8(
+      "Непредвиденная ошибка: действие не выполнено до конца. Программа продолжает работу.");
+  if (what && *what) message += QString::fromUtf8("\n(%1)").arg(QString::fromLocal8Bit(what));
+  return message;
+}
+
+void GuardedApplication::Report(const char* what) {
+  const QString message = ErrorMessage(what);
+  if (reporter_) {
+    reporter_(message);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Ошибка"), message, QMessageBox::Ok,
+                  activeWindow());
+  box.exec();
+}

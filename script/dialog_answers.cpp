@@ -1,0 +1,67 @@
+#include "dialog_answers.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+constexpr int kLookEveryMs = 5;
+constexpr int kLooksBeforeGivingUp = 1000;
+
+}  // namespace
+
+DialogAnswer::~DialogAnswer() {
+  if (look_) look_->deleteLater();
+}
+
+DialogAnswer AnswerNextModal(std::function<bool(QWidget&)> answer) {
+  auto* look = new QTimer(qApp);
+  auto answered = std::make_shared<bool>(false);
+  auto looks = std::make_shared<int>(0);
+  QObject::connect(look, &QTimer::timeout, look,
+                   [look, looks, answered, answer = std::move(answer)] {
+                     QWidget* modal = QApplication::activeModalWidget();
+                     const bool shown = modal && modal->isVisible();
+                     if (shown) look->stop();
+                     if (shown && answer(*modal)) {
+                       *answered = true;
+                       look->deleteLater();
+                       return;
+                     }
+                     if (++*looks >= kLooksBeforeGivingUp) {
+                       look->deleteLater();
+                       return;
+                     }
+                     look->start(kLookEveryMs);
+                   });
+  look->start(kLookEveryMs);
+  return DialogAnswer(look, answered);
+}
+
+void AcceptWithPath(QFileDialog& dialog, const QString& path) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  if (!name) {
+    dialog.reject();
+    return;
+  }
+  // Set whole rather than typed key by key: typing opens the name completer's list, which would
+  // take the Enter for itself.
+  name->setFocus();
+  name->setText(path);
+  QTest::keyClick(name, Qt::Key_Return);
+}
+
+void PressEscape(QWidget& dialog) {
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+bool ClickMenuEntry(QMenu& menu, const char* entry) {
+  QAction* action = menu.findChild<QAction*>(entry);
+  if (!action || !action->isEnabled() || !action->isVisible() || !menu.isVisible()) return false;
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+  return true;
+}
