@@ -187,6 +187,17 @@ void Chart::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onDblClick_) onDblClick_();
 }
 
+// Enter on a focused chart does what a double-click on it does, for a student without a mouse.
+void Chart::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const auto modifiers = event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  if (enter && modifiers == Qt::NoModifier && onDblClick_) {
+    onDblClick_();
+    return;
+  }
+  QCustomPlot::keyPressEvent(event);
+}
+
 // The wheel is left alone: the page around the chart does not scroll either.
 void Chart::wheelEvent(QWheelEvent* event) {
   event->ignore();
