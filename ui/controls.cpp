@@ -156,7 +156,7 @@ void UpDown::TakeBack(int from, Arrow arrow) {
 
 void UpDown::NoteStep(int from, Arrow arrow) {
   if (MaskEdit* field = SteppedField())
-    field->Undo().NoteStep([this, from, arrow] { TakeBack(from, arrow); });
+    field->UndoLevel().NoteStep([this, from, arrow] { TakeBack(from, arrow); });
 }
 
 void UpDown::focusInEvent(QFocusEvent* event) {
@@ -173,7 +173,7 @@ void UpDown::focusOutEvent(QFocusEvent* event) {
 
 void UpDown::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Undo) && SteppedField()) {
-    SteppedField()->Undo().Undo();
+    SteppedField()->UndoLevel().Undo();
     return;
   }
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
@@ -209,7 +209,8 @@ void Label::KeepClearOf(int x) {
   QFont tightened = font();
   for (double spacing = 0; spacing >= kTightest; spacing -= 0.25) {
     tightened.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    if (QFontMetrics(tightened).tightBoundingRect(text()).right() < x) break;
+    if (QFontMetrics(tightened).tightBoundingRect(text()).right() + std::max(0, indent()) < x)
+      break;
   }
   setFont(tightened);
   adjustSize();

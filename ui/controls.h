@@ -24,7 +24,7 @@ class MaskEdit : public QLineEdit {
   void SetText(const QString& text);
   void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
   void SetSpinner(UpDown* spinner) { spinner_ = spinner; }
-  FieldUndo& Undo() const { return *undo_; }
+  FieldUndo& UndoLevel() const { return *undo_; }
 
   // Why the page's routine refused this field's value, shown as a red frame, in the tooltip and
   // to a screen reader; an empty hint takes the mark away.

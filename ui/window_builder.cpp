@@ -95,8 +95,9 @@ void SetTabOrder(std::span<const char* const> names, const ControlRegistry& regi
   }
 }
 
-// A label's caption keeps one clear pixel before the first field, spinner or button to its right
-// on its line.
+// A label's caption keeps one clear pixel from the fields, spinners and buttons on its line: it
+// starts a pixel in where a control ends just at its left edge, and is set closer where the
+// first control to its right would otherwise touch it.
 void KeepLabelsClear(QWidget* sheet) {
   const QList<QWidget*> beside = sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (Label* label : sheet->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
@@ -107,7 +108,9 @@ void KeepLabelsClear(QWidget* sheet) {
       const QRect box = control->geometry();
       const bool sameLine =
           box.top() <= label->geometry().bottom() && box.bottom() >= label->geometry().top();
-      if (input && sameLine && box.left() > label->x()) right = std::min(right, box.left());
+      if (!input || !sameLine) continue;
+      if (box.left() > label->x()) right = std::min(right, box.left());
+      if (box.left() < label->x() && box.right() + 1 >= label->x()) label->setIndent(1);
     }
     if (right != std::numeric_limits<int>::max()) label->KeepClearOf(right - label->x() - 1);
   }
