@@ -7,9 +7,9 @@
 
 #include "chart.h"
 #include "chart_export.h"
+#include "control_vectors.h"
 #include "controls.h"
 #include "page_control.h"
-#include "spinner_vectors.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ QSize PageSize(const TabSheet& page) {
 }
 
 // Draws the page at the painter's origin, one window pixel a painter unit. For a vector device the
-// schematics and spinners are drawn as lines and text; a picture in pixels gets them drawn afresh
-// at its own scale.
+// schematics, spinners and buttons are drawn as lines and text; a picture in pixels gets them drawn
+// afresh at its own scale.
 bool DrawPage(TabSheet& page, QPaintDevice& device, double scale, bool vectors) {
   QCPPainter painter;
   if (!painter.begin(&device)) return false;
@@ -41,6 +41,8 @@ bool DrawPage(TabSheet& page, QPaintDevice& device, double scale, bool vectors) 
       image->DrawForPagePicture(painter, scale, vectors);
     } else if (auto* spinner = dynamic_cast<UpDown*>(child); spinner && vectors) {
       DrawSpinnerVectors(painter, *spinner);
+    } else if (auto* button = dynamic_cast<BitBtn*>(child); button && vectors) {
+      DrawButtonVectors(painter, *button);
     } else {
       child->render(&painter, QPoint(), QRegion(),
                     QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -15,7 +15,8 @@ namespace {
 
 class PageVectorsTest : public PageTest {
  protected:
-  // "Сохранить страницу…" from the chart's menu, the file named in the dialog as a student would.
+  // "Сохранить страницу…" from the chart's menu, the file named in the dialog as a student would;
+  // a new name each time, so that no question about overwriting comes up.
   QByteArray SavePageThroughMenu(const char* chart, const QString& name) {
     const QString path = folder_.filePath(name);
     QTimer answer;
@@ -51,11 +52,11 @@ TEST_F(PageVectorsTest, SvgAndPdfPagesHoldNoBitmap) {
   for (const auto& page : pages) {
     SCOPED_TRACE(page.chart);
     Play(page.show);
-    const QByteArray svg = SavePageThroughMenu(page.chart, "page.svg");
+    const QByteArray svg = SavePageThroughMenu(page.chart, QString(page.chart) + ".svg");
     ASSERT_GT(svg.size(), 5000);
     EXPECT_FALSE(svg.contains("<image")) << "a bitmap in the SVG";
     EXPECT_TRUE(svg.contains("<path")) << "the schematic's lines";
-    const QByteArray pdf = SavePageThroughMenu(page.chart, "page.pdf");
+    const QByteArray pdf = SavePageThroughMenu(page.chart, QString(page.chart) + ".pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_FALSE(pdf.contains("/Subtype /Image")) << "a bitmap in the PDF";
   }

@@ -1,4 +1,4 @@
-#include "spinner_vectors.h"
+#include "control_vectors.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -44,5 +44,15 @@ void DrawSpinnerVectors(QPainter& painter, const UpDown& spinner) {
     const auto group = button->isEnabled() ? QPalette::Active : QPalette::Disabled;
     DrawArrow(painter, box, arrow, palette.color(group, QPalette::ButtonText));
   }
+  painter.restore();
+}
+
+void DrawButtonVectors(QPainter& painter, const BitBtn& button) {
+  painter.save();
+  const QRectF box(QPointF(0, 0), QSizeF(button.size()));
+  DrawRaisedPanel(painter, box, button.palette());
+  painter.setFont(button.font());
+  painter.setPen(button.palette().color(QPalette::ButtonText));
+  painter.drawText(box, Qt::AlignCenter, button.text());
   painter.restore();
 }
