@@ -45,17 +45,6 @@ Chart::Chart(QWidget* parent, const ChartDescription& description)
 
 Chart::~Chart() = default;
 
-namespace {
-
-// Without curves the left axis shows one-digit labels and its title moves out to the chart's
-// edge; a chart placed partly left of its page would show that title cut in half, so the title
-// keeps off the hidden strip. With curves the wider labels keep it there already.
-void KeepLeftTitleOnPage(Chart& chart, bool curves) {
-  chart.yAxis->setPadding(curves ? 0 : std::max(0, -chart.x()));
-}
-
-}  // namespace
-
 void Chart::ApplyLayoutMargins() {
   const int inset = ChartInset(options_);
   setViewport(rect().adjusted(inset, inset, -inset, -inset));
@@ -71,13 +60,14 @@ void Chart::ApplyLayoutMargins() {
     axisRect()->setAutoMargins(QCP::msTop | QCP::msRight | QCP::msBottom);
     axisRect()->setMargins(QMargins(left, 0, 0, 0));
   }
-  QCPRange keys, values;
-  KeepLeftTitleOnPage(*this, AutomaticRanges(keys, values));
 }
 
-void Chart::resizeEvent(QResizeEvent* event) {
-  QCustomPlot::resizeEvent(event);
+// In place of the base class's, which lays the chart out with the whole widget as its viewport
+// and before the margins apply: an empty chart, which sees no other replot, kept that layout,
+// its left axis title at the very edge (cut in half on a chart that stands partly off its page).
+void Chart::resizeEvent(QResizeEvent*) {
   ApplyLayoutMargins();
+  replot(rpQueuedRefresh);
 }
 
 void Chart::paintEvent(QPaintEvent* event) {
@@ -130,12 +120,10 @@ void Chart::Refresh() {
   refreshPending_ = false;
   for (auto& series : series_) series->MarkSynchronized();
   QCPRange keys, values;
-  const bool curves = AutomaticRanges(keys, values);
-  if (!zoomed_ && curves) {
+  if (!zoomed_ && AutomaticRanges(keys, values)) {
     xAxis->setRange(keys);
     yAxis->setRange(values);
   }
-  KeepLeftTitleOnPage(*this, curves);
   replot(rpQueuedRefresh);
   AnnounceChartChange(*this);
 }

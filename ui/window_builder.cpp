@@ -110,7 +110,10 @@ void KeepLabelsClear(QWidget* sheet) {
           box.top() <= label->geometry().bottom() && box.bottom() >= label->geometry().top();
       if (!input || !sameLine) continue;
       if (box.left() > label->x()) right = std::min(right, box.left());
-      if (box.left() < label->x() && box.right() + 1 >= label->x()) label->setIndent(1);
+      if (box.left() < label->x() && box.right() + 1 >= label->x()) {
+        label->setIndent(1);
+        label->adjustSize();
+      }
     }
     if (right != std::numeric_limits<int>::max()) label->KeepClearOf(right - label->x() - 1);
   }

@@ -52,7 +52,7 @@ TEST_F(KeyboardWindowsTest, TheCloseButtonsFocusMarkIsWhole) {
   ASSERT_TRUE(button->hasFocus());
   const QImage picture = strip->grab().toImage();
   const QRect shown = button->geometry() & strip->rect();
-  const QRect mark = shown.adjusted(3, 3, -4, -4);
+  const QRect mark = shown.adjusted(3, 3, -3, -3);
   // Each side of the mark alternates black and background pixels along its length.
   auto blackAlong = [&](QPoint from, QPoint step, int length) {
     int black = 0;

@@ -24,11 +24,16 @@ TEST_F(LayoutDetailsTest, NoLabelTouchesTheControlBesideIt) {
     for (Label* label : page->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
       int inkLeft = picture.width();
       int inkRight = -1;
+      // The caption's own pixels: none that another control (a chart's bevel) paints.
+      auto others = [&](int x, int y) {
+        for (const QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+          if (other != label && other->isVisible() && other->geometry().contains(x, y)) return true;
+        }
+        return false;
+      };
       for (int y = label->y(); y <= label->geometry().bottom(); ++y) {
-        for (int x = label->x(); x < picture.width(); ++x) {
-          const QWidget* under = page->childAt(x, y);
-          if (under && under != label) break;
-          if (!Ink(picture.pixel(x, y), background)) continue;
+        for (int x = label->x(); x <= label->geometry().right(); ++x) {
+          if (others(x, y) || !Ink(picture.pixel(x, y), background)) continue;
           inkLeft = std::min(inkLeft, x);
           inkRight = std::max(inkRight, x);
         }
@@ -53,8 +58,8 @@ TEST_F(LayoutDetailsTest, NoLabelTouchesTheControlBesideIt) {
 // "10000" in a field narrower than its text reads from its first digit while the field has no
 // focus, and the tooltip gives the whole text.
 TEST_F(LayoutDetailsTest, ANarrowFieldShowsItsTextFromTheStart) {
-  Play("click UpDown15 up 100");
-  auto* field = Form1().Registry().Get<MaskEdit>("MaskEdit28");
+  Play("click UpDown29 up 100");
+  auto* field = Form1().Registry().Get<MaskEdit>("MaskEdit10");
   ASSERT_EQ(field->Text(), "10000");
   auto looksLikeItsStart = [field] {
     QLineEdit reference(field->parentWidget());
@@ -70,10 +75,10 @@ TEST_F(LayoutDetailsTest, ANarrowFieldShowsItsTextFromTheStart) {
   EXPECT_EQ(field->toolTip(), "10000");
   field->setFocus();
   QTest::keyClick(field, Qt::Key_End);
-  Form1().Registry().Get<QWidget>("MaskEdit29")->setFocus();
+  Form1().Registry().Get<QWidget>("MaskEdit27")->setFocus();
   QCoreApplication::processEvents();
   EXPECT_TRUE(looksLikeItsStart()) << "after the focus has left it";
-  EXPECT_TRUE(Form1().Registry().Get<MaskEdit>("MaskEdit29")->toolTip().isEmpty()) << "fits";
+  EXPECT_TRUE(Form1().Registry().Get<MaskEdit>("MaskEdit27")->toolTip().isEmpty()) << "fits";
 }
 
 // Wherever the mouse stands in the plotting area, the readout leaves the axis titles and labels

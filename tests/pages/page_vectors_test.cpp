@@ -26,7 +26,7 @@ class PageVectorsTest : public PageTest {
       if (!dialog) return;
       answer.stop();
       dialog->selectFile(path);
-      dialog->accept();
+      static_cast<QDialog*>(dialog)->accept();
     });
     answer.start();
     ChooseFromMenu(*Form1().Registry().Get<Chart>(chart), "savePage");
