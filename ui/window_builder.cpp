@@ -96,8 +96,8 @@ void SetTabOrder(std::span<const char* const> names, const ControlRegistry& regi
 }
 
 // A label's caption keeps one clear pixel from the fields, spinners and buttons on its line: it
-// starts a pixel in where a control ends just at its left edge, and is set closer where the
-// first control to its right would otherwise touch it.
+// starts that far in where a control ends at (or a pixel over) its left edge, and is set closer
+// where the first control to its right would otherwise touch it.
 void KeepLabelsClear(QWidget* sheet) {
   const QList<QWidget*> beside = sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (Label* label : sheet->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
@@ -111,7 +111,7 @@ void KeepLabelsClear(QWidget* sheet) {
       if (!input || !sameLine) continue;
       if (box.left() > label->x()) right = std::min(right, box.left());
       if (box.left() < label->x() && box.right() + 1 >= label->x()) {
-        label->setIndent(1);
+        label->setIndent(std::max(label->indent(), box.right() + 2 - label->x()));
         label->adjustSize();
       }
     }
