@@ -7,6 +7,7 @@ PageContext::PageContext() : faultReporter_([](const QString&) {}) {}
 
 bool PageContext::RunRoutine(const char* name, const std::function<void()>& routine) {
   ++routineCalls_[name];
+  const FieldRefusals::Run checks(refusals_, name);
   return RunHandler(routine);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control_registry.h"
+#include "field_refusal.h"
 #include "series.h"
 
 class WaveformWindow;
@@ -42,6 +43,7 @@ class PageContext {
   void Report(const std::string& fault);
 
   ControlRegistry controls_;
+  FieldRefusals refusals_;
   std::map<std::string, int> routineCalls_;
   std::function<void(const QString&)> faultReporter_;
   WaveformWindow* amWaveformWindow_ = nullptr;

@@ -62,9 +62,12 @@ void Chart::ApplyLayoutMargins() {
   }
 }
 
-void Chart::resizeEvent(QResizeEvent* event) {
-  QCustomPlot::resizeEvent(event);
+// In place of the base class's, which lays the chart out with the whole widget as its viewport
+// and before the margins apply: an empty chart, which sees no other replot, kept that layout,
+// its left axis title at the very edge (cut in half on a chart that stands partly off its page).
+void Chart::resizeEvent(QResizeEvent*) {
   ApplyLayoutMargins();
+  replot(rpQueuedRefresh);
 }
 
 void Chart::paintEvent(QPaintEvent* event) {
@@ -185,6 +188,17 @@ void Chart::mouseReleaseEvent(QMouseEvent* event) {
 
 void Chart::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onDblClick_) onDblClick_();
+}
+
+// Enter on a focused chart does what a double-click on it does, for a student without a mouse.
+void Chart::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const auto modifiers = event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+  if (enter && modifiers == Qt::NoModifier && onDblClick_) {
+    onDblClick_();
+    return;
+  }
+  QCustomPlot::keyPressEvent(event);
 }
 
 // The wheel is left alone: the page around the chart does not scroll either.

@@ -151,8 +151,14 @@ QRect ChartReadout::TextBox() const {
   if (corner.y() + size.height() > plotting.bottom()) {
     corner.setY(mouse.y() - kCursorGap - size.height());
   }
-  corner.setX(std::clamp(corner.x(), 0, std::max(0, width() - size.width())));
-  corner.setY(std::clamp(corner.y(), 0, std::max(0, height() - size.height())));
+  // Inside the plotting area, so the axis titles and labels stay readable; a box larger than the
+  // area keeps at least inside the chart.
+  const QRect room =
+      size.width() <= plotting.width() && size.height() <= plotting.height() ? plotting : rect();
+  corner.setX(
+      std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+  corner.setY(
+      std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
   return {corner, size};
 }
 

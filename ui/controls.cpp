@@ -3,10 +3,14 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 #include "announcements.h"
 #include "field_undo.h"
+#include "focus_mark.h"
 #include "fonts.h"
 #include "parse_real.h"
 #include "schematic_picture.h"
@@ -19,7 +23,55 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
     lastText_ = text;
     if (onChange_) onChange_();
   });
-  new FieldUndo(this);
+  connect(this, &QLineEdit::textChanged, this, &MaskEdit::UpdateToolTip);
+  undo_ = new FieldUndo(this);
+}
+
+void MaskEdit::SetRefusal(const QString& hint) {
+  if (hint == refusal_) return;
+  if (refusal_.isEmpty()) plainDescription_ = accessibleDescription();
+  refusal_ = hint;
+  QStringList description{plainDescription_, hint};
+  description.removeAll(QString());
+  setAccessibleDescription(description.join(QStringLiteral("; ")));
+  UpdateToolTip();
+  update();
+}
+
+// The text's room as the line edit lays it out: the frame's contents less its 2-pixel margins.
+bool MaskEdit::TextFits() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect room = style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                         .marginsRemoved(textMargins())
+                         .adjusted(2, 0, -2, 0);
+  return fontMetrics().horizontalAdvance(text()) <= room.width();
+}
+
+// A text wider than the field is read whole in the tooltip, below the refusal's hint if any.
+void MaskEdit::UpdateToolTip() {
+  QStringList lines{refusal_};
+  if (!TextFits()) lines << text();
+  lines.removeAll(QString());
+  setToolTip(lines.join('\n'));
+}
+
+void MaskEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  UpdateToolTip();
+}
+
+void MaskEdit::paintEvent(QPaintEvent* event) {
+  // Without the focus the field shows its text from the first character, as a narrow field
+  // would otherwise show only the digits before its cursor ("0000" for 10000).
+  if (!hasFocus() && cursorPosition() != 0) setCursorPosition(0);
+  QLineEdit::paintEvent(event);
+  if (refusal_.isEmpty()) return;
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(0xD0, 0, 0), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void MaskEdit::SetText(const QString& text) {
@@ -76,12 +128,35 @@ UpDown::UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* assoc
 void UpDown::Click(Arrow arrow) {
   if (associate_ && !associate_->isReadOnly())
     settings_.position = AdoptedPosition(settings_, associate_->Text().toStdString());
+  const int from = settings_.position;
   const auto moved = SpinnerClick(settings_, arrow);
   if (!moved) return;
   settings_.position = *moved;
   if (associate_) associate_->SetText(QString::fromStdString(PositionText(*moved)));
   if (onClick_) onClick_(arrow);
+  NoteStep(from, arrow);
   AnnounceSpinnerMove(*this);
+}
+
+// An associated spinner goes back to its exact position, also from a stop at a limit, with the
+// events of a click. A free spinner clicks its other arrow, and its handler steps the field back.
+void UpDown::TakeBack(int from, Arrow arrow) {
+  const Arrow back = arrow == Arrow::Up ? Arrow::Down : Arrow::Up;
+  if (!associate_) {
+    Click(back);
+    return;
+  }
+  const int to = settings_.position;
+  settings_.position = from;
+  associate_->SetText(QString::fromStdString(PositionText(from)));
+  if (onClick_) onClick_(back);
+  NoteStep(to, back);
+  AnnounceSpinnerMove(*this);
+}
+
+void UpDown::NoteStep(int from, Arrow arrow) {
+  if (MaskEdit* field = SteppedField())
+    field->UndoLevel().NoteStep([this, from, arrow] { TakeBack(from, arrow); });
 }
 
 void UpDown::focusInEvent(QFocusEvent* event) {
@@ -97,6 +172,10 @@ void UpDown::focusOutEvent(QFocusEvent* event) {
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo) && SteppedField()) {
+    SteppedField()->UndoLevel().Undo();
+    return;
+  }
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
     Click(event->key() == Qt::Key_Up ? Arrow::Up : Arrow::Down);
     return;
@@ -125,6 +204,18 @@ Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) 
   adjustSize();
 }
 
+void Label::KeepClearOf(int x) {
+  constexpr double kTightest = -1.5;  // pixels between letters, still easy to read
+  QFont tightened = font();
+  for (double spacing = 0; spacing >= kTightest; spacing -= 0.25) {
+    tightened.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    if (QFontMetrics(tightened).tightBoundingRect(text()).right() + std::max(0, indent()) < x)
+      break;
+  }
+  setFont(tightened);
+  adjustSize();
+}
+
 Image::Image(QWidget* parent, const QString& resource) : QWidget(parent), renderer_(resource) {}
 
 void Image::paintEvent(QPaintEvent*) {
@@ -134,6 +225,31 @@ void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setClipRect(rect());
   painter.drawImage(QPointF(0, 0), picture_);
+}
+
+// The focus mark goes round the part of the button its parent shows: a strip that cuts the
+// button's top off would cut the platform's mark too.
+void BitBtn::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(QStyle::CE_PushButton, option);
+  if (!hasFocus()) return;
+  QRect shown = rect();
+  if (parentWidget()) shown &= parentWidget()->rect().translated(-pos());
+  DrawFocusMark(painter, shown.adjusted(3, 3, -3, -3));
+}
+
+void Image::DrawForPagePicture(QPainter& painter, qreal devicePixelRatio, bool vectors) {
+  painter.save();
+  painter.setClipRect(rect(), Qt::IntersectClip);
+  if (vectors) {
+    DrawSchematicVectors(renderer_, painter);
+  } else {
+    painter.drawImage(QPointF(0, 0), SchematicPicture(renderer_, devicePixelRatio));
+  }
+  painter.restore();
 }
 
 BitBtn::BitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {

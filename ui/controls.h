@@ -11,6 +11,7 @@
 
 #include "spinner_rule.h"
 
+class FieldUndo;
 class UpDown;
 
 // One-line parameter field. Its change event fires on every edit and every write that changes
@@ -23,14 +24,28 @@ class MaskEdit : public QLineEdit {
   void SetText(const QString& text);
   void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
   void SetSpinner(UpDown* spinner) { spinner_ = spinner; }
+  FieldUndo& UndoLevel() const { return *undo_; }
+
+  // Why the page's routine refused this field's value, shown as a red frame, in the tooltip and
+  // to a screen reader; an empty hint takes the mark away.
+  void SetRefusal(const QString& hint);
+  QString Refusal() const { return refusal_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  bool TextFits() const;
+  void UpdateToolTip();
+
   std::function<void()> onChange_;
   QString lastText_;  // the text the last change event saw
   UpDown* spinner_ = nullptr;
+  FieldUndo* undo_;
+  QString refusal_;
+  QString plainDescription_;  // the accessible description without the hint
 };
 
 // Vertical up/down arrow pair stepping a whole-number position, with or without an associated
@@ -50,6 +65,8 @@ class UpDown : public QWidget {
 
   // One click on an arrow by the spinner rule.
   void Click(Arrow arrow);
+  // Takes back the last step, which went from `from` by `arrow`: the field's Ctrl+Z.
+  void TakeBack(int from, Arrow arrow);
   // Puts the position back as a setup recorded it: no write to the field, no event.
   void SetPosition(int position) { settings_.position = position; }
 
@@ -61,6 +78,8 @@ class UpDown : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void NoteStep(int from, Arrow arrow);
+
   SpinnerSettings settings_;
   MaskEdit* associate_;
   MaskEdit* steppedField_ = nullptr;
@@ -81,12 +100,21 @@ void StepFieldNumber(MaskEdit& field, Arrow arrow, double step);
 class Label : public QLabel {
  public:
   Label(QWidget* parent, const QString& caption);
+
+  // Keeps the caption's ink left of `x` (in the label's coordinates), so that it never touches
+  // the control beside it: a caption the font draws wider is set a little closer, its left
+  // edge staying where it stands.
+  void KeepClearOf(int x);
 };
 
 // A schematic picture drawn at its natural size from its top-left corner, clipped to the control.
 class Image : public QWidget {
  public:
   Image(QWidget* parent, const QString& resource);
+
+  // The picture for a picture of the page, clipped to the control: as lines and text, or drawn
+  // afresh at the picture's pixel ratio as the page shows it.
+  void DrawForPagePicture(QPainter& painter, qreal devicePixelRatio, bool vectors);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -100,6 +128,9 @@ class BitBtn : public QPushButton {
  public:
   BitBtn(QWidget* parent, const QString& caption);
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::function<void()> onClick_;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <utility>
 
 FieldUndo::FieldUndo(QLineEdit* field) : QObject(field), field_(field), current_(field->text()) {
   // Qt emits textEdited and textChanged for one edit in an order it does not promise; each
@@ -19,6 +20,7 @@ void FieldUndo::NoteChange(const QString& text) {
   current_ = text;
   available_ = false;
   undone_ = false;
+  takeBackStep_ = nullptr;
 }
 
 void FieldUndo::NoteEdit(const QString& text) {
@@ -28,6 +30,7 @@ void FieldUndo::NoteEdit(const QString& text) {
   }
   beforeEdit_ = previous_;
   available_ = true;
+  takeBackStep_ = nullptr;
   ForgetFieldHistory();
 }
 
@@ -48,6 +51,11 @@ void FieldUndo::ForgetFieldHistory() {
 }
 
 void FieldUndo::Undo() {
+  if (takeBackStep_) {
+    const auto takeBack = std::exchange(takeBackStep_, nullptr);
+    takeBack();
+    return;
+  }
   if (!available_ || field_->isReadOnly()) return;
   const bool undoing = !undone_;
   const QString text = beforeEdit_;
@@ -77,7 +85,8 @@ bool FieldUndo::eventFilter(QObject* watched, QEvent* event) {
       const bool redo = action->text().startsWith(QLineEdit::tr("&Redo"));
       if (!undo && !redo) continue;
       QObject::disconnect(action, &QAction::triggered, field_, nullptr);
-      action->setEnabled(!field_->isReadOnly() && available_ && (undo || undone_));
+      action->setEnabled((undo && takeBackStep_) ||
+                         (!field_->isReadOnly() && available_ && (undo || undone_)));
       connect(action, &QAction::triggered, this, &FieldUndo::Undo);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,8 @@
 
 #include "chart.h"
 #include "chart_export.h"
+#include "control_vectors.h"
+#include "controls.h"
 #include "page_control.h"
 
 namespace {
@@ -19,8 +21,10 @@ QSize PageSize(const TabSheet& page) {
   return page.size();
 }
 
-// Draws the page at the painter's origin, one window pixel a painter unit.
-bool DrawPage(TabSheet& page, QPaintDevice& device, double scale) {
+// Draws the page at the painter's origin, one window pixel a painter unit. For a vector device the
+// schematics, spinners and buttons are drawn as lines and text; a picture in pixels gets them drawn
+// afresh at its own scale.
+bool DrawPage(TabSheet& page, QPaintDevice& device, double scale, bool vectors) {
   QCPPainter painter;
   if (!painter.begin(&device)) return false;
   painter.setMode(QCPPainter::pmNonCosmetic);
@@ -33,6 +37,12 @@ bool DrawPage(TabSheet& page, QPaintDevice& device, double scale) {
     painter.translate(child->pos());
     if (auto* chart = dynamic_cast<Chart*>(child)) {
       chart->DrawAsShown(painter);
+    } else if (auto* image = dynamic_cast<Image*>(child)) {
+      image->DrawForPagePicture(painter, scale, vectors);
+    } else if (auto* spinner = dynamic_cast<UpDown*>(child); spinner && vectors) {
+      DrawSpinnerVectors(painter, *spinner);
+    } else if (auto* button = dynamic_cast<BitBtn*>(child); button && vectors) {
+      DrawButtonVectors(painter, *button);
     } else {
       child->render(&painter, QPoint(), QRegion(),
                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -50,7 +60,7 @@ bool SaveSvg(TabSheet& page, QIODevice& file) {
   generator.setViewBox(QRect(QPoint(), size));
   generator.setResolution(96);
   generator.setTitle(page.Caption().trimmed());
-  return DrawPage(page, generator, 1);
+  return DrawPage(page, generator, 1, true);
 }
 
 bool SavePdf(TabSheet& page, QIODevice& file) {
@@ -62,7 +72,7 @@ bool SavePdf(TabSheet& page, QIODevice& file) {
   writer.setPageMargins(QMarginsF());
   writer.setCreator(QStringLiteral("opamp-lab"));
   writer.setTitle(page.Caption().trimmed());
-  return DrawPage(page, writer, kPrintDotsPerInch / 96.0);
+  return DrawPage(page, writer, kPrintDotsPerInch / 96.0, true);
 }
 
 }  // namespace
@@ -70,7 +80,7 @@ bool SavePdf(TabSheet& page, QIODevice& file) {
 QImage PageImage(TabSheet& page, int scale) {
   QImage image(PageSize(page) * scale, QImage::Format_RGB32);
   image.fill(page.palette().window().color());
-  DrawPage(page, image, scale);
+  DrawPage(page, image, scale, false);
   return image;
 }
 
@@ -100,5 +110,5 @@ void PrintPage(TabSheet& page, QPrinter& printer) {
   const QSize size = PageSize(page);
   const double scale = std::min(paper.width() / std::max(1, size.width()),
                                 paper.height() / std::max(1, size.height()));
-  DrawPage(page, printer, scale);
+  DrawPage(page, printer, scale, true);
 }

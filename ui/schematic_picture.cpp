@@ -49,3 +49,8 @@ QImage SchematicPicture(QSvgRenderer& renderer, qreal devicePixelRatio) {
   picture.setDevicePixelRatio(devicePixelRatio);
   return picture;
 }
+
+void DrawSchematicVectors(QSvgRenderer& renderer, QPainter& painter) {
+  for (const char* group : {kDrawing, kLabels})
+    renderer.render(&painter, group, renderer.boundsOnElement(group));
+}

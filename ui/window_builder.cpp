@@ -1,5 +1,6 @@
 #include "window_builder.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "chart.h"
@@ -94,6 +95,30 @@ void SetTabOrder(std::span<const char* const> names, const ControlRegistry& regi
   }
 }
 
+// A label's caption keeps one clear pixel from the fields, spinners and buttons on its line: it
+// starts that far in where a control ends at (or a pixel over) its left edge, and is set closer
+// where the first control to its right would otherwise touch it.
+void KeepLabelsClear(QWidget* sheet) {
+  const QList<QWidget*> beside = sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (Label* label : sheet->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
+    int right = std::numeric_limits<int>::max();
+    for (QWidget* control : beside) {
+      const bool input = dynamic_cast<MaskEdit*>(control) || dynamic_cast<UpDown*>(control) ||
+                         dynamic_cast<BitBtn*>(control);
+      const QRect box = control->geometry();
+      const bool sameLine =
+          box.top() <= label->geometry().bottom() && box.bottom() >= label->geometry().top();
+      if (!input || !sameLine) continue;
+      if (box.left() > label->x()) right = std::min(right, box.left());
+      if (box.left() < label->x() && box.right() + 1 >= label->x()) {
+        label->setIndent(std::max(label->indent(), box.right() + 2 - label->x()));
+        label->adjustSize();
+      }
+    }
+    if (right != std::numeric_limits<int>::max()) label->KeepClearOf(right - label->x() - 1);
+  }
+}
+
 }  // namespace
 
 void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry,
@@ -111,6 +136,7 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
   PlaceFields(placement, description.fields);
   PlaceSpinners(placement, description.spinners);
   PlaceButtons(placement, description.buttons);
+  KeepLabelsClear(sheet);
   SetTabOrder(description.tabOrder, registry);
   NameControls(description, registry);
 }

@@ -2,6 +2,7 @@
 
 #include "circuits/antilog_amp_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "point_budget.h"
 #include "window_builder.h"
 
@@ -70,9 +71,9 @@ void AntilogAmpPage::CalcAntilogAmp() {
   context_.RunRoutine("CalcAntilogAmp", [this] {
     const double Ufrom = FieldNumber(*controls_.inputFrom);
     const double Uto = FieldNumber(*controls_.inputTo);
-    if (!(Uto > Ufrom)) return;
+    if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom))) return;
     const ParsedReal R = ParseField(*controls_.feedbackResistance);
-    if (R.code != 0) return;
+    if (!AcceptsNumber(*controls_.feedbackResistance, R)) return;
     if (!FitsPointBudget(Uto - Ufrom, kAntilogAmpInputStep)) return;
     AntilogAmpCurve({Ufrom, Uto, R.value}, *controls_.characteristic);
   });

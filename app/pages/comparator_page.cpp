@@ -2,6 +2,7 @@
 
 #include "circuits/comparator_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "point_budget.h"
 #include "window_builder.h"
 
@@ -75,7 +76,7 @@ void ComparatorPage::CalcComparator() {
     const double F = FieldNumber(*controls_.frequency);
     // A frequency of 0 is an entry still being typed (an emptied field, a lone "-"): the curves
     // stay until it becomes a number the time span can be formed from.
-    if (F == 0) return;
+    if (!AcceptsValue(*controls_.frequency, F, NotZero())) return;
     if (!FitsPointBudget(ComparatorTimeSpan(F), kComparatorTimeStep)) return;
     ComparatorCurves({Uc, Eop, F}, *controls_.input, *controls_.output, *controls_.reference);
   });

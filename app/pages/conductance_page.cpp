@@ -2,6 +2,7 @@
 
 #include "circuits/conductance_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "window_builder.h"
 
 namespace {
@@ -99,9 +100,9 @@ void ConductancePage::CalcConductance() {
     const double G = FieldNumber(*controls_.operatingConductance);
     const double Ug = FieldNumber(*controls_.gateVoltage);
     const double Gmax = FieldNumber(*controls_.maximumConductance);
-    if (!(Gmax > G)) return;
+    if (!AcceptsValue(*controls_.maximumConductance, Gmax, Above(G))) return;
     const ParsedReal Ko = ParseField(*controls_.openLoopGain);
-    if (Ko.code != 0 || !(Ko.value > 0)) return;
+    if (!AcceptsNumber(*controls_.openLoopGain, Ko, Above(0))) return;
     const double R = FieldNumber(*controls_.feedbackResistance);
     const Controls& c = controls_;
     ConductanceCurves({Gmax, Ug, G, R, Ko.value},

@@ -2,6 +2,7 @@
 
 #include "circuits/current_source_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "window_builder.h"
 
 namespace {
@@ -76,7 +77,7 @@ void CurrentSourcePage::CalcCurrentSource() {
     const double Uo = FieldNumber(*controls_.inputVoltage);
     const double Ro = FieldNumber(*controls_.groundResistance);
     const ParsedReal K = ParseField(*controls_.openLoopGain);
-    if (K.code != 0 || !(K.value > 1)) return;
+    if (!AcceptsNumber(*controls_.openLoopGain, K, Above(1))) return;
     CurrentSourceCurves({Uo, Ro, K.value}, *controls_.current, *controls_.instability);
   });
 }

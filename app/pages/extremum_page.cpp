@@ -2,6 +2,7 @@
 
 #include "circuits/extremum_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "window_builder.h"
 
 namespace {
@@ -92,7 +93,7 @@ void ExtremumPage::CalcExtremum() {
   context_.RunRoutine("CalcExtremum", [this] {
     const double A = FieldNumber(*controls_.inputAmplitude);
     const ParsedReal S = ParseField(*controls_.sensitivity);
-    if (S.code != 0) return;
+    if (!AcceptsNumber(*controls_.sensitivity, S)) return;
     const double F = FieldNumber(*controls_.frequency);
     ExtremumCurves({A, S.value, F},
                    {*controls_.error, *controls_.input, *controls_.output, *controls_.rangeInput});

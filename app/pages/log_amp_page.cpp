@@ -2,6 +2,7 @@
 
 #include "circuits/log_amp_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "window_builder.h"
 
 namespace {
@@ -60,7 +61,7 @@ void LogAmpPage::CalcLogAmp() {
   context_.RunRoutine("CalcLogAmp", [this] {
     const double Ufrom = FieldNumber(*controls_.inputFrom);
     const double Uto = FieldNumber(*controls_.inputTo);
-    if (!(Uto > Ufrom)) return;
+    if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom))) return;
     LogAmpCurve({Ufrom, Uto}, *controls_.characteristic);
   });
 }

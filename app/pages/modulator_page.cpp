@@ -1,6 +1,7 @@
 #include "modulator_page.h"
 
 #include "field_number.h"
+#include "field_refusal.h"
 #include "window_builder.h"
 
 ModulatorPage::ModulatorPage(PageContext& context, const SharedControls& controls, double& scale,
@@ -13,7 +14,7 @@ bool ModulatorPage::RunRoutine(const char* name, int Mode,
   bool checked = false;
   const bool clean = context_.RunRoutine(name, [&] {
     const ParsedReal cutoff = ParseField(*shared_.cutoffVoltage);
-    if (cutoff.code != 0 || !(cutoff.value > 0)) return;
+    if (!AcceptsNumber(*shared_.cutoffVoltage, cutoff, Above(0))) return;
     const double Uc1 = FieldNumber(*shared_.carrierAmplitude);
     const double Uc2 = FieldNumber(*shared_.modulatingAmplitude);
     const double F1 = FieldNumber(*shared_.carrierFrequency);

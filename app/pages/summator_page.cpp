@@ -2,6 +2,7 @@
 
 #include "circuits/summator_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "window_builder.h"
 
 namespace {
@@ -91,7 +92,7 @@ void SummatorPage::CalcSummator() {
     const double Uc1 = FieldNumber(*controls_.firstInputAmplitude);
     const double Uc2 = FieldNumber(*controls_.secondInputAmplitude);
     const ParsedReal F = ParseField(*controls_.frequency);
-    if (F.code != 0 || !(F.value >= 1)) return;
+    if (!AcceptsNumber(*controls_.frequency, F, AtLeast(1))) return;
     SummatorCurves({R, R1, R2, Uc1, Uc2, F.value}, *controls_.timeCurve, *controls_.frequencyCurve);
   });
 }

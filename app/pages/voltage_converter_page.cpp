@@ -2,6 +2,7 @@
 
 #include "circuits/voltage_converter_model.h"
 #include "field_number.h"
+#include "field_refusal.h"
 #include "window_builder.h"
 
 namespace {
@@ -92,7 +93,7 @@ void VoltageConverterPage::CalcVoltageConverter(int Mode) {
     const double Uc = FieldNumber(*controls_.inputAmplitude);
     const double R1 = FieldNumber(*controls_.inputResistance);
     const ParsedReal Ko = ParseField(*controls_.openLoopGain);
-    if (Ko.code != 0 || !(Ko.value > 99)) return;
+    if (!AcceptsNumber(*controls_.openLoopGain, Ko, Above(99))) return;
     if (Mode == 0) {
       ConverterCharacteristic({Up, Ko.value}, *controls_.wideCharacteristic,
                               *controls_.characteristic);

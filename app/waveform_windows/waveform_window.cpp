@@ -1,6 +1,7 @@
 #include "waveform_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "chart.h"
@@ -77,6 +78,8 @@ WaveformWindow::WaveformWindow(const WaveformWindowDescription& description)
 }
 
 void WaveformWindow::ShowOverWorkArea() {
+  if (QWidget* active = QApplication::activeWindow(); active && active != this)
+    openedFrom_ = active;
   setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   show();
   raise();
@@ -85,6 +88,18 @@ void WaveformWindow::ShowOverWorkArea() {
 
 void WaveformWindow::OnCloseClicked() {
   hide();
+  if (openedFrom_) {
+    openedFrom_->raise();
+    openedFrom_->activateWindow();
+  }
+}
+
+void WaveformWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    OnCloseClicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 // The chart panel fills the window above the strip; the button, anchored to the top only, keeps

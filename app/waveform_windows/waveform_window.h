@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QWidget>
 
 #include "control_registry.h"
@@ -34,7 +35,7 @@ class WaveformWindow : public QWidget {
   Series* Curve() const { return controls_.curve; }
 
   // Stretches the window over the desktop's work area (the screen less its panels), shows it and
-  // brings it to the front.
+  // brings it to the front. Closing it gives the focus back to the window that had it.
   void ShowOverWorkArea();
 
   struct Controls : BoundControls {
@@ -45,6 +46,8 @@ class WaveformWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Escape closes the window as its button does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Hides the window; its points stay until the next fill.
@@ -55,4 +58,5 @@ class WaveformWindow : public QWidget {
   Controls controls_;
   QFrame* chartPanel_;
   QFrame* buttonStrip_;
+  QPointer<QWidget> openedFrom_;
 };

@@ -40,13 +40,49 @@ TEST_F(FieldUndoTest, UndoPutsBackTheLastEditAndASecondUndoRedoesIt) {
   EXPECT_EQ(Text("MaskEdit25"), "150");
 }
 
-TEST_F(FieldUndoTest, ATextWrittenByASpinnerLeavesNothingToUndo) {
+TEST_F(FieldUndoTest, UndoTakesBackTheLastSpinnerStepWithItsEvents) {
   Play("type MaskEdit25 0\nclick UpDown10 down");
   ASSERT_EQ(Text("MaskEdit25"), "9");
   const int calls = Calls("CalcComparator");
   Press(QKeySequence::Undo);
+  EXPECT_EQ(Text("MaskEdit25"), "10");
+  EXPECT_EQ(Calls("CalcComparator"), calls + 2) << "the field's change, then the click";
+  EXPECT_EQ(Form1().Registry().Get<UpDown>("UpDown10")->Position(), 10);
+  Press(QKeySequence::Undo);
   EXPECT_EQ(Text("MaskEdit25"), "9");
-  EXPECT_EQ(Calls("CalcComparator"), calls);
+  EXPECT_EQ(Form1().Registry().Get<UpDown>("UpDown10")->Position(), 9);
+}
+
+// Ctrl+Z in the field or on its spinner; a step that stopped at a limit goes back exactly, and a
+// free spinner's handler steps its field back.
+TEST_F(FieldUndoTest, EverySpinnerKindTakesBackItsStep) {
+  const struct {
+    const char* script;
+    const char* field;
+    const char* spinner;
+    bool keyOnSpinner;
+    const char* stepped;
+    const char* takenBack;
+    int position;
+  } cases[] = {
+      {"click UpDown32 up 100", "MaskEdit4", "UpDown32", false, "999", "990", 990},
+      {"click UpDown15 up 2", "MaskEdit28", "UpDown15", true, "200", "100", 1},
+      {"click UpDown29 up", "MaskEdit10", "UpDown29", true, "100", "0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    Play(c.script);
+    ASSERT_EQ(Text(c.field), c.stepped);
+    auto* spinner = Form1().Registry().Get<UpDown>(c.spinner);
+    QWidget* target =
+        c.keyOnSpinner ? static_cast<QWidget*>(spinner) : Form1().Registry().Get<MaskEdit>(c.field);
+    QTest::keySequence(target, QKeySequence(QKeySequence::Undo));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(c.field), c.takenBack);
+    EXPECT_EQ(spinner->Position(), c.position);
+    QTest::keySequence(target, QKeySequence(QKeySequence::Undo));
+    EXPECT_EQ(Text(c.field), c.stepped) << "a second Ctrl+Z steps again";
+  }
 }
 
 TEST_F(FieldUndoTest, TheFieldKeepsNoHistoryOfItsOwnAndTheCursorStays) {
