@@ -1,5 +1,6 @@
 #include "axis_number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,4 +24,56 @@ std::string AxisNumberText(double value, int maxDecimals, bool groupDigits) {
   if (point == std::string::npos) point = text.size();
   for (std::size_t end = point; end > digitsStart + 3; end -= 3) text.insert(end - 3, 1, ' ');
   return text;
+}
+
+std::string ExponentNumberText(double value, int significantDigits) {
+  if (value == 0) return "0";
+  char digits[64];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value,
+                                     std::chars_format::scientific, significantDigits - 1);
+  std::string text(digits, written.ptr);
+  // Trailing zeros of the mantissa say nothing: "2.50e+40" reads "2.5e+40".
+  const std::size_t exponent = text.find('e');
+  std::size_t end = exponent;
+  if (text.find('.') < exponent) {
+    while (text[end - 1] == '0') --end;
+    if (text[end - 1] == '.') --end;
+  }
+  return text.substr(0, end) + text.substr(exponent);
+}
+
+namespace {
+
+// Two different ticks side by side that read the same.
+bool Ambiguous(std::span<const double> ticks, const std::vector<std::string>& texts) {
+  for (std::size_t i = 1; i < ticks.size(); ++i) {
+    if (ticks[i] != ticks[i - 1] && texts[i] == texts[i - 1]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> AxisLabelTexts(std::span<const double> ticks, int maxDecimals,
+                                        bool groupDigits, std::size_t maxCharacters) {
+  std::vector<std::string> texts;
+  texts.reserve(ticks.size());
+  std::size_t longest = 0;
+  for (const double tick : ticks) {
+    texts.push_back(AxisNumberText(tick, maxDecimals, groupDigits));
+    longest = std::max(longest, texts.back().size());
+  }
+  const bool ambiguous = Ambiguous(ticks, texts);
+  if (longest <= maxCharacters && !ambiguous) return texts;
+  std::vector<std::string> exponents(ticks.size());
+  for (int digits = 1; digits <= 15; ++digits) {
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+      exponents[i] = ExponentNumberText(ticks[i], digits);
+    }
+    if (!Ambiguous(ticks, exponents)) break;
+  }
+  std::size_t longestExponent = 0;
+  for (const std::string& text : exponents) longestExponent = std::max(longestExponent, text.size());
+  // Too long but readable: exponents only where they are shorter.
+  return ambiguous || longestExponent < longest ? exponents : texts;
 }

@@ -26,7 +26,7 @@ ChartKeyboard::ChartKeyboard(Chart* chart, ChartReadout* readout)
 
 const Series* ChartKeyboard::FirstCurve() const {
   for (const auto& series : chart_->AllSeries()) {
-    if (SeriesIsDrawn(*series)) return series.get();
+    if (IsShownCurve(*series)) return series.get();
   }
   return nullptr;
 }

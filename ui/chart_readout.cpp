@@ -26,8 +26,9 @@ QString AxisReading(const QString& title, double value) {
 
 }  // namespace
 
-bool SeriesIsDrawn(const Series& series) {
-  return !series.Empty() && (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
+bool IsShownCurve(const Series& series) {
+  return series.IsCurve() && !series.Empty() &&
+         (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
 }
 
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
@@ -100,7 +101,7 @@ void ChartReadout::Show(QPointF position, bool inPlottingArea) {
   const QRect plotting = chart_->axisRect()->rect();
   if (inPlottingArea) {
     for (const auto& series : chart_->AllSeries()) {
-      if (!SeriesIsDrawn(*series)) continue;
+      if (!IsShownCurve(*series)) continue;
       const auto index = NearestPointIndex(*chart_, *series, position);
       if (!index) continue;
       const SeriesPoint& point = series->Points()[*index];

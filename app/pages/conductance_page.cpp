@@ -43,16 +43,16 @@ constexpr SeriesLook kMarkedPoints = {.kind = SeriesKind::Point,
                                       .widensRangesForMarkers = false};
 
 constexpr SeriesDescription kConductanceSeries[] = {
-    {"Series7", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
-    {"Series10", {.kind = SeriesKind::Line, .color = 0x0000FF}, Bind(&Controls::operatingLines)},
-    {"Series11", {.kind = SeriesKind::Line, .color = 0x0000FF}, Bind(&Controls::halfLines)},
-    {"Series37", kMarkedPoints, Bind(&Controls::markedPoints)},
+    {"Series7", "G(Uзи)", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
+    {"Series10", kHelperSeries, {.kind = SeriesKind::Line, .color = 0x0000FF}, Bind(&Controls::operatingLines)},
+    {"Series11", kHelperSeries, {.kind = SeriesKind::Line, .color = 0x0000FF}, Bind(&Controls::halfLines)},
+    {"Series37", kHelperSeries, kMarkedPoints, Bind(&Controls::markedPoints)},
 };
 constexpr SeriesDescription kResponseSeries[] = {
-    {"Series8", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::response)},
-    {"Series32", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::cutoffLines)},
-    {"Series33", kMarkedPoints, Bind(&Controls::cutoffMarker)},
-    {"Series46",
+    {"Series8", "K(F)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::response)},
+    {"Series32", kHelperSeries, {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::cutoffLines)},
+    {"Series33", kHelperSeries, kMarkedPoints, Bind(&Controls::cutoffMarker)},
+    {"Series46", kHelperSeries,
      {.kind = SeriesKind::FastLine, .color = 0xFFFF00, .lineVisible = false},
      Bind(&Controls::responseRangePoint)},
 };

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
@@ -144,7 +145,8 @@ TEST_F(LabToolsTest, AFileThatIsNotAProperSetupIsRefusedWholeAndChangesNothing) 
       {"opamp-lab setup 1\nMaskEdit20 = \"9\"\nUpDown5 = 9\nMaskEdit99 = \"1\"\n",
        "строка 4: неизвестный элемент «MaskEdit99»"},
       {"opamp-lab setup 1\npage = TabSheet2\nMaskEdit20 = \"9\"\nUpDown5 = 1000\n",
-       "строка 4: положение 1000 счётчика UpDown5 вне его пределов 0…999"},
+       "строка 4: положение 1000 счётчика поля Uc1 (страница «Инвертирующий сумматор», UpDown5) "
+       "вне его пределов 0…999"},
       {"opamp-lab setup 1\ncurves = TabSheet2\nUpDown23 = 10001\n", "строка 3: положение 10001"},
   };
   const QString path = folder_.filePath("bad.oal");
@@ -254,15 +256,21 @@ TEST_F(LabToolsTest, TheMeasurementsPanelShowsEachCurveAndCopiesTabSeparatedText
   QTableWidget* table = panel->Table();
   ASSERT_EQ(table->rowCount(), 1);
   EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QString::fromUtf8("Размах, мВ"));
-  EXPECT_EQ(table->item(0, 0)->text(), "Series12");
+  EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("Uвых(t)"));
   EXPECT_EQ(table->item(0, 3)->text(), "40");
-  EXPECT_EQ(table->item(0, 7)->text(), "1000");
+  EXPECT_EQ(table->horizontalHeaderItem(7)->text(), QString::fromUtf8("Частота, кГц"));
+  EXPECT_EQ(table->item(0, 7)->text(), "1");
 
   panel->findChild<QPushButton*>("copyMeasurements")->click();
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("Кривая\tМинимум, мВ\tМаксимум, мВ\t")));
-  EXPECT_TRUE(lines[1].startsWith("Series12\t-20\t20\t40\t")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("Uвых(t)\t-20\t20\t40\t")))
+      << lines[1].toStdString();
+  // The RMS, 20/√2 mV, with the user's decimal point, so that a spreadsheet reads it as a number.
+  EXPECT_EQ(lines[1].split('\t')[5], QLocale().decimalPoint() == ","
+                                         ? QStringLiteral("14,1421")
+                                         : QStringLiteral("14.1421"));
 
   // A new run of the page's routine shows in the open panel.
   Play("click UpDown5 up 10\n");
@@ -283,7 +291,7 @@ TEST_F(LabToolsTest, CursorsReadTheCurvesOnALinearAndOnALogarithmicAxis) {
   EXPECT_FALSE(a[1]);
   const auto rows = time.ReadoutRows();
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0], (QStringList{"", QString::fromUtf8("t, мкс"), QString::fromUtf8("Uвых, мВ")}));
+  EXPECT_EQ(rows[0], (QStringList{"", QString::fromUtf8("t, мкс"), QString::fromUtf8("Uвых(t)")}));
   EXPECT_EQ(rows[1], (QStringList{"A", "250", "-20"}));
   EXPECT_EQ(rows[3], (QStringList{QString::fromUtf8("Δ"), "500", "40"}));
   EXPECT_EQ(time.SpanLine(), QString::fromUtf8("1/|Δt| = 2 кГц"));
