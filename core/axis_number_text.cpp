@@ -52,6 +52,23 @@ bool Ambiguous(std::span<const double> ticks, const std::vector<std::string>& te
   return false;
 }
 
+// Every text reads back as its tick, to a millionth of the step between ticks.
+bool Faithful(std::span<const double> ticks, const std::vector<std::string>& texts) {
+  double step = 0;
+  for (std::size_t i = 1; i < ticks.size(); ++i) {
+    const double gap = std::fabs(ticks[i] - ticks[i - 1]);
+    if (gap > 0 && (step == 0 || gap < step)) step = gap;
+  }
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    double value = 0;
+    const std::string& text = texts[i];
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    const double tolerance = step > 0 ? step * 1e-6 : std::fabs(ticks[i]) * 1e-9;
+    if (std::fabs(value - ticks[i]) > tolerance) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> AxisLabelTexts(std::span<const double> ticks, int maxDecimals,
@@ -70,10 +87,11 @@ std::vector<std::string> AxisLabelTexts(std::span<const double> ticks, int maxDe
     for (std::size_t i = 0; i < ticks.size(); ++i) {
       exponents[i] = ExponentNumberText(ticks[i], digits);
     }
-    if (!Ambiguous(ticks, exponents)) break;
+    if (Faithful(ticks, exponents) && !Ambiguous(ticks, exponents)) break;
   }
   std::size_t longestExponent = 0;
-  for (const std::string& text : exponents) longestExponent = std::max(longestExponent, text.size());
+  for (const std::string& text : exponents)
+    longestExponent = std::max(longestExponent, text.size());
   // Too long but readable: exponents only where they are shorter.
   return ambiguous || longestExponent < longest ? exponents : texts;
 }

@@ -135,7 +135,12 @@ std::vector<QStringList> ChartCursors::ReadoutRows() const {
   }
   std::vector<QStringList> rows;
   QStringList heading{QString(), chart_->xAxis->label()};
-  for (std::size_t i : drawn) heading << QString::fromStdString(chart_->AllSeries()[i]->CurveName());
+  // Each curve by its name, in the left axis's unit: "Uвых(t), мВ".
+  const std::string unit = SplitAxisTitle(chart_->yAxis->label().toStdString()).unit;
+  for (std::size_t i : drawn) {
+    const std::string& name = chart_->AllSeries()[i]->CurveName();
+    heading << QString::fromStdString(unit.empty() ? name : name + ", " + unit);
+  }
   rows.push_back(heading);
   const auto valuesA = ValuesAt(CursorName::A);
   const auto valuesB = ValuesAt(CursorName::B);
