@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 std::string AxisNumberText(double value, int maxDecimals, bool groupDigits) {
   if (std::isnan(value)) return "nan";
@@ -31,15 +32,20 @@ std::string ExponentNumberText(double value, int significantDigits) {
   char digits[64];
   const auto written = std::to_chars(digits, digits + sizeof digits, value,
                                      std::chars_format::scientific, significantDigits - 1);
-  std::string text(digits, written.ptr);
+  const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));
   // Trailing zeros of the mantissa say nothing: "2.50e+40" reads "2.5e+40".
   const std::size_t exponent = text.find('e');
-  std::size_t end = exponent;
-  if (text.find('.') < exponent) {
-    while (text[end - 1] == '0') --end;
-    if (text[end - 1] == '.') --end;
+  std::string_view mantissa = text.substr(0, exponent);
+  if (mantissa.find('.') != std::string_view::npos) {
+    mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.remove_suffix(1);
   }
-  return text.substr(0, end) + text.substr(exponent);
+  // Nor do the exponent's plus sign and leading zeros: "e+05" reads "e5".
+  int power = 0;
+  const std::string_view powerText = text.substr(exponent + 1);
+  std::from_chars(powerText.data() + (powerText.front() == '+' ? 1 : 0),
+                  powerText.data() + powerText.size(), power);
+  return std::string(mantissa) + 'e' + std::to_string(power);
 }
 
 namespace {

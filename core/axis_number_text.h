@@ -11,7 +11,7 @@
 std::string AxisNumberText(double value, int maxDecimals, bool groupDigits);
 
 // A compact exponent form with the fewest significant digits (at most 15) that still tells every
-// tick from its neighbours: "1e+40", "-2.5e-05", "0".
+// tick from its neighbours and reads back as it: "1e40", "-2.5e-5", "0".
 std::string ExponentNumberText(double value, int significantDigits);
 
 // The labels of an axis's ticks in the "###0.####" or "#,##0.###" form, unless that form makes

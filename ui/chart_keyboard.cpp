@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::size_t kPageParts = 10;
 
+// The keys marked A and B, whichever layout is on: a Russian layout gives Ф and И there.
+std::optional<CursorName> CursorOfKey(int key) {
+  if (key == Qt::Key_A || key == 0x0424) return CursorName::A;
+  if (key == Qt::Key_B || key == 0x0418) return CursorName::B;
+  return std::nullopt;
+}
+
 }  // namespace
 
 ChartKeyboard::ChartKeyboard(Chart* chart, ChartReadout* readout)
@@ -45,8 +52,7 @@ bool ChartKeyboard::eventFilter(QObject* watched, QEvent* event) {
       }
       const auto modifiers = key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
       if (modifiers != Qt::NoModifier) return false;
-      if (key->key() == Qt::Key_A) return TakeCursor(CursorName::A);
-      if (key->key() == Qt::Key_B) return TakeCursor(CursorName::B);
+      if (const auto cursor = CursorOfKey(key->key())) return TakeCursor(*cursor);
       return Step(key->key());
     }
     // The platform may follow the Menu key with a context-menu request of its own.

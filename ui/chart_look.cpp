@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <span>
 #include <string>
@@ -99,8 +100,8 @@ void SetTickers(QCustomPlot& plot, const ChartOptions& options) {
     plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(
         new FormattedTicker(3, true, options.labelIncrement, kLabelCharacters)));
   }
-  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new FormattedTicker(
-      4, false, options.labelIncrement, CharactersIn(options.leftLabelsSize))));
+  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(
+      new FormattedTicker(4, false, options.labelIncrement, CharactersIn(options.leftLabelsSize))));
 }
 
 }  // namespace

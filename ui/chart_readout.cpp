@@ -7,6 +7,7 @@
 
 #include "chart.h"
 #include "fonts.h"
+#include "measurement_table.h"
 #include "nearest_point.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr double kMarkRadius = 4;
 
 // "t, мкс" and 12.5 read "t = 12.5 мкс": the axis title names the quantity, then its unit.
 QString AxisReading(const QString& title, double value) {
-  const QString number = QString::number(value, 'g', 6);
+  // As the measurements and the cursors write it: six significant digits, never "-0".
+  const QString number = QString::fromStdString(ReportNumber(value));
   const qsizetype comma = title.indexOf(QStringLiteral(", "));
   if (comma < 0) return title.isEmpty() ? number : title + " = " + number;
   return title.left(comma) + " = " + number + ' ' + title.mid(comma + 2);

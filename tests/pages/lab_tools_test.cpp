@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -389,7 +390,9 @@ TEST_F(LabToolsTest, CursorsArePlacedAndMovedByKeys) {
   ASSERT_TRUE(cursors.Position(CursorName::A));
   const double middle = *cursors.Position(CursorName::A);
   EXPECT_NEAR(middle, 1000, 10);
-  EXPECT_EQ(std::fmod(middle, 0.5), 0);  // a point of the curve, on its 0.5 µs grid
+  const auto& points = SeriesNamed("Series12").Points();
+  EXPECT_TRUE(std::any_of(points.begin(), points.end(),
+                          [middle](const SeriesPoint& point) { return point.x == middle; }));
 
   // The arrows carry it along the curve, point by point to the next pixel.
   QTest::keyClick(&chart, Qt::Key_Right);
@@ -401,14 +404,16 @@ TEST_F(LabToolsTest, CursorsArePlacedAndMovedByKeys) {
   QTest::keyClick(&chart, Qt::Key_B);
   EXPECT_EQ(*cursors.Position(CursorName::B), 0);
   QTest::keyClick(&chart, Qt::Key_End);
-  EXPECT_EQ(*cursors.Position(CursorName::B), 1999.5);
+  const double end = points.back().x;
+  EXPECT_NEAR(end, 1999.5, 1e-6);
+  EXPECT_EQ(*cursors.Position(CursorName::B), end);
   EXPECT_EQ(*cursors.Position(CursorName::A), 0);
   EXPECT_EQ(cursors.ReadoutRows().back()[1], "1999.5");
 
   // Escape lets the cursor go: the arrows then step the readout alone.
   QTest::keyClick(&chart, Qt::Key_Escape);
   QTest::keyClick(&chart, Qt::Key_Right);
-  EXPECT_EQ(*cursors.Position(CursorName::B), 1999.5);
+  EXPECT_EQ(*cursors.Position(CursorName::B), end);
   EXPECT_EQ(*cursors.Position(CursorName::A), 0);
 }
 
