@@ -99,8 +99,8 @@ TEST_F(AmModulatorPageTest, SpectrumChartPansOnlyVerticallyAndShowsItsEdgeLines)
   // frame lines (see the chart look tests).
   Play("type MaskEdit33 100\nclick UpDown15 up\nclick UpDown18 up 19\nclick UpDown19 up 9");
   const DataInset inset = InsetOf(Form1().Registry().Get<Chart>("Chart18")->xAxis, 10, 30);
-  EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1e-6);
-  EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1e-6);
+  EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ inline int PixelsInColumn(const QImage& image, int column, int first, int last, 
   return count;
 }
 
-// How far, in pixels, the ends of the data lie inside the ends of an axis's range.
+// How far, in pixels, the ends of the data lie inside the ends of an axis's range. The range is
+// taken for the plotting area before new label widths settle the layout, so it holds within a
+// pixel.
 struct DataInset {
   double atLower, atUpper;
 };

@@ -49,8 +49,8 @@ TEST_F(ComparatorPageTest, SaturatedOutputSpansTheLeftAxisAFewPixelsInsideTheFra
   Play("click UpDown8 up 10");
   auto* chart = Form1().Registry().Get<Chart>("Chart13");
   const DataInset inset = InsetOf(chart->yAxis, -15, 15);
-  EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1e-6);
-  EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1e-6);
+  EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
 }
 
 }  // namespace

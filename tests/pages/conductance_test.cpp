@@ -16,19 +16,19 @@ TEST_F(ConductanceTest, RangePointWidensTheLeftAxisAndMarkersDoNot) {
   EXPECT_EQ(response->xAxis->scaleType(), QCPAxis::stLogarithmic);
   // The fixed 1 kHz stays the lower end; the last point, at 9991 kHz, stands a few pixels inside.
   EXPECT_EQ(response->xAxis->range().lower, 1);
-  EXPECT_NEAR(InsetOf(response->xAxis, 1, 9991).atUpper, kCurveInsetPixels, 1e-6);
+  EXPECT_NEAR(InsetOf(response->xAxis, 1, 9991).atUpper, kCurveInsetPixels, 1);
   // The invisible Series46 reaches 1 dB above K0dB; the lowest point is the response at 9991 kHz.
   const DataInset levels =
       InsetOf(response->yAxis, SeriesNamed("Series8").Points().back().y, K0dB + 1);
-  EXPECT_NEAR(levels.atLower, kCurveInsetPixels, 1e-6);
-  EXPECT_NEAR(levels.atUpper, kCurveInsetPixels, 1e-6);
+  EXPECT_NEAR(levels.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(levels.atUpper, kCurveInsetPixels, 1);
   // The conductance chart spans its lines with the inset alone: the 3 x 3 dots add no margin.
   auto* conductance = Form1().Registry().Get<Chart>("Chart7");
   for (const auto& [axis, lower, upper] :
        {std::tuple{conductance->xAxis, -2.0, 0.0}, std::tuple{conductance->yAxis, 0.0, 2.0}}) {
     const DataInset inset = InsetOf(axis, lower, upper);
-    EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1e-6);
-    EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1e-6);
+    EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
+    EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
   }
 }
 

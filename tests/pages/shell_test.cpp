@@ -59,9 +59,9 @@ TEST_F(ShellTest, ChartTakesTheCurveIntoViewAfterTheHandlerReturns) {
   Play("click UpDown5 up 10");
   auto* chart = Form1().Registry().Get<Chart>("Chart11");
   const DataInset values = InsetOf(chart->yAxis, -10, 10);
-  EXPECT_NEAR(values.atLower, kCurveInsetPixels, 1e-6);
-  EXPECT_NEAR(values.atUpper, kCurveInsetPixels, 1e-6);
-  EXPECT_NEAR(InsetOf(chart->xAxis, 0, 1999.5).atUpper, kCurveInsetPixels, 1e-6);
+  EXPECT_NEAR(values.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(values.atUpper, kCurveInsetPixels, 1);
+  EXPECT_NEAR(InsetOf(chart->xAxis, 0, 1999.5).atUpper, kCurveInsetPixels, 1);
 }
 
 TEST_F(ShellTest, UpAndDownKeysInAnAssociatedFieldActAsClicks) {
