@@ -18,8 +18,8 @@ std::string ExportFileStem(std::string_view pageCaption, std::string_view bottom
   const std::string against = SplitAxisTitle(bottomTitle).quantity;
   std::string chart = drawn.empty() || against.empty() ? drawn + against : drawn + " от " + against;
   const std::string_view page = Trimmed(pageCaption);
-  std::string stem = page.empty() || chart.empty() ? std::string(page) + chart
-                                                   : std::string(page) + " — " + chart;
+  std::string stem =
+      page.empty() || chart.empty() ? std::string(page) + chart : std::string(page) + " — " + chart;
   for (char& character : stem) {
     if (std::string_view("/\\:*?\"<>|").find(character) != std::string_view::npos) character = '_';
   }

@@ -84,9 +84,9 @@ std::vector<std::vector<std::string>> MeasurementTable(std::span<const NamedCurv
                                     ReportNumber(measured->rms)};
     if (time) {
       row.push_back(Cell(measured->period));
-      row.push_back(Cell(measured->frequency ? std::optional<double>(*measured->frequency /
-                                                                     frequencyUnit.hertz)
-                                             : std::nullopt));
+      row.push_back(Cell(measured->frequency
+                             ? std::optional<double>(*measured->frequency / frequencyUnit.hertz)
+                             : std::nullopt));
     }
     if (frequency) row.push_back(Cell(measured->cutoff));
     table.push_back(std::move(row));

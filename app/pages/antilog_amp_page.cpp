@@ -30,7 +30,10 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series4", "Uвых(Uвх)", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
+    {"Series4",
+     "Uвых(Uвх)",
+     {.kind = SeriesKind::Line, .color = 0xFF0000},
+     Bind(&Controls::characteristic)},
     {"Series48", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 

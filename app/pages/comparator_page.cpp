@@ -31,12 +31,21 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kInputSeries[] = {
-    {"Series14", "Uвх(t)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
-    {"Series16", "Eоп", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::reference)},
+    {"Series14",
+     "Uвх(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::input)},
+    {"Series16",
+     "Eоп",
+     {.kind = SeriesKind::FastLine, .color = 0x0000FF},
+     Bind(&Controls::reference)},
     {"Series35", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 constexpr SeriesDescription kOutputSeries[] = {
-    {"Series15", "Uвых(t)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::output)},
+    {"Series15",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::output)},
     {"Series36", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 

@@ -34,17 +34,27 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kInputSeries[] = {
-    {"Series17", "Uвх(t)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
+    {"Series17",
+     "Uвх(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::input)},
     {"Series31", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 constexpr SeriesDescription kErrorSeries[] = {
-    {"Series5", "погрешность(n)", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::error)},
+    {"Series5",
+     "погрешность(n)",
+     {.kind = SeriesKind::Line, .color = 0xFF0000},
+     Bind(&Controls::error)},
     {"Series42", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 // Series19 draws nothing; its points only widen the left axis.
 constexpr SeriesDescription kOutputSeries[] = {
-    {"Series18", "Uвых(t)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::output)},
-    {"Series19", kHelperSeries,
+    {"Series18",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::output)},
+    {"Series19",
+     kHelperSeries,
      {.kind = SeriesKind::FastLine, .color = 0x00FF00, .lineVisible = false},
      Bind(&Controls::rangeInput)},
     {"Series27", kHelperSeries, {.kind = SeriesKind::Point, .color = 0xFFFF00, .markerWidth = 10}},

@@ -29,7 +29,10 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series3", "Uвых(Uвх)", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
+    {"Series3",
+     "Uвых(Uвх)",
+     {.kind = SeriesKind::Line, .color = 0xFF0000},
+     Bind(&Controls::characteristic)},
     {"Series47", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 

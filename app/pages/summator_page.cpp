@@ -38,12 +38,17 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
-    {"Series12", "Uвых(t)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::timeCurve)},
-    {"Series40", kHelperSeries,
+    {"Series12",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::timeCurve)},
+    {"Series40",
+     kHelperSeries,
      {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 3, .markerHeight = 3}},
 };
 constexpr SeriesDescription kFrequencySeries[] = {
-    {"Series13", "Uвых(F)",
+    {"Series13",
+     "Uвых(F)",
      {.kind = SeriesKind::FastLine, .color = 0xFF0000},
      Bind(&Controls::frequencyCurve)},
     {"Series41", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},

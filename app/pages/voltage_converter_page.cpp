@@ -44,8 +44,14 @@ constexpr SeriesDescription kCharacteristicSeries[] = {
     {"Series50", kHelperSeries, kUnusedPoints},
 };
 constexpr SeriesDescription kWaveformSeries[] = {
-    {"Series20", "Uвх(t)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
-    {"Series21", "Uвых(t)", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::output)},
+    {"Series20",
+     "Uвх(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::input)},
+    {"Series21",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0x0000FF},
+     Bind(&Controls::output)},
     {"Series51", kHelperSeries, kUnusedPoints},
 };
 

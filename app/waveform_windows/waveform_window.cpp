@@ -23,7 +23,10 @@ constexpr int kButtonHeight = 41;
 using Controls = WaveformWindow::Controls;
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series1", "Uвых(t)", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::curve)},
+    {"Series1",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::curve)},
     {"Series2", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
