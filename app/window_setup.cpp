@@ -65,6 +65,12 @@ bool ShowsCurves(QWidget* page) {
   return false;
 }
 
+// The quantity a field's label names, as a student reads it beside the field: "Uc1" of "Uc1, мВ".
+std::string LabelOf(const MaskEdit* field) {
+  if (!field) return {};
+  return field->accessibleName().section(QStringLiteral(", "), 0, 0).toStdString();
+}
+
 }  // namespace
 
 WindowSetup::WindowSetup(MainWindow& form) : form_(form) {
@@ -72,11 +78,12 @@ WindowSetup::WindowSetup(MainWindow& form) : form_(form) {
     const std::string name = page->objectName().toStdString();
     catalogue_.pages.push_back({name, page->Caption().toStdString()});
     for (const MaskEdit* field : ControlsOn<MaskEdit>(page)) {
-      catalogue_.fields.push_back({field->objectName().toStdString(), name});
+      catalogue_.fields.push_back({field->objectName().toStdString(), name, LabelOf(field)});
     }
     for (const UpDown* spinner : ControlsOn<UpDown>(page)) {
       catalogue_.spinners.push_back({spinner->objectName().toStdString(), name,
-                                     spinner->Settings().min, spinner->Settings().max});
+                                     spinner->Settings().min, spinner->Settings().max,
+                                     LabelOf(spinner->SteppedField())});
     }
   }
   start_ = Capture();

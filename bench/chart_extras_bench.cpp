@@ -15,7 +15,7 @@ namespace {
 // page's size with a logarithmic bottom axis, the harder case for the readout.
 constexpr int kPoints = 1'010'000;
 
-constexpr SeriesDescription kSeries[] = {{"Series1", {}}};
+constexpr SeriesDescription kSeries[] = {{"Series1", "U(t)", {}}};
 const ChartDescription kChart = {
     "Chart1", 0, 0, 393, 321, "F, кГц", "Uвых, мВ", kSeries, {.logarithmicBottom = true}};
 

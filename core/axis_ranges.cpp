@@ -33,8 +33,8 @@ std::optional<AxisSpans> AutomaticSpans(const std::vector<SeriesExtent>& extents
                                         const AxisLayout& layout) {
   std::optional<AxisSpan> keys;
   std::optional<AxisSpan> values;
-  int keyPadding = 0;
-  int valuePadding = 0;
+  int keyPadding = kCurveInsetPixels;
+  int valuePadding = kCurveInsetPixels;
   for (const SeriesExtent& extent : extents) {
     if (extent.keys) keys = Joined(keys, *extent.keys);
     if (extent.values) values = Joined(values, *extent.values);

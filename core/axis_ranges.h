@@ -38,8 +38,13 @@ struct AxisSpans {
   AxisSpan values;
 };
 
-// The ranges the axes take by themselves: every series' data exactly, a flat curve widened so it
-// has a span, markers kept inside. None while no series has a point on the axes.
+// Pixels kept free between the data and each end of an automatic axis, so that no curve lies on
+// the frame of the plotting area: a line along the frame would hide under it.
+inline constexpr int kCurveInsetPixels = 4;
+
+// The ranges the axes take by themselves: every series' data kept kCurveInsetPixels inside the
+// ends (or half a marker, where that is more), a flat curve widened so it has a span. A fixed
+// lower end of the key axis stays where it is put. None while no series has a point on the axes.
 std::optional<AxisSpans> AutomaticSpans(const std::vector<SeriesExtent>& extents,
                                         const AxisLayout& layout);
 

@@ -44,3 +44,9 @@ ChartAxes AxesOfTitles(std::string_view bottomTitle, std::string_view leftTitle,
   axes.leftInDecibels = SplitAxisTitle(leftTitle).unit == "дБ";
   return axes;
 }
+
+FrequencyUnit FrequencyUnitOfTime(std::string_view timeUnit) {
+  if (timeUnit == "с") return {1, "Гц"};
+  if (timeUnit == "нс") return {1e6, "МГц"};
+  return {1e3, "кГц"};
+}

@@ -19,6 +19,14 @@ struct AxisTitleParts {
   std::string unit;  // empty when the title names none
 };
 
+// The unit in which a frequency read off a time axis is written: the pages' kilohertz beside
+// their microseconds and milliseconds, hertz beside seconds.
+struct FrequencyUnit {
+  double hertz;
+  std::string_view name;
+};
+FrequencyUnit FrequencyUnitOfTime(std::string_view timeUnit);
+
 // "t, мкс" is the quantity t in microseconds; the unit follows the last ", ".
 AxisTitleParts SplitAxisTitle(std::string_view title);
 

@@ -5,10 +5,13 @@
 
 namespace {
 
-void AppendNumber(std::string& text, double value) {
+void AppendNumber(std::string& text, double value, char decimalPoint) {
   char digits[32];
   const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  const std::size_t start = text.size();
   text.append(digits, written.ptr);
+  if (decimalPoint == '.') return;
+  std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '.', decimalPoint);
 }
 
 void AppendCell(std::string& text, std::string_view cell, char separator) {
@@ -29,7 +32,7 @@ void AppendCell(std::string& text, std::string_view cell, char separator) {
 
 void AppendHeading(std::string& text, const Series& series, std::string_view axisTitle,
                    char separator) {
-  std::string heading = series.Name();
+  std::string heading = series.CurveName();
   heading += ": ";
   heading += axisTitle;
   AppendCell(text, heading, separator);
@@ -38,7 +41,7 @@ void AppendHeading(std::string& text, const Series& series, std::string_view axi
 }  // namespace
 
 std::string DataTable(const std::vector<const Series*>& series, std::string_view bottomTitle,
-                      std::string_view leftTitle, char separator) {
+                      std::string_view leftTitle, char separator, char decimalPoint) {
   std::string table;
   if (series.empty()) return table;
   std::size_t rows = 0;
@@ -57,9 +60,9 @@ std::string DataTable(const std::vector<const Series*>& series, std::string_view
       if (column > 0) table += separator;
       const auto& points = series[column]->Points();
       if (row < points.size()) {
-        AppendNumber(table, points[row].x);
+        AppendNumber(table, points[row].x, decimalPoint);
         table += separator;
-        AppendNumber(table, points[row].y);
+        AppendNumber(table, points[row].y, decimalPoint);
       } else {
         table += separator;
       }
@@ -67,4 +70,8 @@ std::string DataTable(const std::vector<const Series*>& series, std::string_view
     table += '\n';
   }
   return table;
+}
+
+char CsvSeparator(char decimalPoint) {
+  return decimalPoint == ',' ? ';' : ',';
 }

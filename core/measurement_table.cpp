@@ -22,6 +22,7 @@ std::string Cell(std::optional<double> value) {
 // Written as printf writes it in the C locale: the program's decimal point is a dot, whatever
 // locale the user's session hands the C library.
 std::string ReportNumber(double value) {
+  if (value == 0) value = 0;  // no "-0"
   char digits[64];
   const auto general =
       std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
@@ -61,9 +62,10 @@ std::vector<std::vector<std::string>> MeasurementTable(std::span<const NamedCurv
                                       WithUnit("Размах", leftUnit),
                                       WithUnit("Среднее", leftUnit),
                                       WithUnit("СКЗ", leftUnit)};
+  const FrequencyUnit frequencyUnit = FrequencyUnitOfTime(bottomUnit);
   if (time) {
     heading.push_back(WithUnit("Период", bottomUnit));
-    heading.push_back("Частота, Гц");
+    heading.push_back(WithUnit("Частота", std::string(frequencyUnit.name)));
   }
   if (frequency) heading.push_back(WithUnit("Частота среза −3 дБ", bottomUnit));
   table.push_back(std::move(heading));
@@ -71,9 +73,9 @@ std::vector<std::vector<std::string>> MeasurementTable(std::span<const NamedCurv
   for (const NamedCurve& curve : curves) {
     const auto measured = MeasureCurve(curve.points, axes);
     if (!measured) continue;
-    // A mean a billion times smaller than the curve is a sine's rounding error: shown as 0.
-    const double scale = std::max(std::fabs(measured->minimum), std::fabs(measured->maximum));
-    const double mean = std::fabs(measured->mean) < scale * 1e-9 ? 0 : measured->mean;
+    // A mean a billion times smaller than the swing is a sine's rounding error: shown as 0.
+    const double mean =
+        std::fabs(measured->mean) < measured->peakToPeak * 1e-9 ? 0 : measured->mean;
     std::vector<std::string> row = {curve.name,
                                     ReportNumber(measured->minimum),
                                     ReportNumber(measured->maximum),
@@ -82,7 +84,9 @@ std::vector<std::vector<std::string>> MeasurementTable(std::span<const NamedCurv
                                     ReportNumber(measured->rms)};
     if (time) {
       row.push_back(Cell(measured->period));
-      row.push_back(Cell(measured->frequency));
+      row.push_back(Cell(measured->frequency
+                             ? std::optional<double>(*measured->frequency / frequencyUnit.hertz)
+                             : std::nullopt));
     }
     if (frequency) row.push_back(Cell(measured->cutoff));
     table.push_back(std::move(row));
@@ -90,12 +94,17 @@ std::vector<std::vector<std::string>> MeasurementTable(std::span<const NamedCurv
   return table;
 }
 
-std::string TabSeparated(const std::vector<std::vector<std::string>>& table) {
+std::string TabSeparated(const std::vector<std::vector<std::string>>& table, char decimalPoint) {
   std::string text;
-  for (const auto& row : table) {
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    const auto& row = table[r];
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) text += '\t';
-      text += row[i];
+      // Below the heading, every cell after the curve's name is a number.
+      const bool number = r > 0 && i > 0;
+      for (const char character : row[i]) {
+        text += number && character == '.' ? decimalPoint : character;
+      }
     }
     text += '\n';
   }

@@ -34,7 +34,10 @@ struct SeriesLook {
 // less than or equal to its own, so ascending adds are plain appends.
 class Series {
  public:
-  Series(std::string name, SeriesLook look) : name_(std::move(name)), look_(look) {}
+  // A series with a curve name is a curve a student reads; one without is a helper that only
+  // draws (or widens the axes) and is never measured.
+  Series(std::string name, SeriesLook look, std::string curveName = {})
+      : name_(std::move(name)), curveName_(std::move(curveName)), look_(look) {}
 
   void Clear();
   // Room for `count` points in all, for a run that knows its length: no regrowing while it fills.
@@ -58,6 +61,8 @@ class Series {
   }
 
   const std::string& Name() const { return name_; }
+  const std::string& CurveName() const { return curveName_; }
+  bool IsCurve() const { return !curveName_.empty(); }
   const SeriesLook& Look() const { return look_; }
   const std::vector<SeriesPoint>& Points() const { return points_; }
   std::size_t Count() const { return points_.size(); }
@@ -83,6 +88,7 @@ class Series {
   }
 
   std::string name_;
+  std::string curveName_;
   SeriesLook look_;
   std::vector<SeriesPoint> points_;
   double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;

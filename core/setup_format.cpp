@@ -131,6 +131,10 @@ class Reader {
   std::optional<SetupRefusal> SpinnerPosition(const SetupCatalogue::Spinner& spinner,
                                               std::string_view value);
   std::optional<SetupRefusal> Scale(const std::string& name, std::string_view value, int& scale);
+  // "поля Uc1 (страница «Инвертирующий сумматор», MaskEdit20)"; "счётчика поля Uc1 (…, UpDown5)".
+  std::string Field(const SetupCatalogue::Field& field) const;
+  std::string Spinner(const SetupCatalogue::Spinner& spinner) const;
+  std::string Place(const std::string& page, const std::string& name) const;
   bool KnownPage(std::string_view name) const {
     return std::any_of(catalogue_.pages.begin(), catalogue_.pages.end(),
                        [&](const auto& page) { return page.name == name; });
@@ -192,7 +196,12 @@ std::optional<SetupRefusal> Reader::Item(std::string_view nameView, std::string_
   if (name == "AmScale") return Scale(name, value, setup_.amScale);
   if (name == "BmScale") return Scale(name, value, setup_.bmScale);
   for (const auto& field : catalogue_.fields) {
-    if (field.name == name) return FieldText(name, value);
+    if (field.name == name) {
+      if (value.size() < 2 || value.front() != '"') {
+        return Refuse("текст " + Field(field) + " должен стоять в двойных кавычках");
+      }
+      return FieldText(name, value);
+    }
   }
   for (const auto& spinner : catalogue_.spinners) {
     if (spinner.name == name) return SpinnerPosition(spinner, value);
@@ -201,9 +210,6 @@ std::optional<SetupRefusal> Reader::Item(std::string_view nameView, std::string_
 }
 
 std::optional<SetupRefusal> Reader::FieldText(const std::string& name, std::string_view value) {
-  if (value.size() < 2 || value.front() != '"') {
-    return Refuse("текст поля " + name + " должен стоять в двойных кавычках");
-  }
   std::string text;
   std::size_t i = 1;
   for (; i < value.size() && value[i] != '"'; ++i) {
@@ -255,15 +261,35 @@ std::optional<SetupRefusal> Reader::SpinnerPosition(const SetupCatalogue::Spinne
   const char* end = value.data() + value.size();
   const auto result = std::from_chars(value.data(), end, position);
   if (value.empty() || result.ec != std::errc() || result.ptr != end) {
-    return Refuse("положение счётчика " + spinner.name + " должно быть целым числом");
+    return Refuse("положение " + Spinner(spinner) + " должно быть целым числом");
   }
   if (position < spinner.min || position > spinner.max) {
-    return Refuse("положение " + std::to_string(position) + " счётчика " + spinner.name +
+    return Refuse("положение " + std::to_string(position) + ' ' + Spinner(spinner) +
                   " вне его пределов " + std::to_string(spinner.min) + "…" +
                   std::to_string(spinner.max));
   }
   setup_.spinnerPositions[spinner.name] = static_cast<int>(position);
   return std::nullopt;
+}
+
+std::string Reader::Place(const std::string& page, const std::string& name) const {
+  std::string caption;
+  for (const auto& entry : catalogue_.pages) {
+    if (entry.name == page) caption = entry.caption;
+  }
+  // One page's caption begins with a space.
+  caption.erase(0, caption.find_first_not_of(' '));
+  return "(страница «" + caption + "», " + name + ")";
+}
+
+std::string Reader::Field(const SetupCatalogue::Field& field) const {
+  const std::string label = field.label.empty() ? "" : field.label + ' ';
+  return "поля " + label + Place(field.page, field.name);
+}
+
+std::string Reader::Spinner(const SetupCatalogue::Spinner& spinner) const {
+  const std::string field = spinner.label.empty() ? "" : "поля " + spinner.label + ' ';
+  return "счётчика " + field + Place(spinner.page, spinner.name);
 }
 
 std::optional<SetupRefusal> Reader::Scale(const std::string& name, std::string_view value,

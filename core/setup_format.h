@@ -25,15 +25,19 @@ struct SetupCatalogue {
     std::string name;
     std::string caption;  // written as a comment above the page's lines
   };
+  // A refusal names a field or spinner as a student knows it: by the field's label ("Uc1") and
+  // its page, with the object name after them.
   struct Field {
     std::string name;
     std::string page;
+    std::string label = {};  // empty where no label stands beside the field
   };
   struct Spinner {
     std::string name;
     std::string page;
     int min;
     int max;
+    std::string label = {};  // the label of the field the spinner steps
   };
   std::vector<Page> pages;
   std::vector<Field> fields;

@@ -85,11 +85,16 @@ void PlaceCursor(Chart& chart, const QStringList& arguments) {
 
 void PrintCursors(Chart& chart, std::ostream& out) {
   ChartCursors& cursors = *AttachedTo<ChartCursors>(chart);
-  const std::size_t count = chart.AllSeries().size();
+  // The curves alone, in the chart's order: helper series have nothing to read.
+  std::vector<std::size_t> curves;
+  for (std::size_t i = 0; i < chart.AllSeries().size(); ++i) {
+    if (chart.AllSeries()[i]->IsCurve()) curves.push_back(i);
+  }
   const std::pair<CursorName, const char*> names[] = {{CursorName::A, "A"}, {CursorName::B, "B"}};
   for (const auto& [cursor, letter] : names) {
     out << letter << ' ' << Number(cursors.Position(cursor));
-    for (const auto& value : cursors.ValuesAt(cursor)) out << ' ' << Number(value);
+    const auto values = cursors.ValuesAt(cursor);
+    for (std::size_t i : curves) out << ' ' << Number(values[i]);
     out << '\n';
   }
   const auto a = cursors.Position(CursorName::A);
@@ -97,7 +102,7 @@ void PrintCursors(Chart& chart, std::ostream& out) {
   out << "delta dx " << (a && b ? Number(*b - *a) : "-") << " dy";
   const auto valuesA = cursors.ValuesAt(CursorName::A);
   const auto valuesB = cursors.ValuesAt(CursorName::B);
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i : curves) {
     const bool both = valuesA[i] && valuesB[i];
     out << ' ' << (both ? Number(*valuesB[i] - *valuesA[i]) : "-");
   }
@@ -112,6 +117,7 @@ void PrintCursors(Chart& chart, std::ostream& out) {
 void PrintMeasurements(const Chart& chart, std::ostream& out) {
   const ChartAxes axes = AxesOfChart(chart);
   for (const auto& series : chart.AllSeries()) {
+    if (!series->IsCurve()) continue;
     const auto measured = MeasureCurve(series->Points(), axes);
     if (!measured) continue;
     out << "measure " << series->Name() << " min " << Number(measured->minimum) << " max "

@@ -107,7 +107,9 @@ QString ReadoutAccessible::text(QAccessible::Text kind) const {
 QString DescribeChartCurves(const Chart& chart) {
   std::vector<CurveSummary> curves;
   for (const auto& series : chart.AllSeries()) {
-    if (SeriesIsDrawn(*series)) curves.push_back({series->Count(), series->MinY(), series->MaxY()});
+    if (IsShownCurve(*series)) {
+      curves.push_back({series->CurveName(), series->Count(), series->MinY(), series->MaxY()});
+    }
   }
   return QString::fromStdString(CurvesDescription(chart.yAxis->label().toStdString(), curves));
 }

@@ -33,7 +33,8 @@ Chart::Chart(QWidget* parent, const ChartDescription& description)
   setFocusPolicy(Qt::TabFocus);
   ApplyChartLook(*this, description);
   for (const SeriesDescription& entry : description.series) {
-    auto series = std::make_unique<Series>(entry.name, entry.look);
+    auto series =
+        std::make_unique<Series>(entry.name, entry.look, entry.curveName ? entry.curveName : "");
     series->SetChangeListener([this] { ScheduleRefresh(); });
     auto* plottable = new SeriesPlottable(xAxis, yAxis, series.get());
     plottable->setLayer(kCurvesLayer);

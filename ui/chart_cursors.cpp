@@ -86,19 +86,9 @@ ChartAxes AxesOfChart(const Chart& chart) {
                       chart.xAxis->scaleType() == QCPAxis::stLogarithmic);
 }
 
-QString FrequencyText(double hertz) {
-  struct Unit {
-    double hertz;
-    const char* name;
-  };
-  static constexpr Unit kUnits[] = {{1e6, "МГц"}, {1e3, "кГц"}, {1, "Гц"}};
-  for (const Unit& unit : kUnits) {
-    if (std::fabs(hertz) >= unit.hertz || unit.hertz == 1) {
-      return QString::fromStdString(ReportNumber(hertz / unit.hertz)) + ' ' +
-             QString::fromUtf8(unit.name);
-    }
-  }
-  return {};
+QString FrequencyText(double hertz, std::string_view timeUnit) {
+  const FrequencyUnit unit = FrequencyUnitOfTime(timeUnit);
+  return QString::fromStdString(ReportNumber(hertz / unit.hertz) + ' ' + std::string(unit.name));
 }
 
 ChartCursors::ChartCursors(Chart* chart) : QCPLayerable(chart, "legend"), chart_(chart) {
@@ -141,11 +131,16 @@ std::vector<QStringList> ChartCursors::ReadoutRows() const {
   if (!a && !b) return {};
   std::vector<std::size_t> drawn;
   for (std::size_t i = 0; i < chart_->AllSeries().size(); ++i) {
-    if (SeriesIsDrawn(*chart_->AllSeries()[i])) drawn.push_back(i);
+    if (IsShownCurve(*chart_->AllSeries()[i])) drawn.push_back(i);
   }
   std::vector<QStringList> rows;
   QStringList heading{QString(), chart_->xAxis->label()};
-  for (std::size_t i = 0; i < drawn.size(); ++i) heading << chart_->yAxis->label();
+  // Each curve by its name, in the left axis's unit: "Uвых(t), мВ".
+  const std::string unit = SplitAxisTitle(chart_->yAxis->label().toStdString()).unit;
+  for (std::size_t i : drawn) {
+    const std::string& name = chart_->AllSeries()[i]->CurveName();
+    heading << QString::fromStdString(unit.empty() ? name : name + ", " + unit);
+  }
   rows.push_back(heading);
   const auto valuesA = ValuesAt(CursorName::A);
   const auto valuesB = ValuesAt(CursorName::B);
@@ -176,9 +171,9 @@ QString ChartCursors::SpanLine() const {
   const ChartAxes axes = AxesOfChart(*chart_);
   const CursorSpan span = SpanBetween(*a, *b, axes);
   if (span.frequency) {
-    const QString symbol =
-        QString::fromStdString(SplitAxisTitle(chart_->xAxis->label().toStdString()).quantity);
-    return QString::fromUtf8("1/|Δ%1| = %2").arg(symbol, FrequencyText(*span.frequency));
+    const AxisTitleParts time = SplitAxisTitle(chart_->xAxis->label().toStdString());
+    return QString::fromUtf8("1/|Δ%1| = %2")
+        .arg(QString::fromStdString(time.quantity), FrequencyText(*span.frequency, time.unit));
   }
   if (span.ratio) {
     return QString::fromUtf8("B/A = %1, %2 дек.").arg(Number(span.ratio), Number(span.decades));
@@ -321,7 +316,7 @@ void ChartCursors::DrawReadout(QCPPainter* painter) const {
 
   std::vector<const Series*> drawn;
   for (const auto& series : chart_->AllSeries()) {
-    if (SeriesIsDrawn(*series)) drawn.push_back(series.get());
+    if (IsShownCurve(*series)) drawn.push_back(series.get());
   }
   const std::vector<int> widths = ColumnWidths(rows, metrics);
   const QSize box = ReadoutBox(rows, widths, span, metrics);

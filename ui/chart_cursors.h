@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "axis_units.h"
@@ -63,5 +64,6 @@ class ChartCursors : public QCPLayerable {
 // The chart's axes as the measurements read them from the titles.
 ChartAxes AxesOfChart(const Chart& chart);
 
-// A frequency in hertz written in hertz, kilohertz or megahertz, whichever keeps it readable.
-QString FrequencyText(double hertz);
+// A frequency in hertz written in the unit that goes with the time axis's unit, as the
+// measurements write it: kilohertz beside microseconds.
+QString FrequencyText(double hertz, std::string_view timeUnit);

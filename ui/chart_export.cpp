@@ -1,6 +1,7 @@
 #include "chart_export.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -115,20 +116,25 @@ void PrintChart(Chart& chart, QPrinter& printer) {
 
 bool HasChartData(const Chart& chart) {
   return std::any_of(chart.AllSeries().begin(), chart.AllSeries().end(),
-                     [](const auto& series) { return !series->Empty(); });
+                     [](const auto& series) { return series->IsCurve() && !series->Empty(); });
 }
 
-static std::string ChartDataText(const Chart& chart, char separator) {
+char UserDecimalPoint() {
+  const QString point = QLocale().decimalPoint();
+  return point == QStringLiteral(",") ? ',' : '.';
+}
+
+static std::string ChartDataText(const Chart& chart, char separator, char decimalPoint) {
   std::vector<const Series*> filled;
   for (const auto& series : chart.AllSeries()) {
-    if (!series->Empty()) filled.push_back(series.get());
+    if (series->IsCurve() && !series->Empty()) filled.push_back(series.get());
   }
   return DataTable(filled, chart.xAxis->label().toStdString(), chart.yAxis->label().toStdString(),
-                   separator);
+                   separator, decimalPoint);
 }
 
 QByteArray ChartDataTable(const Chart& chart, char separator) {
-  return QByteArray::fromStdString(ChartDataText(chart, separator));
+  return QByteArray::fromStdString(ChartDataText(chart, separator, UserDecimalPoint()));
 }
 
 WriteResult SaveChartData(const Chart& chart, const QString& path) {
@@ -136,7 +142,8 @@ WriteResult SaveChartData(const Chart& chart, const QString& path) {
   const bool opened = file.open(QIODevice::WriteOnly);
   bool written = false;
   if (opened) {
-    const std::string table = ChartDataText(chart, ',');
+    const char decimalPoint = UserDecimalPoint();
+    const std::string table = ChartDataText(chart, CsvSeparator(decimalPoint), decimalPoint);
     written = file.write("\xEF\xBB\xBF") == 3 &&
               file.write(table.data(), static_cast<qint64>(table.size())) >= 0;
   }

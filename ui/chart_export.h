@@ -24,11 +24,14 @@ WriteResult SaveChartImage(Chart& chart, const QString& path, ImageFormat format
 // Fitted to the printable area of the page, keeping the chart's proportions.
 void PrintChart(Chart& chart, QPrinter& printer);
 
-// The points of every non-empty series as a table: one x and one y column per series, headed by
-// the series' name and the axis titles; a shorter series leaves its cells empty below its last
-// point. Numbers use "." and the fewest digits that read back as the very same double. UTF-8.
+// The points of every non-empty curve as a table: one x and one y column per curve, headed by
+// the curve's name and the axis titles; a shorter curve leaves its cells empty below its last
+// point. Numbers use the user's decimal point and the fewest digits that read back as the very
+// same double. UTF-8. Helper series are left out.
 QByteArray ChartDataTable(const Chart& chart, char separator);
 bool HasChartData(const Chart& chart);
 // As comma-separated values in UTF-8 with a byte-order mark, by which spreadsheet programs tell
-// the Cyrillic titles apart from a legacy code page.
+// the Cyrillic titles apart from a legacy code page; with a decimal comma the cells part at ";".
 WriteResult SaveChartData(const Chart& chart, const QString& path);
+// "," or ".", as the user's locale writes numbers.
+char UserDecimalPoint();

@@ -13,10 +13,17 @@ namespace {
 
 constexpr std::size_t kPageParts = 10;
 
+// The keys marked A and B, whichever layout is on: a Russian layout gives Ф and И there.
+std::optional<CursorName> CursorOfKey(int key) {
+  if (key == Qt::Key_A || key == 0x0424) return CursorName::A;
+  if (key == Qt::Key_B || key == 0x0418) return CursorName::B;
+  return std::nullopt;
+}
+
 }  // namespace
 
 ChartKeyboard::ChartKeyboard(Chart* chart, ChartReadout* readout)
-    : QObject(chart), chart_(chart), readout_(readout) {
+    : QObject(chart), chart_(chart), readout_(readout), cursors_(AttachedTo<ChartCursors>(*chart)) {
   chart->installEventFilter(this);
   // New curves or another zoom move the point under the readout: it stays on its point.
   connect(chart, &QCustomPlot::afterReplot, this, [this] {
@@ -26,7 +33,7 @@ ChartKeyboard::ChartKeyboard(Chart* chart, ChartReadout* readout)
 
 const Series* ChartKeyboard::FirstCurve() const {
   for (const auto& series : chart_->AllSeries()) {
-    if (SeriesIsDrawn(*series)) return series.get();
+    if (IsShownCurve(*series)) return series.get();
   }
   return nullptr;
 }
@@ -45,6 +52,7 @@ bool ChartKeyboard::eventFilter(QObject* watched, QEvent* event) {
       }
       const auto modifiers = key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
       if (modifiers != Qt::NoModifier) return false;
+      if (const auto cursor = CursorOfKey(key->key())) return TakeCursor(*cursor);
       return Step(key->key());
     }
     // The platform may follow the Menu key with a context-menu request of its own.
@@ -60,8 +68,11 @@ bool ChartKeyboard::eventFilter(QObject* watched, QEvent* event) {
       Hide();
       return false;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
     case QEvent::Hide:
+      steered_.reset();
+      index_.reset();
+      return false;
+    case QEvent::MouseMove:
       index_.reset();
       return false;
     default:
@@ -114,8 +125,37 @@ bool ChartKeyboard::Step(int key) {
     index = index > page ? index - page : 0;
   }
   index_ = index;
+  MoveSteeredCursor();
   ShowPoint(true);
   return true;
+}
+
+bool ChartKeyboard::TakeCursor(CursorName cursor) {
+  if (!cursors_ || !cursors_->Active()) return false;
+  steered_ = cursor;
+  const Series* curve = FirstCurve();
+  if (!curve) {
+    const QCPRange view = chart_->xAxis->range();
+    cursors_->Place(cursor,
+                    chart_->xAxis->pixelToCoord(chart_->xAxis->coordToPixel(view.center())));
+    return true;
+  }
+  if (!index_) {
+    // Where that cursor already stands, or else the middle of the view.
+    const auto placed = cursors_->Position(cursor);
+    const QRect plotting = chart_->axisRect()->rect();
+    const double x = placed ? chart_->xAxis->coordToPixel(*placed) : plotting.center().x();
+    index_ = NearestPointIndex(*chart_, *curve, QPointF(x, plotting.center().y())).value_or(0);
+  }
+  MoveSteeredCursor();
+  ShowPoint(true);
+  return true;
+}
+
+void ChartKeyboard::MoveSteeredCursor() {
+  const Series* curve = FirstCurve();
+  if (!steered_ || !index_ || !curve || !cursors_->Active()) return;
+  cursors_->Place(*steered_, curve->Points()[std::min(*index_, curve->Count() - 1)].x);
 }
 
 void ChartKeyboard::ShowPoint(bool announce) {
@@ -132,6 +172,7 @@ void ChartKeyboard::ShowPoint(bool announce) {
 }
 
 void ChartKeyboard::Hide() {
+  steered_.reset();
   index_.reset();
   readout_->Conceal();
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <optional>
 
+#include "chart_cursors.h"
+
 class Chart;
 class ChartReadout;
 class Series;
@@ -10,13 +12,17 @@ class Series;
 // The chart by keyboard. Shift+F10 or the Menu key opens the chart's context menu; the arrow keys
 // step the readout along the first drawn curve (Left/Right to the next point that lands on another
 // pixel, Page Up/Down a tenth of the curve, Home/End its ends), Escape hides it. The readout then
-// says what it says under the mouse, and a screen reader is told its text.
+// says what it says under the mouse, and a screen reader is told its text. Once "Курсоры" is on,
+// the A or B key puts that cursor on the readout's point (the middle of the view when there is
+// none), and the same keys then carry it along the curve until Escape lets it go.
 class ChartKeyboard : public QObject {
  public:
   ChartKeyboard(Chart* chart, ChartReadout* readout);
 
   // The index of the point the readout stands on, along the first drawn curve.
   std::optional<std::size_t> PointIndex() const { return index_; }
+  // The cursor the keys carry along, if one.
+  std::optional<CursorName> SteeredCursor() const { return steered_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,12 +30,16 @@ class ChartKeyboard : public QObject {
  private:
   const Series* FirstCurve() const;
   bool Step(int key);
+  bool TakeCursor(CursorName cursor);
+  void MoveSteeredCursor();
   void ShowPoint(bool announce);
   void Hide();
   void OpenMenu();
 
   Chart* chart_;
   ChartReadout* readout_;
+  ChartCursors* cursors_;
   std::optional<std::size_t> index_;
+  std::optional<CursorName> steered_;
   bool menuKeyPressed_ = false;
 };

@@ -2,7 +2,10 @@
 
 #include <qcustomplot.h>
 
+#include <QFontMetrics>
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "axis_number_text.h"
 #include "fonts.h"
@@ -12,16 +15,36 @@ namespace {
 constexpr int kSubTicks = 4;
 const QColor kTitleColor(0x80, 0x00, 0x00);
 
+// A label longer than this many characters leaves the space an axis keeps for its labels.
+constexpr std::size_t kLabelCharacters = 10;
+
+// The labels of one axis together, so that they can turn to exponents all at once where the
+// chart's format would make them read the same or overflow their space.
+QVector<QString> LabelsOf(const QVector<double>& ticks, int maxDecimals, bool groupDigits,
+                          std::size_t maxCharacters) {
+  QVector<QString> labels;
+  for (const std::string& text :
+       AxisLabelTexts(std::span(ticks.constData(), static_cast<std::size_t>(ticks.size())),
+                      maxDecimals, groupDigits, maxCharacters)) {
+    labels.push_back(QString::fromStdString(text));
+  }
+  return labels;
+}
+
 // Tick labels in the chart's number formats, four minor ticks between major ones, and an optional
 // smallest step between labels.
 class FormattedTicker : public QCPAxisTicker {
  public:
-  FormattedTicker(int maxDecimals, bool groupDigits, double minimumStep)
-      : maxDecimals_(maxDecimals), groupDigits_(groupDigits), minimumStep_(minimumStep) {}
+  FormattedTicker(int maxDecimals, bool groupDigits, double minimumStep, std::size_t maxCharacters)
+      : maxDecimals_(maxDecimals),
+        groupDigits_(groupDigits),
+        minimumStep_(minimumStep),
+        maxCharacters_(maxCharacters) {}
 
  protected:
-  QString getTickLabel(double tick, const QLocale&, QChar, int) override {
-    return FormatAxisNumber(tick, maxDecimals_, groupDigits_);
+  QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale&, QChar,
+                                     int) override {
+    return LabelsOf(ticks, maxDecimals_, groupDigits_, maxCharacters_);
   }
   int getSubTickCount(double) override { return kSubTicks; }
   double getTickStep(const QCPRange& range) override {
@@ -32,6 +55,7 @@ class FormattedTicker : public QCPAxisTicker {
   int maxDecimals_;
   bool groupDigits_;
   double minimumStep_;
+  std::size_t maxCharacters_;
 };
 
 // The log ticker's own sub-ticks follow the decades; only the labels change.
@@ -40,10 +64,18 @@ class FormattedLogTicker : public QCPAxisTickerLog {
   FormattedLogTicker() { setLogBase(10); }
 
  protected:
-  QString getTickLabel(double tick, const QLocale&, QChar, int) override {
-    return FormatAxisNumber(tick, 3, true);
+  QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale&, QChar,
+                                     int) override {
+    return LabelsOf(ticks, 3, true, kLabelCharacters);
   }
 };
+
+// How many digits fit a fixed label space; the point and the minus are narrower than a digit.
+std::size_t CharactersIn(int pixels) {
+  if (pixels <= 0) return kLabelCharacters;
+  const QFontMetrics metrics(AxisLabelFont());
+  return static_cast<std::size_t>(pixels / std::max(1, metrics.horizontalAdvance('0'))) + 1;
+}
 
 void StyleAxis(QCPAxis* axis, const QString& title) {
   axis->setLabel(title);
@@ -65,11 +97,11 @@ void SetTickers(QCustomPlot& plot, const ChartOptions& options) {
     plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new FormattedLogTicker));
     plot.xAxis->setRange(1, 10);
   } else {
-    plot.xAxis->setTicker(
-        QSharedPointer<QCPAxisTicker>(new FormattedTicker(3, true, options.labelIncrement)));
+    plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(
+        new FormattedTicker(3, true, options.labelIncrement, kLabelCharacters)));
   }
-  plot.yAxis->setTicker(
-      QSharedPointer<QCPAxisTicker>(new FormattedTicker(4, false, options.labelIncrement)));
+  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(
+      new FormattedTicker(4, false, options.labelIncrement, CharactersIn(options.leftLabelsSize))));
 }
 
 }  // namespace

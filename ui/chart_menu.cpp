@@ -13,6 +13,7 @@
 #include "chart.h"
 #include "chart_cursors.h"
 #include "chart_export.h"
+#include "export_file_name.h"
 #include "measurements_panel.h"
 #include "page_control.h"
 #include "page_export.h"
@@ -65,6 +66,16 @@ QString AskFileName(QWidget* parent, const QString& title, const QString& name,
 }
 
 }  // namespace
+
+QString DefaultExportName(const Chart& chart) {
+  QString caption;
+  for (const QWidget* widget = &chart; widget; widget = widget->parentWidget()) {
+    if (const auto* page = dynamic_cast<const TabSheet*>(widget)) caption = page->Caption();
+  }
+  return QString::fromStdString(ExportFileStem(caption.toStdString(),
+                                               chart.xAxis->label().toStdString(),
+                                               chart.yAxis->label().toStdString()));
+}
 
 ChartMenu::ChartMenu(Chart* chart)
     : QObject(chart),
@@ -133,7 +144,7 @@ void ChartMenu::SaveImage(int scale) {
   for (const FileKind& kind : kImageKinds) filters << kind.filter;
   QString chosenFilter = filters.front();
   QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить изображение"),
-                             chart_->objectName() + ".png", filters, chosenFilter);
+                             DefaultExportName(*chart_) + ".png", filters, chosenFilter);
   if (path.isEmpty()) return;
   if (!ImageFormatOfPath(path)) {
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
@@ -149,7 +160,7 @@ void ChartMenu::CopyImage() {
 void ChartMenu::SaveData() {
   QString chosenFilter = "CSV (*.csv)";
   QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить данные"),
-                             chart_->objectName() + ".csv", {chosenFilter}, chosenFilter);
+                             DefaultExportName(*chart_) + ".csv", {chosenFilter}, chosenFilter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".csv";
   ReportFailure(path, SaveChartData(*chart_, path));

@@ -7,6 +7,7 @@
 
 class Chart;
 class ChartCursors;
+class QString;
 class MeasurementsPanel;
 class QMenu;
 class QAction;
@@ -44,3 +45,7 @@ class ChartMenu : public QObject {
   ChartCursors* cursors_;
   MeasurementsPanel* measurements_ = nullptr;
 };
+
+// The file name, without suffix, a chart's image or data is offered under: its page and what it
+// draws, in the student's words.
+QString DefaultExportName(const Chart& chart);

@@ -57,7 +57,7 @@ std::string CurvesDescription(std::string_view leftTitle, std::span<const CurveS
                      std::string(CountedNoun(curves.size(), "кривая", "кривые", "кривых"));
   for (std::size_t i = 0; i < curves.size(); ++i) {
     const CurveSummary& curve = curves[i];
-    text += "; кривая " + std::to_string(i + 1) + ": " + std::to_string(curve.points) + ' ' +
+    text += "; " + curve.name + ": " + std::to_string(curve.points) + ' ' +
             std::string(CountedNoun(curve.points, "точка", "точки", "точек")) + ", ";
     const std::string lowest = SpokenNumber(curve.lowest);
     const std::string highest = SpokenNumber(curve.highest);

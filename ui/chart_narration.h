@@ -8,6 +8,7 @@
 // What a screen reader says about a chart, in Russian, from its axis titles and its curves.
 
 struct CurveSummary {
+  std::string name;  // the curve's own name, "Uвых(t)"
   std::size_t points;
   double lowest;   // the smallest y
   double highest;  // the largest y
@@ -16,7 +17,7 @@ struct CurveSummary {
 // "Uвых, мВ от t, мкс": the quantity drawn, then what it is drawn against.
 std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle);
 
-// "2 кривые; кривая 1: 4000 точек, от −20 до 20 мВ; кривая 2: 1 точка, 5 мВ", the unit taken from
+// "2 кривые; Uвх(t): 4000 точек, от −20 до 20 мВ; Eоп: 1 точка, 5 мВ", the unit taken from
 // the left axis title after its comma; "Кривых нет" for a chart that shows none.
 std::string CurvesDescription(std::string_view leftTitle, std::span<const CurveSummary> curves);
 

@@ -7,6 +7,7 @@
 
 #include "chart.h"
 #include "fonts.h"
+#include "measurement_table.h"
 #include "nearest_point.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr double kMarkRadius = 4;
 
 // "t, мкс" and 12.5 read "t = 12.5 мкс": the axis title names the quantity, then its unit.
 QString AxisReading(const QString& title, double value) {
-  const QString number = QString::number(value, 'g', 6);
+  // As the measurements and the cursors write it: six significant digits, never "-0".
+  const QString number = QString::fromStdString(ReportNumber(value));
   const qsizetype comma = title.indexOf(QStringLiteral(", "));
   if (comma < 0) return title.isEmpty() ? number : title + " = " + number;
   return title.left(comma) + " = " + number + ' ' + title.mid(comma + 2);
@@ -26,8 +28,9 @@ QString AxisReading(const QString& title, double value) {
 
 }  // namespace
 
-bool SeriesIsDrawn(const Series& series) {
-  return !series.Empty() && (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
+bool IsShownCurve(const Series& series) {
+  return series.IsCurve() && !series.Empty() &&
+         (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
 }
 
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
@@ -100,7 +103,7 @@ void ChartReadout::Show(QPointF position, bool inPlottingArea) {
   const QRect plotting = chart_->axisRect()->rect();
   if (inPlottingArea) {
     for (const auto& series : chart_->AllSeries()) {
-      if (!SeriesIsDrawn(*series)) continue;
+      if (!IsShownCurve(*series)) continue;
       const auto index = NearestPointIndex(*chart_, *series, position);
       if (!index) continue;
       const SeriesPoint& point = series->Points()[*index];

@@ -16,8 +16,9 @@ class Chart;
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel);
 
-// A series with points that the chart draws: a point series, or a line whose pen is visible.
-bool SeriesIsDrawn(const Series& series);
+// A curve a student reads: a series with a curve name and points that the chart draws (a point
+// series, or a line whose pen is visible). Helper series are never read out or measured.
+bool IsShownCurve(const Series& series);
 
 // A small label over a chart that shows, while the mouse hovers over the plotting area, the x and
 // y of the nearest point of each drawn, non-empty series, and rings those points. It lets every

@@ -10,13 +10,14 @@
 #include <QVBoxLayout>
 
 #include "chart.h"
+#include "chart_export.h"
 #include "chart_readout.h"
 #include "measurement_table.h"
 
 std::vector<std::vector<std::string>> ChartMeasurementTable(const Chart& chart) {
   std::vector<NamedCurve> curves;
   for (const auto& series : chart.AllSeries()) {
-    if (SeriesIsDrawn(*series)) curves.push_back({series->Name(), series->Points()});
+    if (IsShownCurve(*series)) curves.push_back({series->CurveName(), series->Points()});
   }
   return MeasurementTable(curves, chart.xAxis->label().toStdString(),
                           chart.yAxis->label().toStdString(),
@@ -88,7 +89,7 @@ void MeasurementsPanel::Refresh() {
   // The curve's colour beside its name.
   int row = 0;
   for (const auto& series : chart_->AllSeries()) {
-    if (!SeriesIsDrawn(*series)) continue;
+    if (!IsShownCurve(*series)) continue;
     QPixmap swatch(10, 10);
     swatch.fill(QColor::fromRgb(series->Look().color));
     table_->item(row++, 0)->setIcon(QIcon(swatch));
@@ -105,5 +106,5 @@ void MeasurementsPanel::Refresh() {
 
 void MeasurementsPanel::Copy() const {
   QGuiApplication::clipboard()->setText(
-      QString::fromStdString(TabSeparated(ChartMeasurementTable(*chart_))));
+      QString::fromStdString(TabSeparated(ChartMeasurementTable(*chart_), UserDecimalPoint())));
 }

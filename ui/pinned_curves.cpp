@@ -9,7 +9,7 @@ void PinnedCurves::Pin(QCustomPlot& plot, const std::vector<std::unique_ptr<Seri
   Unpin(plot);
   for (const auto& series : live) {
     if (series->Empty()) continue;
-    auto copy = std::make_unique<Series>(series->Name(), series->Look());
+    auto copy = std::make_unique<Series>(series->Name(), series->Look(), series->CurveName());
     for (const auto& point : series->Points()) copy->AddXY(point.x, point.y);
     auto* plottable = new SeriesPlottable(plot.xAxis, plot.yAxis, copy.get());
     plottable->SetFaded(true);

@@ -60,8 +60,13 @@ struct ButtonDescription {
   Binding<BitBtn> bind = nullptr;
 };
 
+// A helper series (projection and construction lines, marked points, range points, a point series
+// never filled) has no curve name: readouts and measurements leave it out.
+inline constexpr const char* kHelperSeries = nullptr;
+
 struct SeriesDescription {
   const char* name;
+  const char* curveName;  // what a student calls the curve, "Uвых(t)"; kHelperSeries for a helper
   SeriesLook look;
   Binding<Series> bind = nullptr;
 };

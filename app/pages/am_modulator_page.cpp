@@ -45,14 +45,26 @@ constexpr ButtonDescription kButtons[] = {
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
-    {"Series22", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::waveform)},
-    {"Series43", {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {"Series22",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::waveform)},
+    {"Series43", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 constexpr SeriesDescription kSpectrumSeries[] = {
-    {"Series23", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::lowerSideLine)},
-    {"Series24", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::carrierLine)},
-    {"Series25", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::upperSideLine)},
-    {"Series26", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
+    {"Series23",
+     "боковая нижняя",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::lowerSideLine)},
+    {"Series24",
+     "несущая",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::carrierLine)},
+    {"Series25",
+     "боковая верхняя",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::upperSideLine)},
+    {"Series26", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
 constexpr ChartDescription kCharts[] = {

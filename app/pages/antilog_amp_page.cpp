@@ -31,8 +31,11 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series4", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
-    {"Series48", {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {"Series4",
+     "Uвых(Uвх)",
+     {.kind = SeriesKind::Line, .color = 0xFF0000},
+     Bind(&Controls::characteristic)},
+    {"Series48", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
 constexpr ChartDescription kCharts[] = {

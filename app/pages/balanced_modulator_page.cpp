@@ -46,15 +46,28 @@ constexpr ButtonDescription kButtons[] = {
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
-    {"Series28", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::waveform)},
+    {"Series28",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::waveform)},
     {"Series44",
+     kHelperSeries,
      {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 5, .markerHeight = 5}},
 };
 constexpr SeriesDescription kSpectrumSeries[] = {
-    {"Series29", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::lowerSideLine)},
-    {"Series30", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::upperSideLine)},
-    {"Series38", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::carrierLine)},
-    {"Series39", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
+    {"Series29",
+     "боковая нижняя",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::lowerSideLine)},
+    {"Series30",
+     "боковая верхняя",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::upperSideLine)},
+    {"Series38",
+     "несущая",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::carrierLine)},
+    {"Series39", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
 constexpr ChartDescription kCharts[] = {

@@ -32,13 +32,22 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kInputSeries[] = {
-    {"Series14", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
-    {"Series16", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::reference)},
-    {"Series35", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
+    {"Series14",
+     "Uвх(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::input)},
+    {"Series16",
+     "Eоп",
+     {.kind = SeriesKind::FastLine, .color = 0x0000FF},
+     Bind(&Controls::reference)},
+    {"Series35", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 constexpr SeriesDescription kOutputSeries[] = {
-    {"Series15", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::output)},
-    {"Series36", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
+    {"Series15",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::output)},
+    {"Series36", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
 constexpr ChartDescription kCharts[] = {

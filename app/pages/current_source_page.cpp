@@ -31,12 +31,20 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kCurrentSeries[] = {
-    {"Series1", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::current)},
-    {"Series34", {.kind = SeriesKind::FastLine, .color = 0x00FF00, .lineVisible = false}},
-    {"Series45", {.kind = SeriesKind::Point, .color = 0xFFFF00}},
+    {"Series1",
+     "Iн(Rн)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::current)},
+    {"Series34",
+     kHelperSeries,
+     {.kind = SeriesKind::FastLine, .color = 0x00FF00, .lineVisible = false}},
+    {"Series45", kHelperSeries, {.kind = SeriesKind::Point, .color = 0xFFFF00}},
 };
 constexpr SeriesDescription kInstabilitySeries[] = {
-    {"Series2", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::instability)},
+    {"Series2",
+     "нестабильность Iн",
+     {.kind = SeriesKind::Line, .color = 0xFF0000},
+     Bind(&Controls::instability)},
 };
 
 constexpr ChartDescription kCharts[] = {

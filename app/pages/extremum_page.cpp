@@ -35,20 +35,30 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kInputSeries[] = {
-    {"Series17", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
-    {"Series31", {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
+    {"Series17",
+     "Uвх(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::input)},
+    {"Series31", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 constexpr SeriesDescription kErrorSeries[] = {
-    {"Series5", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::error)},
-    {"Series42", {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {"Series5",
+     "погрешность(n)",
+     {.kind = SeriesKind::Line, .color = 0xFF0000},
+     Bind(&Controls::error)},
+    {"Series42", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 // Series19 draws nothing; its points only widen the left axis.
 constexpr SeriesDescription kOutputSeries[] = {
-    {"Series18", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::output)},
+    {"Series18",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::output)},
     {"Series19",
+     kHelperSeries,
      {.kind = SeriesKind::FastLine, .color = 0x00FF00, .lineVisible = false},
      Bind(&Controls::rangeInput)},
-    {"Series27", {.kind = SeriesKind::Point, .color = 0xFFFF00, .markerWidth = 10}},
+    {"Series27", kHelperSeries, {.kind = SeriesKind::Point, .color = 0xFFFF00, .markerWidth = 10}},
 };
 
 constexpr ChartDescription kCharts[] = {

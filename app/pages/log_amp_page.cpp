@@ -30,8 +30,11 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series3", {.kind = SeriesKind::Line, .color = 0xFF0000}, Bind(&Controls::characteristic)},
-    {"Series47", {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {"Series3",
+     "Uвых(Uвх)",
+     {.kind = SeriesKind::Line, .color = 0xFF0000},
+     Bind(&Controls::characteristic)},
+    {"Series47", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
 constexpr ChartDescription kCharts[] = {

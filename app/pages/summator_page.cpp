@@ -39,15 +39,20 @@ constexpr ImageDescription kImages[] = {
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
-    {"Series12", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::timeCurve)},
+    {"Series12",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::timeCurve)},
     {"Series40",
+     kHelperSeries,
      {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 3, .markerHeight = 3}},
 };
 constexpr SeriesDescription kFrequencySeries[] = {
     {"Series13",
+     "Uвых(F)",
      {.kind = SeriesKind::FastLine, .color = 0xFF0000},
      Bind(&Controls::frequencyCurve)},
-    {"Series41", {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {"Series41", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
 constexpr ChartDescription kCharts[] = {

@@ -37,17 +37,23 @@ constexpr SeriesLook kRedLine = {.kind = SeriesKind::Line, .color = 0xFF0000};
 constexpr SeriesLook kUnusedPoints = {.kind = SeriesKind::Point, .color = 0x00FF00};
 
 constexpr SeriesDescription kWideSeries[] = {
-    {"Series6", kRedLine, Bind(&Controls::wideCharacteristic)},
-    {"Series49", kUnusedPoints},
+    {"Series6", "Uвых(Uвх)", kRedLine, Bind(&Controls::wideCharacteristic)},
+    {"Series49", kHelperSeries, kUnusedPoints},
 };
 constexpr SeriesDescription kCharacteristicSeries[] = {
-    {"Series9", kRedLine, Bind(&Controls::characteristic)},
-    {"Series50", kUnusedPoints},
+    {"Series9", "Uвых(Uвх)", kRedLine, Bind(&Controls::characteristic)},
+    {"Series50", kHelperSeries, kUnusedPoints},
 };
 constexpr SeriesDescription kWaveformSeries[] = {
-    {"Series20", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::input)},
-    {"Series21", {.kind = SeriesKind::FastLine, .color = 0x0000FF}, Bind(&Controls::output)},
-    {"Series51", kUnusedPoints},
+    {"Series20",
+     "Uвх(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::input)},
+    {"Series21",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0x0000FF},
+     Bind(&Controls::output)},
+    {"Series51", kHelperSeries, kUnusedPoints},
 };
 
 constexpr ChartDescription kCharts[] = {

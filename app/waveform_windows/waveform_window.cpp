@@ -24,8 +24,11 @@ constexpr int kButtonHeight = 41;
 using Controls = WaveformWindow::Controls;
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series1", {.kind = SeriesKind::FastLine, .color = 0xFF0000}, Bind(&Controls::curve)},
-    {"Series2", {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {"Series1",
+     "Uвых(t)",
+     {.kind = SeriesKind::FastLine, .color = 0xFF0000},
+     Bind(&Controls::curve)},
+    {"Series2", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
 // The Latin "mkC" is the window's own; the page charts write "мкс".

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,67 @@ TEST(AxisNumberText, HugeValueKeepsEveryDigit) {
   const std::string text = AxisNumberText(1e300, 0, false);
   EXPECT_EQ(text.size(), 301u);
   EXPECT_EQ(text.front(), '1');
+}
+
+struct LabelsCase {
+  const char* name;
+  std::vector<double> ticks;
+  int maxDecimals;
+  bool groupDigits;
+  std::size_t maxCharacters;
+  std::vector<std::string> texts;
+};
+
+class AxisLabelTexts_ : public testing::TestWithParam<LabelsCase> {};
+
+TEST_P(AxisLabelTexts_, KeepTheFormatOrTurnToExponents) {
+  const LabelsCase& entry = GetParam();
+  EXPECT_EQ(AxisLabelTexts(entry.ticks, entry.maxDecimals, entry.groupDigits, entry.maxCharacters),
+            entry.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, AxisLabelTexts_,
+    testing::Values(
+        // Labels that read apart and fit keep the chart's own format.
+        LabelsCase{"PlainFormatStands",
+                   {-20, -10, 0, 10, 20},
+                   4,
+                   false,
+                   8,
+                   {"-20", "-10", "0", "10", "20"}},
+        LabelsCase{"GroupedBottomAxis", {0, 5000, 10000}, 3, true, 8, {"0", "5 000", "10 000"}},
+        // The current source's instability at K = 1e40: every label read "0".
+        LabelsCase{
+            "AllReadZero", {0, 2e-38, 4e-38, 6e-38}, 4, false, 8, {"0", "2e-38", "4e-38", "6e-38"}},
+        // The extremum detector's error chart: a span below the fourth decimal.
+        LabelsCase{"BelowTheLastDecimal",
+                   {-0.00002, -0.00001, 0, 0.00001},
+                   4,
+                   false,
+                   8,
+                   {"-2e-5", "-1e-5", "0", "1e-5"}},
+        // Enough digits to tell neighbours apart, and no more.
+        LabelsCase{"DigitsToTellApart",
+                   {1.0001e-5, 1.0002e-5, 1.0003e-5},
+                   4,
+                   false,
+                   8,
+                   {"1.0001e-5", "1.0002e-5", "1.0003e-5"}},
+        // The antilog page at R = 1e30: a label longer than its space.
+        LabelsCase{"TooLongForTheSpace", {0, 5e12, 1e13}, 4, false, 6, {"0", "5e12", "1e13"}},
+        // Too long, but exponents would be longer still.
+        LabelsCase{
+            "ExponentsNoShorter", {-0.1234, 0, 0.1234}, 4, false, 5, {"-0.1234", "0", "0.1234"}},
+        LabelsCase{"NoTicks", {}, 4, false, 8, {}}),
+    [](const testing::TestParamInfo<LabelsCase>& info) { return info.param.name; });
+
+TEST(ExponentNumberText, CompactMantissa) {
+  EXPECT_EQ(ExponentNumberText(2.5e40, 3), "2.5e40");
+  EXPECT_EQ(ExponentNumberText(-1e-10, 2), "-1e-10");
+  EXPECT_EQ(ExponentNumberText(5, 1), "5e0");
+  EXPECT_EQ(ExponentNumberText(0, 5), "0");
+  EXPECT_EQ(ExponentNumberText(123456, 15), "1.23456e5");
 }
 
 }  // namespace

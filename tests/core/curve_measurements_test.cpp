@@ -189,20 +189,23 @@ TEST(CursorValues, SpanOnTimeAndOnLogarithmicAxes) {
 
 TEST(MeasurementTable, RussianHeadingsInTheAxisUnitsAndOneRowPerCurve) {
   const auto sine = Sine(20, 0, 1000, 2000, 2);
-  const NamedCurve curves[] = {{"Series12", sine}, {"Series40", {}}};
+  const NamedCurve curves[] = {{"Uвых(t)", sine}, {"Series40", {}}};
   const auto table = MeasurementTable(curves, "t, мкс", "Uвых, мВ", false);
   const std::vector<std::string> heading = {"Кривая",      "Минимум, мВ", "Максимум, мВ",
                                             "Размах, мВ",  "Среднее, мВ", "СКЗ, мВ",
-                                            "Период, мкс", "Частота, Гц"};
+                                            "Период, мкс", "Частота, кГц"};
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table[0], heading);
-  EXPECT_EQ(table[1][0], "Series12");
+  EXPECT_EQ(table[1][0], "Uвых(t)");
   EXPECT_EQ(table[1][3], "40");
   EXPECT_EQ(table[1][4], "0");
   EXPECT_EQ(table[1][5], "14.1421");
   EXPECT_EQ(table[1][6], "1000");
-  EXPECT_EQ(table[1][7], "1000");
+  EXPECT_EQ(table[1][7], "1");  // kHz, as the pages write frequencies beside microseconds
   EXPECT_EQ(TabSeparated({{"a", "b"}, {"1", ""}}), "a\tb\n1\t\n");
+  // With a decimal comma the numbers take it; the names and headings keep theirs.
+  EXPECT_EQ(TabSeparated({{"Размах, мВ", "x.y"}, {"K(F) 1.5", "14.1421"}}, ','),
+            "Размах, мВ\tx.y\nK(F) 1.5\t14,1421\n");
 
   const std::vector<SeriesPoint> level = {{1, 3}, {2, 3}};
   const NamedCurve flat[] = {{"Series8", level}};
@@ -223,6 +226,7 @@ TEST(MeasurementTable, NumbersWithSixDigitsAndNoExponentWherePlain) {
       {14.142135623, "14.1421"},
       {1e20, "1e+20"},
       {-1e9, "-1000000000"},
+      {-0.0, "0"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(ReportNumber(value), text) << value;
 }

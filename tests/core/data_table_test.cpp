@@ -8,7 +8,7 @@
 namespace {
 
 Series SeriesOf(const char* name, const std::vector<SeriesPoint>& points) {
-  Series series(name, {});
+  Series series("Series12", {}, name);
   for (const auto& point : points) series.AddXY(point.x, point.y);
   return series;
 }
@@ -20,6 +20,7 @@ struct TableCase {
   const char* leftTitle;
   char separator;
   std::string table;
+  char decimalPoint = '.';
 };
 
 class DataTable_ : public testing::TestWithParam<TableCase> {};
@@ -28,25 +29,27 @@ TEST_P(DataTable_, WritesTheTable) {
   const TableCase& entry = GetParam();
   std::vector<const Series*> series;
   for (const Series& one : entry.series) series.push_back(&one);
-  EXPECT_EQ(DataTable(series, entry.bottomTitle, entry.leftTitle, entry.separator), entry.table);
+  EXPECT_EQ(
+      DataTable(series, entry.bottomTitle, entry.leftTitle, entry.separator, entry.decimalPoint),
+      entry.table);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, DataTable_,
     testing::Values(TableCase{"NoSeries", {}, "t, мкс", "U, В", ',', ""},
                     TableCase{"OneSeries",
-                              {SeriesOf("Series12", {{0, 1.5}, {0.5, -2}})},
+                              {SeriesOf("Uвых(t)", {{0, 1.5}, {0.5, -2}})},
                               "t, мкс",
                               "U, В",
                               '\t',
-                              "Series12: t, мкс\tSeries12: U, В\n0\t1.5\n0.5\t-2\n"},
+                              "Uвых(t): t, мкс\tUвых(t): U, В\n0\t1.5\n0.5\t-2\n"},
                     // Titles holding the separator are quoted.
                     TableCase{"TitlesQuotedAroundTheSeparator",
-                              {SeriesOf("Series12", {{1, 2}})},
+                              {SeriesOf("Uвых(t)", {{1, 2}})},
                               "t, мкс",
                               "U, В",
                               ',',
-                              "\"Series12: t, мкс\",\"Series12: U, В\"\n1,2\n"},
+                              "\"Uвых(t): t, мкс\",\"Uвых(t): U, В\"\n1,2\n"},
                     TableCase{"QuotesDoubled",
                               {SeriesOf("a\"b", {{1, 2}})},
                               "x",
@@ -73,7 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                               "x",
                               "y",
                               ',',
-                              "s: x,s: y\n1e-300,-1e+21\n0.1,0.3333333333333333\n"}),
+                              "s: x,s: y\n1e-300,-1e+21\n0.1,0.3333333333333333\n"},
+                    // With a decimal comma the numbers follow it and the cells part at ";".
+                    TableCase{"DecimalComma",
+                              {SeriesOf("K(F)", {{1.5, -0.25}, {2, 3}})},
+                              "F, кГц",
+                              "K, дБ",
+                              CsvSeparator(','),
+                              "K(F): F, кГц;K(F): K, дБ\n1,5;-0,25\n2;3\n",
+                              ','}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+
+TEST(CsvSeparator, FollowsTheDecimalPoint) {
+  EXPECT_EQ(CsvSeparator('.'), ',');
+  EXPECT_EQ(CsvSeparator(','), ';');
+}
 
 }  // namespace

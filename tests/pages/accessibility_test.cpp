@@ -226,10 +226,10 @@ TEST_F(AccessibilityTest, AChartsDescriptionFollowsItsCurves) {
   Play("click UpDown5 up 10");
   // 10 mV at the input and gain 1: the inverted sine swings between -10 and 10 mV.
   EXPECT_EQ(chart->text(QAccessible::Description),
-            QString::fromUtf8("1 кривая; кривая 1: 4000 точек, от \u221210 до 10 мВ"));
+            QString::fromUtf8("1 кривая; Uвых(t): 4000 точек, от \u221210 до 10 мВ"));
   Play("click UpDown5 down 5");
   EXPECT_EQ(chart->text(QAccessible::Description),
-            QString::fromUtf8("1 кривая; кривая 1: 4000 точек, от \u22125 до 5 мВ"));
+            QString::fromUtf8("1 кривая; Uвых(t): 4000 точек, от \u22125 до 5 мВ"));
 }
 
 TEST_F(AccessibilityTest, ArrowKeysWalkTheReadoutAlongTheFirstCurve) {

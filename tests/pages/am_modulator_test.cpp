@@ -1,3 +1,5 @@
+#include "axis_ranges.h"
+#include "chart_pixels.h"
 #include "modulator_scales.h"
 #include "page_fixture.h"
 
@@ -93,12 +95,12 @@ TEST_F(AmModulatorPageTest, SpectrumChartPansOnlyVerticallyAndShowsItsEdgeLines)
   EXPECT_EQ(options.leftLabelsSize, 35);
   EXPECT_EQ(Form1().Registry().Get<Chart>("Chart17")->Options().panning, Panning::Both);
 
-  // The side lines at 10 and 30 kHz are the ends of the range; they stand on the frame lines and
-  // are drawn over them (see the chart look tests).
+  // The side lines at 10 and 30 kHz are the ends of the data; they stand a few pixels inside the
+  // frame lines (see the chart look tests).
   Play("type MaskEdit33 100\nclick UpDown15 up\nclick UpDown18 up 19\nclick UpDown19 up 9");
-  const QCPRange frequencies = Form1().Registry().Get<Chart>("Chart18")->xAxis->range();
-  EXPECT_EQ(frequencies.lower, 10);
-  EXPECT_EQ(frequencies.upper, 30);
+  const DataInset inset = InsetOf(Form1().Registry().Get<Chart>("Chart18")->xAxis, 10, 30);
+  EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
 }
 
 }  // namespace

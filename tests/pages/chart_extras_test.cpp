@@ -13,6 +13,7 @@
 #include "chart_export.h"
 #include "chart_menu.h"
 #include "chart_readout.h"
+#include "data_table.h"
 #include "page_fixture.h"
 
 namespace {
@@ -37,8 +38,9 @@ QStringList Cells(const QString& line, QChar separator) {
   return cells;
 }
 
+// Written with the user's decimal point, read back exactly.
 double Number(const QString& text) {
-  const QByteArray digits = text.toLatin1();
+  const QByteArray digits = QString(text).replace(',', '.').toLatin1();
   double value = 0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   EXPECT_EQ(result.ec, std::errc()) << digits.constData();
@@ -99,17 +101,22 @@ TEST_F(ChartExtrasTest, EveryChartOfTheThreeWindowsHasTheReadoutAndTheMenu) {
   EXPECT_GE(charts, 12);
 }
 
-TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledSeries) {
+TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledCurve) {
   Play(
       "click UpDown5 up 3\nclick UpDown6 up 2\nclick UpDown2 up\ntype MaskEdit22 7\n"
-      "click UpDown3 up");
-  // A shorter second series: its columns end early and the rest of their cells stay empty.
-  Series& markers = *Form1().Registry().GetSeries("Series40");
-  for (const double x : {0.25, 1e-300, 123456.789}) markers.AddXY(x, -x / 3);
+      "click UpDown3 up\nclick UpDown8 up 10");
+  // A shorter second curve: its columns end early and the rest of their cells stay empty.
+  Series& reference = *Form1().Registry().GetSeries("Series16");
+  reference.Clear();
+  for (const double x : {0.25, 1e-300, 123456.789}) reference.AddXY(x, -x / 3);
+  // A helper with points is no curve and stays out.
+  Form1().Registry().GetSeries("Series40")->AddXY(1, 1);
+  const QChar separator = CsvSeparator(UserDecimalPoint());
 
   const std::pair<const char*, std::vector<const char*>> charts[] = {
-      {"Chart11", {"Series12", "Series40"}},
+      {"Chart11", {"Series12"}},
       {"Chart10", {"Series13"}},
+      {"Chart12", {"Series14", "Series16"}},
   };
   for (const auto& [chartName, seriesNames] : charts) {
     Chart& chart = ChartNamed(chartName);
@@ -124,16 +131,16 @@ TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledSeries) {
 
     QStringList header;
     for (const char* name : seriesNames) {
-      header << QString(name) + ": " + chart.xAxis->label()
-             << QString(name) + ": " + chart.yAxis->label();
+      const QString curve = QString::fromStdString(SeriesNamed(name).CurveName());
+      header << curve + ": " + chart.xAxis->label() << curve + ": " + chart.yAxis->label();
     }
-    EXPECT_EQ(Cells(lines.takeFirst(), ','), header) << chartName;
+    EXPECT_EQ(Cells(lines.takeFirst(), separator), header) << chartName;
 
     std::size_t rows = 0;
     for (const char* name : seriesNames) rows = std::max(rows, SeriesNamed(name).Count());
     ASSERT_EQ(static_cast<std::size_t>(lines.size()), rows) << chartName;
     for (std::size_t row = 0; row < rows; ++row) {
-      const QStringList cells = Cells(lines[static_cast<qsizetype>(row)], ',');
+      const QStringList cells = Cells(lines[static_cast<qsizetype>(row)], separator);
       ASSERT_EQ(cells.size(), header.size());
       for (std::size_t column = 0; column < seriesNames.size(); ++column) {
         const auto& points = SeriesNamed(seriesNames[column]).Points();
@@ -153,7 +160,7 @@ TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledSeries) {
   ChooseFromMenu(ChartNamed("Chart10"), "copyData");
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_EQ(copied, QString::fromUtf8(ChartDataTable(ChartNamed("Chart10"), '\t')));
-  EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Series13: F, кГц\tSeries13: Uвых, мВ\n")));
+  EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Uвых(F): F, кГц\tUвых(F): Uвых, мВ\n")));
 }
 
 TEST_F(ChartExtrasTest, ImagesAreWrittenOnWhiteAtTheAskedSize) {

@@ -1,3 +1,4 @@
+#include "axis_ranges.h"
 #include "chart_pixels.h"
 #include "page_fixture.h"
 
@@ -55,34 +56,44 @@ TEST_F(ChartLookTest, EveryPixelOfEveryChartIsPaintedEmptyOrFilled) {
   }
 }
 
-TEST_F(ChartLookTest, ExtremumOutputLevelsShowAlongTheWholeWidth) {
+TEST_F(ChartLookTest, ExtremumOutputLevelsShowAlongTheWholeWidthInsideTheFrame) {
   // Start values: the output flips between +600 and -600 mV four times in two periods, and those
-  // two levels are the ends of the automatic left axis.
+  // two levels are the ends of the data on the automatic left axis.
   Play("click UpDown28 up\nclick UpDown28 down");
   auto& chart = *Form1().Registry().Get<Chart>("Chart15");
   const QImage image = PaintedOverUnpainted(chart);
-  ASSERT_DOUBLE_EQ(chart.yAxis->range().upper, 600);
-  ASSERT_DOUBLE_EQ(chart.yAxis->range().lower, -600);
   const FrameLines frame = FrameOf(chart);
+  const int top = static_cast<int>(chart.yAxis->coordToPixel(600));
+  const int bottom = static_cast<int>(chart.yAxis->coordToPixel(-600));
+  EXPECT_NEAR(top, frame.top + kCurveInsetPixels, 1);
+  EXPECT_NEAR(bottom, frame.bottom - kCurveInsetPixels, 1);
   // From 0 to 2 ms the output is at +600 for about 1 ms in all and at -600 for the other 1 ms;
-  // either level must be red over that share of the width, not hidden by the frame.
+  // either level must be red over that share of the width, and nothing red on the frame.
   const int width = frame.right - frame.left + 1;
   const QColor red(Qt::red);
-  EXPECT_GT(PixelsInRow(image, frame.top, frame.left, frame.right, red), width * 45 / 100);
-  EXPECT_GT(PixelsInRow(image, frame.bottom, frame.left, frame.right, red), width * 45 / 100);
+  EXPECT_GT(PixelsInRow(image, top, frame.left, frame.right, red), width * 45 / 100);
+  EXPECT_GT(PixelsInRow(image, bottom, frame.left, frame.right, red), width * 45 / 100);
+  EXPECT_EQ(PixelsInRow(image, frame.top, frame.left, frame.right, red), 0);
+  EXPECT_EQ(PixelsInRow(image, frame.bottom, frame.left, frame.right, red), 0);
 }
 
-TEST_F(ChartLookTest, CurvesAlongEveryEdgeOfTheirRangeAreDrawnOverTheFrame) {
+TEST_F(ChartLookTest, CurvesAtEveryEdgeOfTheirRangeStayOffTheFrame) {
   enum class Edge { Top, Bottom, Left, Right };
   struct Case {
     const char* session;
     const char* chart;
     Edge edge;
-    int percent;  // the least share of that frame line the curve must cover
+    int percent;  // the least share of the line a few pixels inside that the curve must cover; 0
+                  // for a peak, which needs a pixel
   };
   const char* const kSideLines =
       "type MaskEdit33 100\nclick UpDown15 up\nclick UpDown16 up 2\nclick UpDown18 up 19\n"
       "click UpDown19 up 9";
+  // The balanced modulator at balance: Uc1 1000, Uc2 100 mV, F1 20 kHz, -Uзи.отс 400 mV,
+  // R1 2000 Ohm. The carrier is gone and the two side lines are the ends of the frequency axis.
+  const char* const kBalance =
+      "type MaskEdit37 400\nclick UpDown25 up 10\nclick UpDown26 up 10\nclick UpDown17 up 19\n"
+      "click UpDown23 up 19";
   const Case cases[] = {
       // One click on Uc1: the flat part of the frequency response is the top of its range and
       // reaches from the lowest frequency to about 600 kHz.
@@ -94,6 +105,13 @@ TEST_F(ChartLookTest, CurvesAlongEveryEdgeOfTheirRangeAreDrawnOverTheFrame) {
       // of the carrier's line (Uc2 / Uзи.отс = 20 / 100).
       {kSideLines, "Chart18", Edge::Left, 15},
       {kSideLines, "Chart18", Edge::Right, 15},
+      // The modulated wave's peaks are the ends of its range.
+      {kSideLines, "Chart17", Edge::Top, 0},
+      {kSideLines, "Chart17", Edge::Bottom, 0},
+      {kBalance, "Chart20", Edge::Left, 15},
+      {kBalance, "Chart20", Edge::Right, 15},
+      // The extremum detector's output at +600 and -600 mV.
+      {"click UpDown28 up\nclick UpDown28 down", "Chart15", Edge::Top, 40},
   };
   for (const Case& c : cases) {
     PageSession session;
@@ -102,18 +120,29 @@ TEST_F(ChartLookTest, CurvesAlongEveryEdgeOfTheirRangeAreDrawnOverTheFrame) {
     const QImage image = PaintedOverUnpainted(chart);
     const FrameLines frame = FrameOf(chart);
     const QColor red(Qt::red);
-    int covered = 0, length = 0;
+    int onFrame = 0, inside = 0, length = 0;
     if (c.edge == Edge::Top || c.edge == Edge::Bottom) {
       const int row = c.edge == Edge::Top ? frame.top : frame.bottom;
-      covered = PixelsInRow(image, row, frame.left, frame.right, red);
+      const int step = c.edge == Edge::Top ? 1 : -1;
+      onFrame = PixelsInRow(image, row, frame.left, frame.right, red);
+      for (int d = 1; d <= kCurveInsetPixels + 1; ++d) {
+        inside = std::max(inside, PixelsInRow(image, row + step * d, frame.left, frame.right, red));
+      }
       length = frame.right - frame.left + 1;
     } else {
       const int column = c.edge == Edge::Left ? frame.left : frame.right;
-      covered = PixelsInColumn(image, column, frame.top, frame.bottom, red);
+      const int step = c.edge == Edge::Left ? 1 : -1;
+      onFrame = PixelsInColumn(image, column, frame.top, frame.bottom, red);
+      for (int d = 1; d <= kCurveInsetPixels + 1; ++d) {
+        inside = std::max(inside,
+                          PixelsInColumn(image, column + step * d, frame.top, frame.bottom, red));
+      }
       length = frame.bottom - frame.top + 1;
     }
-    EXPECT_GE(covered * 100, length * c.percent)
-        << c.chart << ' ' << static_cast<int>(c.edge) << ": " << covered << " of " << length;
+    const int edge = static_cast<int>(c.edge);
+    EXPECT_EQ(onFrame, 0) << c.chart << ' ' << edge;
+    EXPECT_GE(inside * 100, std::max(1, length * c.percent))
+        << c.chart << ' ' << edge << ": " << inside << " of " << length;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cmath>
 
 #include "chart.h"
 
@@ -51,4 +52,17 @@ inline int PixelsInColumn(const QImage& image, int column, int first, int last, 
   int count = 0;
   for (int y = first; y <= last; ++y) count += image.pixelColor(column, y) == colour ? 1 : 0;
   return count;
+}
+
+// How far, in pixels, the ends of the data lie inside the ends of an axis's range. The range is
+// taken for the plotting area before new label widths settle the layout, so it holds within a
+// pixel.
+struct DataInset {
+  double atLower, atUpper;
+};
+
+inline DataInset InsetOf(const QCPAxis* axis, double dataLower, double dataUpper) {
+  const QCPRange range = axis->range();
+  return {std::fabs(axis->coordToPixel(dataLower) - axis->coordToPixel(range.lower)),
+          std::fabs(axis->coordToPixel(range.upper) - axis->coordToPixel(dataUpper))};
 }

@@ -1,7 +1,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "axis_ranges.h"
 #include "chart.h"
+#include "chart_pixels.h"
 #include "page_fixture.h"
 
 namespace {
@@ -42,12 +44,13 @@ TEST_F(ComparatorPageTest, UnfinishedFrequencyKeepsEveryPointAndShowsNothing) {
   }
 }
 
-TEST_F(ComparatorPageTest, SaturatedOutputSpansTheLeftAxisExactly) {
-  // The levels lie on the frame lines and are drawn over them (see the chart look tests).
+TEST_F(ComparatorPageTest, SaturatedOutputSpansTheLeftAxisAFewPixelsInsideTheFrame) {
+  // The levels lie just inside the frame lines, never on them (see the chart look tests).
   Play("click UpDown8 up 10");
   auto* chart = Form1().Registry().Get<Chart>("Chart13");
-  EXPECT_EQ(chart->yAxis->range().upper, 15);
-  EXPECT_EQ(chart->yAxis->range().lower, -15);
+  const DataInset inset = InsetOf(chart->yAxis, -15, 15);
+  EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <tuple>
 
+#include "axis_ranges.h"
+#include "chart_pixels.h"
 #include "page_fixture.h"
 
 namespace {
@@ -11,17 +14,22 @@ TEST_F(ConductanceTest, RangePointWidensTheLeftAxisAndMarkersDoNot) {
   const double K0dB = 20 * std::log10(100000.0 / 50001);  // Kdc = Ko / (Ko / 2 + 1)
   auto* response = Form1().Registry().Get<Chart>("Chart8");
   EXPECT_EQ(response->xAxis->scaleType(), QCPAxis::stLogarithmic);
+  // The fixed 1 kHz stays the lower end; the last point, at 9991 kHz, stands a few pixels inside.
   EXPECT_EQ(response->xAxis->range().lower, 1);
-  EXPECT_NEAR(response->xAxis->range().upper, 9991, 1e-9);
+  EXPECT_NEAR(InsetOf(response->xAxis, 1, 9991).atUpper, kCurveInsetPixels, 1);
   // The invisible Series46 reaches 1 dB above K0dB; the lowest point is the response at 9991 kHz.
-  EXPECT_NEAR(response->yAxis->range().upper, K0dB + 1, 1e-9);
-  EXPECT_NEAR(response->yAxis->range().lower, SeriesNamed("Series8").Points().back().y, 1e-12);
-  // The conductance chart spans its lines exactly: the 3 x 3 dots add no margin.
+  const DataInset levels =
+      InsetOf(response->yAxis, SeriesNamed("Series8").Points().back().y, K0dB + 1);
+  EXPECT_NEAR(levels.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(levels.atUpper, kCurveInsetPixels, 1);
+  // The conductance chart spans its lines with the inset alone: the 3 x 3 dots add no margin.
   auto* conductance = Form1().Registry().Get<Chart>("Chart7");
-  EXPECT_EQ(conductance->xAxis->range().lower, -2);
-  EXPECT_EQ(conductance->xAxis->range().upper, 0);
-  EXPECT_EQ(conductance->yAxis->range().lower, 0);
-  EXPECT_EQ(conductance->yAxis->range().upper, 2);
+  for (const auto& [axis, lower, upper] :
+       {std::tuple{conductance->xAxis, -2.0, 0.0}, std::tuple{conductance->yAxis, 0.0, 2.0}}) {
+    const DataInset inset = InsetOf(axis, lower, upper);
+    EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
+    EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
+  }
 }
 
 TEST_F(ConductanceTest, OperatingPointMovesTheConductanceChartOnly) {

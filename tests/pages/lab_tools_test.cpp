@@ -1,10 +1,13 @@
 #include <unistd.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
@@ -12,10 +15,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "chart_cursors.h"
+#include "chart_export.h"
 #include "chart_menu.h"
 #include "cursor_values.h"
 #include "curve_measurements.h"
@@ -144,7 +151,8 @@ TEST_F(LabToolsTest, AFileThatIsNotAProperSetupIsRefusedWholeAndChangesNothing) 
       {"opamp-lab setup 1\nMaskEdit20 = \"9\"\nUpDown5 = 9\nMaskEdit99 = \"1\"\n",
        "строка 4: неизвестный элемент «MaskEdit99»"},
       {"opamp-lab setup 1\npage = TabSheet2\nMaskEdit20 = \"9\"\nUpDown5 = 1000\n",
-       "строка 4: положение 1000 счётчика UpDown5 вне его пределов 0…999"},
+       "строка 4: положение 1000 счётчика поля Uc1 (страница «Инвертирующий сумматор», UpDown5) "
+       "вне его пределов 0…999"},
       {"opamp-lab setup 1\ncurves = TabSheet2\nUpDown23 = 10001\n", "строка 3: положение 10001"},
   };
   const QString path = folder_.filePath("bad.oal");
@@ -254,15 +262,20 @@ TEST_F(LabToolsTest, TheMeasurementsPanelShowsEachCurveAndCopiesTabSeparatedText
   QTableWidget* table = panel->Table();
   ASSERT_EQ(table->rowCount(), 1);
   EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QString::fromUtf8("Размах, мВ"));
-  EXPECT_EQ(table->item(0, 0)->text(), "Series12");
+  EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("Uвых(t)"));
   EXPECT_EQ(table->item(0, 3)->text(), "40");
-  EXPECT_EQ(table->item(0, 7)->text(), "1000");
+  EXPECT_EQ(table->horizontalHeaderItem(7)->text(), QString::fromUtf8("Частота, кГц"));
+  EXPECT_EQ(table->item(0, 7)->text(), "1");
 
   panel->findChild<QPushButton*>("copyMeasurements")->click();
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(lines.size(), 3);
   EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("Кривая\tМинимум, мВ\tМаксимум, мВ\t")));
-  EXPECT_TRUE(lines[1].startsWith("Series12\t-20\t20\t40\t")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("Uвых(t)\t-20\t20\t40\t")))
+      << lines[1].toStdString();
+  // The RMS, 20/√2 mV, with the user's decimal point, so that a spreadsheet reads it as a number.
+  EXPECT_EQ(lines[1].split('\t')[5], QLocale().decimalPoint() == "," ? QStringLiteral("14,1421")
+                                                                     : QStringLiteral("14.1421"));
 
   // A new run of the page's routine shows in the open panel.
   Play("click UpDown5 up 10\n");
@@ -283,7 +296,8 @@ TEST_F(LabToolsTest, CursorsReadTheCurvesOnALinearAndOnALogarithmicAxis) {
   EXPECT_FALSE(a[1]);
   const auto rows = time.ReadoutRows();
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0], (QStringList{"", QString::fromUtf8("t, мкс"), QString::fromUtf8("Uвых, мВ")}));
+  EXPECT_EQ(rows[0],
+            (QStringList{"", QString::fromUtf8("t, мкс"), QString::fromUtf8("Uвых(t), мВ")}));
   EXPECT_EQ(rows[1], (QStringList{"A", "250", "-20"}));
   EXPECT_EQ(rows[3], (QStringList{QString::fromUtf8("Δ"), "500", "40"}));
   EXPECT_EQ(time.SpanLine(), QString::fromUtf8("1/|Δt| = 2 кГц"));
@@ -356,6 +370,99 @@ TEST_F(LabToolsTest, CursorsByMouseLeaveZoomPanAndDoubleClickWorking) {
   Cursors("Chart17").SetActive(true);
   Play("dblclick Chart17\n");
   EXPECT_TRUE(windows_.amWaveformWindow->isVisible());
+}
+
+TEST_F(LabToolsTest, CursorsArePlacedAndMovedByKeys) {
+  Play("click UpDown5 up 20\n");
+  Chart& chart = ChartNamed("Chart11");
+  ChartCursors& cursors = Cursors("Chart11");
+  chart.setFocus();
+
+  // Before "Курсоры" the letters place nothing.
+  QTest::keyClick(&chart, Qt::Key_A);
+  EXPECT_FALSE(cursors.Position(CursorName::A));
+
+  ChooseFromMenu(chart, "cursors");
+  chart.setFocus();
+  // A stands on the curve's point nearest the middle of the view: the 4000 points span 0 to
+  // 1999.5 µs, so about 1000 µs.
+  QTest::keyClick(&chart, Qt::Key_A);
+  ASSERT_TRUE(cursors.Position(CursorName::A));
+  const double middle = *cursors.Position(CursorName::A);
+  EXPECT_NEAR(middle, 1000, 10);
+  const auto& points = SeriesNamed("Series12").Points();
+  EXPECT_TRUE(std::any_of(points.begin(), points.end(),
+                          [middle](const SeriesPoint& point) { return point.x == middle; }));
+
+  // The arrows carry it along the curve, point by point to the next pixel.
+  QTest::keyClick(&chart, Qt::Key_Right);
+  EXPECT_GT(*cursors.Position(CursorName::A), middle);
+  QTest::keyClick(&chart, Qt::Key_Home);
+  EXPECT_EQ(*cursors.Position(CursorName::A), 0);
+
+  // B takes over from where the readout stands; End carries it to the curve's end.
+  QTest::keyClick(&chart, Qt::Key_B);
+  EXPECT_EQ(*cursors.Position(CursorName::B), 0);
+  QTest::keyClick(&chart, Qt::Key_End);
+  const double end = points.back().x;
+  EXPECT_NEAR(end, 1999.5, 1e-6);
+  EXPECT_EQ(*cursors.Position(CursorName::B), end);
+  EXPECT_EQ(*cursors.Position(CursorName::A), 0);
+  EXPECT_EQ(cursors.ReadoutRows().back()[1], "1999.5");
+
+  // Escape lets the cursor go: the arrows then step the readout alone.
+  QTest::keyClick(&chart, Qt::Key_Escape);
+  QTest::keyClick(&chart, Qt::Key_Right);
+  EXPECT_EQ(*cursors.Position(CursorName::B), end);
+  EXPECT_EQ(*cursors.Position(CursorName::A), 0);
+}
+
+TEST_F(LabToolsTest, HelperSeriesAreNotMeasuredOrReadByTheCursors) {
+  // Gmax = 2 mS, -Uзи = 1 V, G = 1 mS: the characteristic with its projection lines and marked
+  // points; the response with its -3 dB construction line, its marker and its range point.
+  Play("click UpDown30 up\n");
+  const std::tuple<const char*, const char*, const char*> charts[] = {
+      {"Chart7", "G(Uзи)", "G(Uзи), мСм"}, {"Chart8", "K(F)", "K(F), дБ"}};
+  for (const auto& [name, curve, heading] : charts) {
+    Chart& chart = ChartNamed(name);
+    const auto table = ChartMeasurementTable(chart);
+    ASSERT_EQ(table.size(), 2u) << name;
+    EXPECT_EQ(table[1][0], curve);
+
+    ChartCursors& cursors = Cursors(name);
+    cursors.Place(CursorName::A, chart.xAxis->range().center());
+    const auto rows = cursors.ReadoutRows();
+    EXPECT_EQ(rows.front(), (QStringList{"", chart.xAxis->label(), QString::fromUtf8(heading)}));
+    EXPECT_EQ(rows[1].size(), 3);
+
+    // The data hold the curve alone, under its name.
+    const QString data = QString::fromUtf8(ChartDataTable(chart, '\t'));
+    EXPECT_TRUE(data.startsWith(QString::fromUtf8(curve) + ": " + chart.xAxis->label() + '\t' +
+                                QString::fromUtf8(curve) + ": " + chart.yAxis->label() + '\n'))
+        << data.left(80).toStdString();
+  }
+}
+
+TEST_F(LabToolsTest, ExportsAreOfferedUnderThePageAndTheChartInWords) {
+  EXPECT_EQ(DefaultExportName(ChartNamed("Chart11")),
+            QString::fromUtf8("Инвертирующий сумматор — Uвых от t"));
+  EXPECT_EQ(DefaultExportName(ChartNamed("Chart8")),
+            QString::fromUtf8("Преобразователь проводимости — K от F"));
+  // What the save dialog opens with.
+  Play("click UpDown5 up 20\n");
+  QString offered;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&offered, &watcher] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    offered = dialog->selectedFiles().value(0);
+    watcher.stop();
+    dialog->reject();
+  });
+  watcher.start(10);
+  ChooseFromMenu(ChartNamed("Chart11"), "saveData");
+  EXPECT_TRUE(offered.endsWith(QString::fromUtf8("/Инвертирующий сумматор — Uвых от t.csv")))
+      << offered.toStdString();
 }
 
 TEST_F(LabToolsTest, TheWholePageAsPngSvgAndPdfAndTheMenuEntry) {

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "axis_ranges.h"
+#include "chart_pixels.h"
 #include "page_fixture.h"
 
 namespace {
@@ -56,9 +58,10 @@ TEST_F(ShellTest, SwitchingPagesKeepsCurvesAndTexts) {
 TEST_F(ShellTest, ChartTakesTheCurveIntoViewAfterTheHandlerReturns) {
   Play("click UpDown5 up 10");
   auto* chart = Form1().Registry().Get<Chart>("Chart11");
-  EXPECT_NEAR(chart->yAxis->range().lower, -10, 1e-9);
-  EXPECT_NEAR(chart->yAxis->range().upper, 10, 1e-9);
-  EXPECT_NEAR(chart->xAxis->range().upper, 1999.5, 1e-6);
+  const DataInset values = InsetOf(chart->yAxis, -10, 10);
+  EXPECT_NEAR(values.atLower, kCurveInsetPixels, 1);
+  EXPECT_NEAR(values.atUpper, kCurveInsetPixels, 1);
+  EXPECT_NEAR(InsetOf(chart->xAxis, 0, 1999.5).atUpper, kCurveInsetPixels, 1);
 }
 
 TEST_F(ShellTest, UpAndDownKeysInAnAssociatedFieldActAsClicks) {

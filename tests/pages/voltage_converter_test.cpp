@@ -1,3 +1,5 @@
+#include "axis_ranges.h"
+#include "chart_pixels.h"
 #include "page_fixture.h"
 
 namespace {
@@ -35,8 +37,9 @@ TEST_F(VoltageConverterTest, LargestSweepIsDrawnWholeWithinThePointBudget) {
   const Series& characteristic = SeriesNamed("Series9");
   EXPECT_NEAR(static_cast<double>(characteristic.Count()), 1'010'091, 2);
   auto* chart = Form1().Registry().Get<Chart>("Chart9");
-  EXPECT_NEAR(chart->xAxis->range().upper, characteristic.MaxX(), 1e-9);
-  EXPECT_NEAR(chart->xAxis->range().upper, 101'009, 1);
+  EXPECT_NEAR(InsetOf(chart->xAxis, characteristic.MinX(), characteristic.MaxX()).atUpper,
+              kCurveInsetPixels, 1);
+  EXPECT_NEAR(characteristic.MaxX(), 101'009, 1);
   // The wide chart closes on the ideal line at five times the end of the sweep.
   const SeriesPoint closing = SeriesNamed("Series6").Points().back();
   EXPECT_NEAR(closing.x, 5 * 101'009.1, 1);

@@ -43,14 +43,14 @@ TEST(ChartNarration, NumbersAsTheLeftAxisWritesThemWithATrueMinus) {
 }
 
 TEST(ChartNarration, DescriptionCountsCurvesAndGivesEachRange) {
-  const std::vector<CurveSummary> two = {{4000, -20, 20}, {1, 5, 5}};
-  EXPECT_EQ(CurvesDescription("Uвых, мВ", two),
-            "2 кривые; кривая 1: 4000 точек, от \u221220 до 20 мВ; кривая 2: 1 точка, 5 мВ");
-  const std::vector<CurveSummary> percent = {{21, 0, 2.5}};
+  const std::vector<CurveSummary> two = {{"Uвх(t)", 4000, -20, 20}, {"Eоп", 1, 5, 5}};
+  EXPECT_EQ(CurvesDescription("Uвх, мВ", two),
+            "2 кривые; Uвх(t): 4000 точек, от \u221220 до 20 мВ; Eоп: 1 точка, 5 мВ");
+  const std::vector<CurveSummary> percent = {{"нестабильность Iн", 21, 0, 2.5}};
   EXPECT_EQ(CurvesDescription("Нестабильность Iн, %", percent),
-            "1 кривая; кривая 1: 21 точка, от 0 до 2.5 %");
-  const std::vector<CurveSummary> noUnit = {{3, 1, 2}};
-  EXPECT_EQ(CurvesDescription("K", noUnit), "1 кривая; кривая 1: 3 точки, от 1 до 2");
+            "1 кривая; нестабильность Iн: 21 точка, от 0 до 2.5 %");
+  const std::vector<CurveSummary> noUnit = {{"K(F)", 3, 1, 2}};
+  EXPECT_EQ(CurvesDescription("K", noUnit), "1 кривая; K(F): 3 точки, от 1 до 2");
   EXPECT_EQ(CurvesDescription("Uвых, мВ", {}), "Кривых нет");
 }
 

@@ -1,0 +1,27 @@
+#include "export_file_name.h"
+
+#include "axis_units.h"
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string ExportFileStem(std::string_view pageCaption, std::string_view bottomTitle,
+                           std::string_view leftTitle) {
+  const std::string drawn = SplitAxisTitle(leftTitle).quantity;
+  const std::string against = SplitAxisTitle(bottomTitle).quantity;
+  std::string chart = drawn.empty() || against.empty() ? drawn + against : drawn + " от " + against;
+  const std::string_view page = Trimmed(pageCaption);
+  std::string stem =
+      page.empty() || chart.empty() ? std::string(page) + chart : std::string(page) + " — " + chart;
+  for (char& character : stem) {
+    if (std::string_view("/\\:*?\"<>|").find(character) != std::string_view::npos) character = '_';
+  }
+  return stem.empty() ? "график" : stem;
+}

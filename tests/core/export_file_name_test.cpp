@@ -1,0 +1,34 @@
+#include "export_file_name.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StemCase {
+  const char* page;
+  const char* bottomTitle;
+  const char* leftTitle;
+  const char* stem;
+};
+
+TEST(ExportFileStem, ThePageAndTheChartInWords) {
+  const StemCase cases[] = {
+      {"Инвертирующий сумматор", "t, мкс", "Uвых, мВ", "Инвертирующий сумматор — Uвых от t"},
+      // The first tab's caption begins with a space.
+      {" Генератор стабильного тока", "Rн, ком", "Iн, мкА",
+       "Генератор стабильного тока — Iн от Rн"},
+      {"Экстрематор", "n", "Относительная погрешность, %",
+       "Экстрематор — Относительная погрешность от n"},
+      // A waveform window stands on no page.
+      {"", "t, mkC", "Uвых, В", "Uвых от t"},
+      {"Страница", "", "", "Страница"},
+      {"", "", "", "график"},
+      {"a/b", "x:y", "u?v", "a_b — u_v от x_y"},
+  };
+  for (const StemCase& entry : cases) {
+    EXPECT_EQ(ExportFileStem(entry.page, entry.bottomTitle, entry.leftTitle), entry.stem)
+        << entry.page;
+  }
+}
+
+}  // namespace
