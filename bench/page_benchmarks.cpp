@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,11 +136,11 @@ void ClickToRepaint(benchmark::State& state, const PageClick& click) {
 }
 
 void FirstRunKeyPressToRepaint(benchmark::State& state, const FirstRunKeyPress& press) {
-  std::optional<Application> windows;
+  std::unique_ptr<Application> windows;
   for (auto _ : state) {
     state.PauseTiming();
     windows.reset();
-    windows.emplace();
+    windows = std::make_unique<Application>();
     windows->mainWindow->show();
     Play(*windows, press.setup);
     auto* field = windows->mainWindow->Registry().Get<MaskEdit>(press.field);
