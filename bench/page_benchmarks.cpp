@@ -151,9 +151,6 @@ void FirstRunKeyPressToRepaint(benchmark::State& state, const FirstRunKeyPress& 
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
   }
-  state.PauseTiming();
-  windows.reset();
-  state.ResumeTiming();
 }
 
 void WindowRepaint(benchmark::State& state, WaveformWindow& window) {
