@@ -3,9 +3,9 @@
 #include <cstddef>
 
 // Storage of this size and more is a large run's: it is taken from the system on its own, in the
-// system's large pages where it offers them. Fresh memory costs a fault and a zeroing per page, and
-// in small (4 KiB) pages a first two-million-point run took about three times as long as in
-// storage already touched.
+// system's large pages where it offers them. Fresh memory costs a fault and a zeroing per page: in
+// small (4 KiB) pages the antilogarithmic amplifier's first two-million-point run took two to four
+// times as long as the same run in storage already touched, in large pages about as long.
 inline constexpr std::size_t kLargeStorageBytes = std::size_t{2} << 20;
 
 // How many elements of `elementBytes` to ask room for, at least `count`, so that the allocator
