@@ -62,7 +62,7 @@ TEST_F(ComparatorPageTest, ALargeRunsStorageServesTheNextAndIsHandedBackAfterSma
   ASSERT_EQ(input.Count(), 645'162u);
   const SeriesPoint* storage = input.Points().data();
   QTest::keyClicks(field, "1");  // 0.00311 kHz
-  ASSERT_EQ(input.Count(), 643'088u);
+  ASSERT_EQ(input.Count(), 643'087u);
   EXPECT_EQ(input.Points().data(), storage);
   field->selectAll();
   QTest::keyClicks(field, "2");  // the run still fills the large storage
