@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QImage>
 #include <QPainter>
 #include <vector>
@@ -8,6 +10,15 @@
 #include "chart.h"
 #include "main_window.h"
 #include "series.h"
+
+// Before an iteration that starts from fresh storage: the vectors hand their storage back, outside
+// the timing, so the iteration fills storage never touched.
+template <class... Vectors>
+void HandBackStorage(benchmark::State& state, Vectors&... vectors) {
+  state.PauseTiming();
+  ((vectors = Vectors()), ...);
+  state.ResumeTiming();
+}
 
 // The windows, built once and shown offscreen, for the repaint benchmarks.
 Application& BenchWindows();

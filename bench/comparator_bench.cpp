@@ -8,13 +8,18 @@
 #include "extended_sine.h"
 #include "page_runs.h"
 
-void ComparatorArithmeticFloor(benchmark::State& state, ComparatorValues values) {
+void ComparatorArithmeticFloor(benchmark::State& state, ComparatorValues values, Storage storage) {
   std::vector<SeriesPoint> input, output, reference;
   const double f = values.F * 1000;
+  const auto passes = static_cast<std::size_t>(2 / f / 0.000001 + 2);
   for (auto _ : state) {
+    if (storage == Storage::Fresh) HandBackStorage(state, input, output, reference);
     input.clear();
     output.clear();
     reference.clear();
+    input.reserve(passes);
+    reference.reserve(passes);
+    output.reserve(passes + 1);
     output.push_back({0, 15});
     for (double t = 0; 2 / f >= t; t += 0.000001) {
       const ScaledSine signal = ScaledSineAgainstLevel(values.Uc, kTwoPi * f * t, values.Eop);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,10 +53,20 @@ std::vector<Series*> WindowSeries(const PageRun& run) {
 
 void Arithmetic(benchmark::State& state, const PageRun& run) {
   std::vector<Series> series;
-  for (const char* name : SeriesNames(run)) series.emplace_back(name, SeriesLook{});
   std::vector<Series*> filled;
-  for (Series& each : series) filled.push_back(&each);
+  const auto makeSeries = [&] {
+    series.clear();
+    filled.clear();
+    for (const char* name : SeriesNames(run)) series.emplace_back(name, SeriesLook{});
+    for (Series& each : series) filled.push_back(&each);
+  };
+  makeSeries();
   for (auto _ : state) {
+    if (run.storage == Storage::Fresh) {
+      state.PauseTiming();
+      makeSeries();
+      state.ResumeTiming();
+    }
     run.curves(filled);
     benchmark::DoNotOptimize(filled.front()->Points().data());
   }
@@ -124,6 +135,24 @@ void ClickToRepaint(benchmark::State& state, const PageClick& click) {
   }
 }
 
+void FirstRunKeyPressToRepaint(benchmark::State& state, const FirstRunKeyPress& press) {
+  std::unique_ptr<Application> windows;
+  for (auto _ : state) {
+    state.PauseTiming();
+    windows.reset();
+    windows = std::make_unique<Application>();
+    windows->mainWindow->show();
+    Play(*windows, press.setup);
+    auto* field = windows->mainWindow->Registry().Get<MaskEdit>(press.field);
+    field->setFocus();
+    field->end(false);
+    state.ResumeTiming();
+    QTest::keyClick(field, press.key);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
 void WindowRepaint(benchmark::State& state, WaveformWindow& window) {
   auto* chart = window.Registry().Get<Chart>("Chart17");
   for (auto _ : state) RepaintNow(*chart);
@@ -153,8 +182,11 @@ void RegisterRun(const std::string& page, const PageRun& run) {
   const std::string named = page + run.name;
   const std::string arithmetic = *run.name ? "" : "Arithmetic";
   const auto add = [&run](const std::string& name, auto&& benchmark) {
-    StartsClean(benchmark::RegisterBenchmark((name + run.argument).c_str(), benchmark))
-        ->Unit(run.unit);
+    auto* registered =
+        StartsClean(benchmark::RegisterBenchmark((name + run.argument).c_str(), benchmark))
+            ->Unit(run.unit);
+    // A cold iteration is long and noisy: a few more of them than the common time gives.
+    if (run.storage == Storage::Fresh) registered->MinTime(1);
   };
   add("Calc" + named + arithmetic, [&run](benchmark::State& state) { Arithmetic(state, run); });
   add("Calc" + named + "Floor", run.arithmeticFloor);
@@ -177,5 +209,14 @@ void RegisterPageBenchmarks(std::span<const BenchedPage> pages) {
     for (const PageBenchmark& own : page.own)
       StartsClean(benchmark::RegisterBenchmark(own.name, own.run))->Unit(own.unit);
     if (page.window.name) RegisterWindow(page.window);
+    if (page.firstRun.name) {
+      const std::string name = std::string(page.name) + page.firstRun.name + "ClickToRepaint";
+      StartsClean(benchmark::RegisterBenchmark(name.c_str(),
+                                               [&page](benchmark::State& state) {
+                                                 FirstRunKeyPressToRepaint(state, page.firstRun);
+                                               }))
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(5);
+    }
   }
 }

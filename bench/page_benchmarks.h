@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "page_runs.h"
 #include "series.h"
 
 class WaveformWindow;
@@ -38,6 +39,8 @@ struct PageRun {
   // How many of the first series count into the "points" of a run: all of them unless said.
   int countedSeries = kMostSeries;
   benchmark::TimeUnit unit = benchmark::kNanosecond;
+  // Fresh: each iteration of the recompute fills series made anew, as a session's first large run.
+  Storage storage = Storage::Kept;
 };
 
 // A spinner clicked on a real window, after a set-up that makes its clicks draw curves: each
@@ -65,12 +68,23 @@ struct WaveformWindowRun {
   WaveformWindow& (*filled)();
 };
 
+// The first large run of a session: each iteration builds the windows anew, plays a set-up that
+// leaves the field one key short of the run, and times that key press until every chart of the
+// page has repainted. Named <page><name>ClickToRepaint, as the table reads a click.
+struct FirstRunKeyPress {
+  const char* name;
+  const char* setup;  // a scripted session
+  const char* field;
+  char key;
+};
+
 struct BenchedPage {
   const char* name;  // "Summator": the start of its benchmarks' names
   std::span<const PageRun> runs;
   PageClick clicks[2];  // the second, where there is one: the largest run's
   std::span<const PageBenchmark> own = {};
   WaveformWindowRun window = {};
+  FirstRunKeyPress firstRun = {};
 };
 
 // Registers every page's benchmarks, page by page, under the names the benchmark table reads.

@@ -15,6 +15,10 @@
 
 class WaveformWindow;
 
+// Where a run's points go: into storage kept from the iteration before, or into storage never
+// touched, as the first large run of a session does.
+enum class Storage { Kept, Fresh };
+
 // The values each page's benchmarks run on: the largest run its spinners reach and, where the
 // point budget lets a typed value through a larger one, that run too; beside each page its
 // arithmetic floors (the same formulas into reused storage, without the series) and the
@@ -28,7 +32,8 @@ void SummatorArithmeticFloor(benchmark::State& state);
 inline constexpr ComparatorValues kComparatorRun{999, 500, 1};
 // A typed F of 0.0010001 kHz: 1,999,801 passes, the largest run the point budget lets through.
 inline constexpr ComparatorValues kComparatorLargest{999, 500, 0.0010001};
-void ComparatorArithmeticFloor(benchmark::State& state, ComparatorValues values);
+void ComparatorArithmeticFloor(benchmark::State& state, ComparatorValues values,
+                               Storage storage = Storage::Kept);
 void ComparatorLargestKeyPressToRepaint(benchmark::State& state);
 
 // Uo = 1 V, Ro = 1 kOhm, K = 10: flat to 9 kOhm, then the finite-gain curve; always 491 loads.
@@ -39,17 +44,20 @@ void CurrentSourceArithmeticFloor(benchmark::State& state);
 inline constexpr LogAmpValues kLogAmpRun{1, 999};
 void LogAmpArithmeticFloor(benchmark::State& state);
 
-// 0 ... 200 mV at R = 1 kOhm, the spinners' largest run (201 points), and a typed range of a
-// million points from -1000000 mV, the kind of run the point budget still lets through.
+// 0 ... 200 mV at R = 1 kOhm, the spinners' largest run (201 points), a typed range of a
+// million points from -1000000 mV, and the largest typed range the point budget lets through.
 inline constexpr AntilogAmpValues kAntilogAmpRun{0, 200, 1};
 inline constexpr AntilogAmpValues kAntilogAmpMillion{-1'000'000, 0, 1};
-void AntilogAmpArithmeticFloor(benchmark::State& state, AntilogAmpValues values);
+inline constexpr AntilogAmpValues kAntilogAmpLargest{-1'999'998, 0, 1};
+void AntilogAmpArithmeticFloor(benchmark::State& state, AntilogAmpValues values,
+                               Storage storage = Storage::Kept);
 
 // Ко just above 99 with Uп = 10000 mV: the page's largest run, about 1,010,000 points in each
 // characteristic series.
 inline constexpr CharacteristicValues kVoltageConverterLargest{10000, 99.001};
 inline constexpr WaveformValues kVoltageConverterWaveforms{990, 2};
-void VoltageConverterLargestArithmeticFloor(benchmark::State& state);
+void VoltageConverterLargestArithmeticFloor(benchmark::State& state,
+                                            Storage storage = Storage::Kept);
 void VoltageConverterWaveformsArithmeticFloor(benchmark::State& state);
 void VoltageConverterLargestRoutineToRepaint(benchmark::State& state);
 void VoltageConverterLargestZoomedRepaint(benchmark::State& state);

@@ -10,21 +10,23 @@ constexpr PageRun kSummatorRuns[] = {
 };
 
 // The spinners' largest run and the largest one typed: the same series and charts.
-template <const ComparatorValues& values>
+template <const ComparatorValues& values, Storage storage = Storage::Kept>
 constexpr PageRun ComparatorRun(const char* name, benchmark::TimeUnit unit) {
-  return {
-      .name = name,
-      .curves = [](SeriesList s) { ComparatorCurves(values, *s[0], *s[1], *s[2]); },
-      .arithmeticFloor = [](benchmark::State& state) { ComparatorArithmeticFloor(state, values); },
-      .charts = {{"Chart12", 417, 273, {"Series14", "Series16"}},
-                 {"Chart13", 425, 225, {"Series15"}}},
-      .series = {"Series14", "Series15", "Series16"},
-      .unit = unit};
+  return {.name = name,
+          .curves = [](SeriesList s) { ComparatorCurves(values, *s[0], *s[1], *s[2]); },
+          .arithmeticFloor =
+              [](benchmark::State& state) { ComparatorArithmeticFloor(state, values, storage); },
+          .charts = {{"Chart12", 417, 273, {"Series14", "Series16"}},
+                     {"Chart13", 425, 225, {"Series15"}}},
+          .series = {"Series14", "Series15", "Series16"},
+          .unit = unit,
+          .storage = storage};
 }
 
 constexpr PageRun kComparatorRuns[] = {
     ComparatorRun<kComparatorRun>("", benchmark::kNanosecond),
     ComparatorRun<kComparatorLargest>("Largest", benchmark::kMillisecond),
+    ComparatorRun<kComparatorLargest, Storage::Fresh>("LargestCold", benchmark::kMillisecond),
 };
 constexpr PageBenchmark kComparatorOwn[] = {
     {"ComparatorLargestClickToRepaint", ComparatorLargestKeyPressToRepaint,
@@ -43,28 +45,42 @@ constexpr PageRun kLogAmpRuns[] = {
      .charts = {{"Chart3", 561, 489, {"Series3"}}}},
 };
 
-// The spinners' run and the million-point one, told apart by an argument.
-template <const AntilogAmpValues& values>
-constexpr PageRun AntilogAmpRun(const char* argument) {
-  return {
-      .argument = argument,
-      .curves = [](SeriesList s) { AntilogAmpCurve(values, *s[0]); },
-      .arithmeticFloor = [](benchmark::State& state) { AntilogAmpArithmeticFloor(state, values); },
-      .charts = {{"Chart4", 561, 489, {"Series4"}}}};
+// The spinners' run and the million-point one, told apart by an argument, and the largest typed
+// range as a session's first large run.
+template <const AntilogAmpValues& values, Storage storage = Storage::Kept>
+constexpr PageRun AntilogAmpRun(const char* name, const char* argument) {
+  return {.name = name,
+          .argument = argument,
+          .curves = [](SeriesList s) { AntilogAmpCurve(values, *s[0]); },
+          .arithmeticFloor =
+              [](benchmark::State& state) { AntilogAmpArithmeticFloor(state, values, storage); },
+          .charts = {{"Chart4", 561, 489, {"Series4"}}},
+          .unit = storage == Storage::Fresh ? benchmark::kMillisecond : benchmark::kNanosecond,
+          .storage = storage};
 }
 
 constexpr PageRun kAntilogAmpRuns[] = {
-    AntilogAmpRun<kAntilogAmpRun>("/0"),
-    AntilogAmpRun<kAntilogAmpMillion>("/1"),
+    AntilogAmpRun<kAntilogAmpRun>("", "/0"),
+    AntilogAmpRun<kAntilogAmpMillion>("", "/1"),
+    AntilogAmpRun<kAntilogAmpLargest, Storage::Fresh>("LargestCold", ""),
 };
 
+template <Storage storage>
+constexpr PageRun VoltageConverterLargestRun(const char* name) {
+  return {
+      .name = name,
+      .curves =
+          [](SeriesList s) { ConverterCharacteristic(kVoltageConverterLargest, *s[0], *s[1]); },
+      .arithmeticFloor =
+          [](benchmark::State& state) { VoltageConverterLargestArithmeticFloor(state, storage); },
+      .charts = {{"Chart6", 385, 261, {"Series6"}}, {"Chart9", 385, 261, {"Series9"}}},
+      .unit = benchmark::kMillisecond,
+      .storage = storage};
+}
+
 constexpr PageRun kVoltageConverterRuns[] = {
-    {.name = "Largest",
-     .curves =
-         [](SeriesList s) { ConverterCharacteristic(kVoltageConverterLargest, *s[0], *s[1]); },
-     .arithmeticFloor = VoltageConverterLargestArithmeticFloor,
-     .charts = {{"Chart6", 385, 261, {"Series6"}}, {"Chart9", 385, 261, {"Series9"}}},
-     .unit = benchmark::kMillisecond},
+    VoltageConverterLargestRun<Storage::Kept>("Largest"),
+    VoltageConverterLargestRun<Storage::Fresh>("LargestCold"),
     {.name = "Waveforms",
      .curves = [](SeriesList s) { ConverterWaveforms(kVoltageConverterWaveforms, *s[0], *s[1]); },
      .arithmeticFloor = VoltageConverterWaveformsArithmeticFloor,
@@ -134,6 +150,16 @@ constexpr const char* kBalancedModulatorClickSetup =
     "type MaskEdit37 100\nclick UpDown25 up 10\nclick UpDown26 up 5\nclick UpDown17 up 19\n"
     "click UpDown22 up 9";
 
+// One key short of each page's largest run: F = 0.001000 kHz, which the point budget refuses, a
+// digit before 0.0010001; a range of 1,999,999 points before the first digit of R; Ко = 99.00,
+// which the check refuses, a digit before 99.001 with Uп at its top.
+constexpr const char* kComparatorFirstRunSetup =
+    "click UpDown8 up 5\nclick UpDown9 up 2\npaste MaskEdit25 0.001000";
+constexpr const char* kAntilogAmpFirstRunSetup =
+    "show TabSheet6\npaste MaskEdit5 -1999998\npaste MaskEdit6 0";
+constexpr const char* kVoltageConverterFirstRunSetup =
+    "click UpDown29 up 100\nclear MaskEdit11\ntype MaskEdit11 99.00";
+
 // Every page: its runs (the model on fixed values, the charts that show them), the spinner whose
 // click runs it on the window after a set-up, and its own benchmarks.
 constexpr BenchedPage kPages[] = {
@@ -141,15 +167,24 @@ constexpr BenchedPage kPages[] = {
     {"Comparator",
      kComparatorRuns,
      {{"", "click UpDown8 up 10\nclick UpDown9 up 3", "UpDown8"}},
-     kComparatorOwn},
+     kComparatorOwn,
+     {},
+     {"LargestCold", kComparatorFirstRunSetup, "MaskEdit25", '1'}},
     {"CurrentSource", kCurrentSourceRuns, {{"", "click UpDown27 up 3", "UpDown27"}}},
     {"LogAmp", kLogAmpRuns, {{"", "click UpDown32 up 50", "UpDown32"}}},
-    {"AntilogAmp", kAntilogAmpRuns, {{"", "click UpDown34 up 20\ntype MaskEdit7 1", "UpDown34"}}},
+    {"AntilogAmp",
+     kAntilogAmpRuns,
+     {{"", "click UpDown34 up 20\ntype MaskEdit7 1", "UpDown34"}},
+     {},
+     {},
+     {"LargestCold", kAntilogAmpFirstRunSetup, "MaskEdit7", '1'}},
     {"VoltageConverter",
      kVoltageConverterRuns,
      {{"", "click UpDown14 up 5", "UpDown14"},
       {"Largest", "clear MaskEdit11\ntype MaskEdit11 99.1\nclick UpDown29 up 100", "UpDown29"}},
-     kVoltageConverterOwn},
+     kVoltageConverterOwn,
+     {},
+     {"LargestCold", kVoltageConverterFirstRunSetup, "MaskEdit11", '1'}},
     {"Conductance", kConductanceRuns, {{"", "click UpDown30 up", "UpDown30"}}},
     {"Extremum", kExtremumRuns, {{"", "click UpDown12 up 5", "UpDown12"}}},
     {"AmModulator",

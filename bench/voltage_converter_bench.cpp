@@ -20,12 +20,16 @@ void FillLargest() {
 
 }  // namespace
 
-void VoltageConverterLargestArithmeticFloor(benchmark::State& state) {
+void VoltageConverterLargestArithmeticFloor(benchmark::State& state, Storage storage) {
   std::vector<SeriesPoint> wide, characteristic;
+  const double sweepEnd = 0.001 * kVoltageConverterLargest.Up / kVoltageConverterLargest.Ko;
+  const auto points = static_cast<std::size_t>(sweepEnd / 1e-7 + 2);
   for (auto _ : state) {
+    if (storage == Storage::Fresh) HandBackStorage(state, wide, characteristic);
     wide.clear();
     characteristic.clear();
-    const double sweepEnd = 0.001 * kVoltageConverterLargest.Up / kVoltageConverterLargest.Ko;
+    wide.reserve(points);
+    characteristic.reserve(points);
     double x = 0;
     for (; x <= sweepEnd; x += 1e-7) {
       const double X = x * 1e6;

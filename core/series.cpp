@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "arithmetic_fault.h"
+#include "large_pages.h"
 #include "point_budget.h"
 
 void Series::Clear() {
   ThrowOnArithmeticFault();
-  // The storage is kept: the next run of the same page fills about as many points again.
-  points_.clear();
+  // The storage is kept: the next run of the same page fills about as many points again. A large
+  // run's storage is handed back once a run has filled less than a quarter of it, so a large run
+  // drawn once is not kept for the rest of the session.
+  if (points_.capacity() * sizeof(SeriesPoint) >= kLargeStorageBytes &&
+      points_.size() < points_.capacity() / 4) {
+    std::vector<SeriesPoint>().swap(points_);
+  } else {
+    points_.clear();
+  }
   NoteChange();
 }
 

@@ -27,7 +27,8 @@ def main():
     for entry in data["benchmarks"]:
         if entry.get("run_type") == "aggregate":
             continue
-        name = entry["name"]
+        # A benchmark given its own time or iteration count carries it in its name.
+        name = re.sub(r"/(min_time|iterations):[^/]*", "", entry["name"])
         for kind, pattern in (("click", CLICK), ("recompute", CALC), ("repaint", REPAINT)):
             match = pattern.match(name)
             if not match:

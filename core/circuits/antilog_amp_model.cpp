@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "arithmetic_fault.h"
+#include "run_storage.h"
 
 namespace {
 
@@ -99,6 +100,12 @@ void AntilogAmpCurve(AntilogAmpValues values, Series& characteristic) {
   const double millivoltsPerDecade = 60;
 
   characteristic.Clear();
+
+  // One point a millivolt from Ufrom while U <= Uto; one more is room enough. An overflow may end
+  // the run early, and then the room it did not fill is handed back at the next run.
+  const double passes = values.Uto - values.Ufrom + 2;
+  if (passes > 0 && passes <= kPointBudget)
+    ReserveForRun(characteristic, static_cast<std::size_t>(passes));
 
   const BinaryScale scale = Split(outputAtZeroInput);
   const auto& steps = StepTable();

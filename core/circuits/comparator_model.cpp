@@ -2,6 +2,7 @@
 
 #include "circuit_math.h"
 #include "extended_sine.h"
+#include "run_storage.h"
 
 void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Series& reference) {
   const double frequencyHz = values.F * 1000;
@@ -16,9 +17,9 @@ void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Se
   const double passes = 2 / frequencyHz / kComparatorTimeStep + 2;
   if (passes > 0 && passes <= kPointBudget) {
     const auto room = static_cast<std::size_t>(passes);
-    input.Reserve(room);
-    reference.Reserve(room);
-    output.Reserve(room + 1);
+    ReserveForRun(input, room);
+    ReserveForRun(reference, room);
+    ReserveForRun(output, room + 1);
   }
 
   output.AddXY(0, saturation);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit_math.h"
+#include "run_storage.h"
 
 void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& characteristic) {
   const double sweepEnd = 0.001 * values.Up / values.Ko;  // V
@@ -10,6 +11,15 @@ void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& 
 
   wide.Clear();
   characteristic.Clear();
+
+  // The sweep's points, one more for the running sum and one for the closing point; the wide
+  // series takes fewer of them than the other, but at most as many.
+  const double passes = sweepEnd / step + 3;
+  if (passes > 0 && passes <= kPointBudget) {
+    const auto room = static_cast<std::size_t>(passes);
+    ReserveForRun(wide, room);
+    ReserveForRun(characteristic, room);
+  }
 
   // The step is accumulated, so the count of points follows the additions, not sweepEnd / step.
   // Nothing in the loop can fault (Ко > 99, the exponent stays at or below 0.002 * Uп), so its up

@@ -53,4 +53,28 @@ TEST_F(ComparatorPageTest, SaturatedOutputSpansTheLeftAxisAFewPixelsInsideTheFra
   EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
 }
 
+// Typing small frequencies one key at a time: a large run's storage serves the next large run,
+// and is handed back once a spinner-sized run has filled it.
+TEST_F(ComparatorPageTest, ALargeRunsStorageServesTheNextAndIsHandedBackAfterSmallRuns) {
+  auto* field = Form1().Registry().Get<MaskEdit>("MaskEdit25");
+  const Series& input = SeriesNamed("Series14");
+  Play("show TabSheet3");
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "0.0031");
+  ASSERT_EQ(input.Count(), 645'162u);
+  const SeriesPoint* storage = input.Points().data();
+  QTest::keyClicks(field, "1");  // 0.00311 kHz
+  ASSERT_EQ(input.Count(), 643'087u);
+  EXPECT_EQ(input.Points().data(), storage);
+  field->selectAll();
+  QTest::keyClicks(field, "2");  // the run still fills the large storage
+  ASSERT_EQ(input.Count(), 1000u);
+  QTest::keyClick(field, Qt::Key_Backspace);
+  QTest::keyClicks(field, "5");  // this run hands it back first
+  ASSERT_EQ(input.Count(), 400u);
+  for (const char* name : {"Series14", "Series15", "Series16"})
+    EXPECT_LT(SeriesNamed(name).Points().capacity(), 2001u) << name;
+}
+
 }  // namespace
