@@ -8,7 +8,6 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "main_window_files.h"
-#include "modulator_scales.h"
 
 // The pictures are compiled into this static library; its users must register them.
 static void RegisterResources() {
@@ -18,12 +17,13 @@ static void RegisterResources() {
 Application::Application() {
   RegisterResources();
   InstallAccessibility();
-  AmScale = 1.0;
-  BmScale = 1.0;
-  mainWindow = std::make_unique<MainWindow>();
-  amWaveformWindow = std::make_unique<WaveformWindow>(kAmWaveformWindow);
-  balancedWaveformWindow = std::make_unique<WaveformWindow>(kBalancedWaveformWindow);
-  mainWindow->Context().SetWaveformWindows(amWaveformWindow.get(), balancedWaveformWindow.get());
+  lab = std::make_unique<Lab>();
+  mainWindow = std::make_unique<MainWindow>(*lab);
+  PageContext& context = lab->Context();
+  amWaveformWindow =
+      std::make_unique<WaveformWindow>(context.WaveformWindow(WaveformWindowKind::AmModulator));
+  balancedWaveformWindow = std::make_unique<WaveformWindow>(
+      context.WaveformWindow(WaveformWindowKind::BalancedModulator));
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
 }

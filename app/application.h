@@ -10,6 +10,8 @@
 struct Application {
   Application();
 
+  // Made before the windows and gone after them.
+  std::unique_ptr<Lab> lab;
   std::unique_ptr<MainWindow> mainWindow;
   std::unique_ptr<WaveformWindow> amWaveformWindow;
   std::unique_ptr<WaveformWindow> balancedWaveformWindow;

@@ -7,8 +7,10 @@
 #include "fault_explanation.h"
 #include "fonts.h"
 #include "pages/page_table.h"
+#include "window_builder.h"
 
-MainWindow::MainWindow() : QWidget(nullptr, Qt::Window) {
+MainWindow::MainWindow(Lab& lab)
+    : QWidget(nullptr, Qt::Window), lab_(lab), registry_(*this, lab.Controls()) {
   setObjectName("Form1");
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -16,21 +18,26 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window) {
                  Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
   setFont(DefaultFont());
-  context_.SetFaultReporter([this](const QString& text) { ShowFault(text); });
+  lab.Context().SetFaultReporter(
+      [this](const std::string& text) { ShowFault(QString::fromStdString(text)); });
+  lab.Context().SetDecimalPoint(LocaleDecimalPoint());
 
-  ControlRegistry& controls = context_.Controls();
   tabs_ = new PageControl(this);
   tabs_->setObjectName("PageControl1");
   tabs_->setGeometry(-7, -2, 793, 547);
-  controls.Add("PageControl1", tabs_);
   // Every tab first, then the pages' controls, so the focus chain runs page by page.
+  for (const PageEntry& page : CircuitPages())
+    tabs_->AddPage(page.sheet, QString::fromUtf8(page.caption));
   for (const PageEntry& page : CircuitPages()) {
-    controls.Add(page.sheet, tabs_->AddPage(page.sheet, QString::fromUtf8(page.caption)));
+    BuildPage(lab.PageOn(page.sheet)->Description(), registry_.Get<TabSheet>(page.sheet),
+              lab.Controls());
   }
-  for (const PageEntry& page : CircuitPages()) {
-    pages_.push_back(page.create(context_, controls.Get<TabSheet>(page.sheet)));
-  }
-  tabs_->SetActivePage(controls.Get<TabSheet>("TabSheet2"));
+  tabs_->SetActivePage(registry_.Get<TabSheet>(QString::fromUtf8(lab.CurrentPage())));
+  connect(tabs_, &PageControl::pageChanged, this,
+          [this](TabSheet* page) { lab_.ShowPage(page->objectName().toStdString()); });
+  lab.AddPageView([this] {
+    tabs_->SetActivePage(registry_.Get<TabSheet>(QString::fromStdString(lab_.CurrentPage())));
+  });
 }
 
 MainWindow::~MainWindow() = default;

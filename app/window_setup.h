@@ -3,23 +3,20 @@
 #include <QString>
 #include <optional>
 
+#include "lab_setup.h"
 #include "setup_format.h"
 
 class MainWindow;
 
-// The main window's state as a setup: every page's field texts and spinner positions (the free
-// spinners' hidden ones included), the modulators' scale toggles, the current page and which pages
-// show curves.
+// The main window's setup files: the lab's state as a setup, written to and read from a file.
 class WindowSetup {
  public:
   // The window's present state becomes the start state that a hand-written setup builds on.
   explicit WindowSetup(MainWindow& form);
 
-  const SetupCatalogue& Catalogue() const { return catalogue_; }
-  SetupState Capture() const;
-  // Sets the texts and positions directly, so no change event fires; empties every chart of the
-  // window and runs the routine of each page that showed curves once, in Mode 0; then shows the
-  // saved page.
+  const SetupCatalogue& Catalogue() const { return setup_.Catalogue(); }
+  SetupState Capture() const { return setup_.Capture(); }
+  // The lab's setup applied, after every chart's zoom is undone.
   void Apply(const SetupState& setup);
 
   // Nothing when done; otherwise the message the user sees. A refused file changes nothing.
@@ -28,6 +25,5 @@ class WindowSetup {
 
  private:
   MainWindow& form_;
-  SetupCatalogue catalogue_;
-  SetupState start_;
+  LabSetup setup_;
 };

@@ -13,12 +13,12 @@ struct SeriesPoint {
   double y;
 };
 
-enum class SeriesKind { FastLine, Line, Point };
+enum class SeriesKind { Line, Point };
 enum class MarkerShape { Rectangle, Circle };
 
 // How a series is drawn. Colours are 0xRRGGBB.
 struct SeriesLook {
-  SeriesKind kind = SeriesKind::FastLine;
+  SeriesKind kind = SeriesKind::Line;
   std::uint32_t color = 0xFF0000;
   bool lineVisible = true;
   MarkerShape marker = MarkerShape::Rectangle;

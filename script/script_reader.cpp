@@ -1,75 +1,6 @@
 #include "script_reader.h"
 
-#include <QMetaEnum>
-
 namespace {
-
-// What a verb's first argument must name.
-enum class Target { Nothing, Sheet, Spinner, Field, Button, Chart, AnyControl, Series, Window };
-
-// The arguments after the target: an arrow or a key name, then an optional repeat count.
-std::optional<QString> CheckArrow(const QStringList& arguments) {
-  const QString& arrow = arguments[1];
-  if (arrow != "up" && arrow != "down") return "arrow must be up or down";
-  if (!Repeats(arguments, 2)) return "bad repeat count";
-  return std::nullopt;
-}
-
-std::optional<QString> CheckKey(const QStringList& arguments) {
-  if (!KeyByName(arguments[1])) return "unknown key " + arguments[1];
-  if (!Repeats(arguments, 2)) return "bad repeat count";
-  return std::nullopt;
-}
-
-// A cursor's letter and the x it goes to, in the axis's units.
-std::optional<QString> CheckCursorArguments(const QStringList& arguments) {
-  if (arguments[1] != "A" && arguments[1] != "B") return QString("cursor must be A or B");
-  bool isNumber = false;
-  arguments[2].toDouble(&isNumber);
-  if (!isNumber) return "bad number " + arguments[2];
-  return std::nullopt;
-}
-
-struct VerbGrammar {
-  const char* name;
-  int minimumArguments;
-  int maximumArguments;
-  bool restIsText;  // the last argument is the rest of the line after one space
-  Target target;
-  std::optional<QString> (*checkRest)(const QStringList&) = nullptr;
-};
-
-constexpr VerbGrammar kVerbs[] = {
-    {"show", 1, 1, false, Target::Sheet},
-    {"click", 2, 3, false, Target::Spinner, &CheckArrow},
-    {"key", 2, 3, false, Target::AnyControl, &CheckKey},
-    {"type", 2, 2, true, Target::Field},
-    {"paste", 2, 2, true, Target::Field},
-    {"clear", 1, 1, false, Target::Field},
-    {"press", 1, 1, false, Target::Button},
-    {"dblclick", 1, 1, false, Target::Chart},
-    {"print", 1, 1, false, Target::Field},
-    {"count", 1, 1, false, Target::Series},
-    {"dump", 1, 1, false, Target::Series},
-    {"calls", 0, 0, false, Target::Nothing},
-    {"faults", 0, 0, false, Target::Nothing},
-    {"visible", 1, 1, false, Target::Window},
-    {"window", 0, 0, false, Target::Nothing},
-    {"save-setup", 1, 1, false, Target::Nothing},
-    {"open-setup", 1, 1, false, Target::Nothing},
-    {"cursor", 3, 3, false, Target::Chart, &CheckCursorArguments},
-    {"cursors", 1, 1, false, Target::Chart},
-    {"measure", 1, 1, false, Target::Chart},
-    {"export", 2, 2, false, Target::Chart},
-    {"export-page", 1, 1, false, Target::Nothing},
-};
-
-const VerbGrammar* FindVerb(const QString& verb) {
-  for (const VerbGrammar& grammar : kVerbs) {
-    if (verb == QLatin1String(grammar.name)) return &grammar;
-  }
-  return nullptr;
-}
 
 bool Fits(Target target, ControlKind kind) {
   switch (target) {
@@ -88,8 +19,8 @@ bool Fits(Target target, ControlKind kind) {
   }
 }
 
-std::optional<QString> CheckTarget(const VerbGrammar& verb, const QString& target,
-                                   const ControlKindOf& kindOf) {
+std::optional<std::string> CheckTarget(const Verb& verb, const std::string& target,
+                                       const ControlKindOf& kindOf) {
   switch (verb.target) {
     case Target::Nothing:
       return std::nullopt;
@@ -105,57 +36,75 @@ std::optional<QString> CheckTarget(const VerbGrammar& verb, const QString& targe
   }
 }
 
-// One line that is neither blank nor a comment: its command, or why it cannot be read.
-std::optional<QString> ReadLine(const QString& line, const ControlKindOf& kindOf,
-                                ScriptCommand& command) {
-  command.verb = line.section(' ', 0, 0, QString::SectionSkipEmpty);
-  const VerbGrammar* verb = FindVerb(command.verb);
-  if (!verb) return "unknown command \"" + command.verb + "\"";
-  if (verb->restIsText) {
-    const qsizetype verbEnd = line.indexOf(command.verb) + command.verb.size();
-    const QString rest = line.mid(verbEnd).trimmed().isEmpty() ? QString() : line.mid(verbEnd + 1);
-    const qsizetype nameEnd = rest.indexOf(' ');
-    if (nameEnd <= 0) return command.verb + " needs a field and a text";
-    command.arguments << rest.left(nameEnd) << rest.mid(nameEnd + 1);
-  } else {
-    command.arguments = line.split(' ', Qt::SkipEmptyParts).mid(1);
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The words between single spaces, empty ones left out.
+Arguments Words(std::string_view line) {
+  Arguments words;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    if (end > start) words.emplace_back(line.substr(start, end - start));
+    start = end + 1;
   }
-  const auto count = command.arguments.size();
-  if (count < verb->minimumArguments) return "missing argument to " + command.verb;
-  if (count > verb->maximumArguments) return "extra argument to " + command.verb;
-  if (auto error = CheckTarget(*verb, command.arguments.value(0), kindOf)) return error;
-  if (verb->checkRest) return verb->checkRest(command.arguments);
+  return words;
+}
+
+// One line that is neither blank nor a comment: its command, or why it cannot be read.
+std::optional<std::string> ReadLine(std::string_view line, const ControlKindOf& kindOf,
+                                    ScriptCommand& command) {
+  const Arguments words = Words(line);
+  const std::string name = words.empty() ? std::string() : words.front();
+  command.verb = FindVerb(name);
+  if (!command.verb) return "unknown command \"" + name + "\"";
+  const Verb& verb = *command.verb;
+  if (verb.restIsText) {
+    const std::size_t verbEnd = line.find(name) + name.size();
+    const std::string_view rest =
+        Trimmed(line.substr(verbEnd)).empty() ? std::string_view() : line.substr(verbEnd + 1);
+    const std::size_t nameEnd = rest.find(' ');
+    if (nameEnd == 0 || nameEnd == std::string_view::npos)
+      return name + " needs a field and a text";
+    command.arguments = {std::string(rest.substr(0, nameEnd)),
+                         std::string(rest.substr(nameEnd + 1))};
+  } else {
+    command.arguments.assign(words.begin() + 1, words.end());
+  }
+  const auto count = static_cast<int>(command.arguments.size());
+  if (count < verb.minimumArguments) return "missing argument to " + name;
+  if (count > verb.maximumArguments) return "extra argument to " + name;
+  const std::string target = command.arguments.empty() ? std::string() : command.arguments[0];
+  if (auto error = CheckTarget(verb, target, kindOf)) return error;
+  if (verb.checkRest) return verb.checkRest(command.arguments);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Qt::Key> KeyByName(const QString& name) {
-  bool found = false;
-  const int value = QMetaEnum::fromType<Qt::Key>().keyToValue(("Key_" + name).toLatin1(), &found);
-  if (!found) return std::nullopt;
-  return static_cast<Qt::Key>(value);
-}
-
-std::optional<int> Repeats(const QStringList& arguments, int index) {
-  if (arguments.size() <= index) return 1;
-  bool ok = false;
-  const int count = arguments[index].toInt(&ok);
-  if (!ok || count < 0 || count > kMostRepeats) return std::nullopt;
-  return count;
-}
-
-std::optional<QString> ReadScript(const QString& script, const ControlKindOf& kindOf,
-                                  std::vector<ScriptCommand>& commands) {
-  const QStringList lines = script.split('\n');
-  for (int index = 0; index < lines.size(); ++index) {
-    QString line = lines[index];
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.trimmed().isEmpty() || line.trimmed().startsWith('#')) continue;
-    ScriptCommand command{index + 1, {}, {}};
+std::optional<std::string> ReadScript(std::string_view script, const ControlKindOf& kindOf,
+                                      std::vector<ScriptCommand>& commands) {
+  int number = 0;
+  std::size_t start = 0;
+  while (start <= script.size()) {
+    const std::size_t end = std::min(script.find('\n', start), script.size());
+    std::string_view line = script.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    ScriptCommand command{number, nullptr, {}};
     if (auto error = ReadLine(line, kindOf, command))
-      return QString("line %1: %2").arg(index + 1).arg(*error);
-    commands.push_back(command);
+      return "line " + std::to_string(number) + ": " + *error;
+    commands.push_back(std::move(command));
   }
   return std::nullopt;
 }

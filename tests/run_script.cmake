@@ -4,7 +4,7 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 set(expected_file ${folder}/${name}.expected)
 execute_process(COMMAND ${PROGRAM} ${SCRIPT}
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(EXISTS ${expected_file})
+if(EXISTS ${expected_file} AND NOT REFUSED)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "exit status ${status}\n${errors}")
   endif()

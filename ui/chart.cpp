@@ -22,29 +22,31 @@ AxisSpan ToSpan(const QCPRange& range) {
 
 }  // namespace
 
-Chart::Chart(QWidget* parent, const ChartDescription& description)
+Chart::Chart(QWidget* parent, Plot& plot)
     : QCustomPlot(parent),
-      options_(description.options),
+      plot_(plot),
+      options_(plot.Description().options),
       navigation_(*this,
                   {[this](const QCPRange& keys, const QCPRange& values) { ZoomTo(keys, values); },
                    [this] { UndoZoom(); }, [this](QPoint pixels) { PanBy(pixels); },
                    [this](QPoint position) { OpenContextMenu(position); }}) {
+  const ChartDescription& description = plot.Description();
   setObjectName(description.name);
   setFocusPolicy(Qt::TabFocus);
   ApplyChartLook(*this, description);
-  for (const SeriesDescription& entry : description.series) {
-    auto series =
-        std::make_unique<Series>(entry.name, entry.look, entry.curveName ? entry.curveName : "");
+  for (const auto& series : plot.AllSeries()) {
     series->SetChangeListener([this] { ScheduleRefresh(); });
     auto* plottable = new SeriesPlottable(xAxis, yAxis, series.get());
     plottable->setLayer(kCurvesLayer);
     plottables_.push_back(plottable);
-    series_.push_back(std::move(series));
   }
   setGeometry(description.left, description.top, description.width, description.height);
 }
 
-Chart::~Chart() = default;
+// The model's series outlive the chart that drew them.
+Chart::~Chart() {
+  for (const auto& series : plot_.AllSeries()) series->SetChangeListener({});
+}
 
 void Chart::ApplyLayoutMargins() {
   const int inset = ChartInset(options_);
@@ -119,7 +121,7 @@ bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
 
 void Chart::Refresh() {
   refreshPending_ = false;
-  for (auto& series : series_) series->MarkSynchronized();
+  for (auto& series : plot_.AllSeries()) series->MarkSynchronized();
   QCPRange keys, values;
   if (!zoomed_ && AutomaticRanges(keys, values)) {
     xAxis->setRange(keys);
@@ -166,7 +168,7 @@ void Chart::PanBy(QPoint pixels) {
 
 void Chart::PinCurves() {
   UnpinCurves();
-  pinned_.Pin(*this, series_);
+  pinned_.Pin(*this, plot_.AllSeries());
   Refresh();
 }
 
@@ -188,15 +190,15 @@ void Chart::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Chart::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && onDblClick_) onDblClick_();
+  if (event->button() == Qt::LeftButton) plot_.DoubleClick();
 }
 
 // Enter on a focused chart does what a double-click on it does, for a student without a mouse.
 void Chart::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const auto modifiers = event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
-  if (enter && modifiers == Qt::NoModifier && onDblClick_) {
-    onDblClick_();
+  if (enter && modifiers == Qt::NoModifier && plot_.HasDoubleClick()) {
+    plot_.DoubleClick();
     return;
   }
   QCustomPlot::keyPressEvent(event);

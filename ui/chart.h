@@ -10,20 +10,22 @@
 #include "pinned_curves.h"
 #include "series.h"
 #include "series_plottable.h"
-#include "window_description.h"
+#include "page_description.h"
+#include "plot.h"
 
 // A chart with the common look of the main window's charts: white plotting area on a raised
 // silver panel, no title or legend, solid grey grid, automatic axis ranges, rectangle zoom
 // (drag down-right; drag up-left to undo) animated in 8 steps, panning with the right button.
 class Chart : public QCustomPlot {
  public:
-  Chart(QWidget* parent, const ChartDescription& description);
+  // Draws the model's chart: its series, in its description's look.
+  Chart(QWidget* parent, Plot& plot);
   ~Chart() override;
 
-  const std::vector<std::unique_ptr<Series>>& AllSeries() const { return series_; }
+  Plot& Model() const { return plot_; }
+  const std::vector<std::unique_ptr<Series>>& AllSeries() const { return plot_.AllSeries(); }
   const ChartOptions& Options() const { return options_; }
 
-  void SetOnDblClick(std::function<void()> handler) { onDblClick_ = std::move(handler); }
   // A right click that did not drag; the position is in the chart's coordinates.
   void SetOnContextClick(std::function<void(QPoint)> handler) { onContext_ = std::move(handler); }
   // The context menu at a point of the chart, as a right click there opens it.
@@ -73,11 +75,10 @@ class Chart : public QCustomPlot {
   void AnimateRangesTo(const QCPRange& keys, const QCPRange& values);
   void PaintFrame(QPainter& painter) const;
 
+  Plot& plot_;
   ChartOptions options_;
-  std::vector<std::unique_ptr<Series>> series_;
   std::vector<SeriesPlottable*> plottables_;
   PinnedCurves pinned_;
-  std::function<void()> onDblClick_;
   std::function<void(QPoint)> onContext_;
   bool refreshPending_ = false;
   bool zoomed_ = false;

@@ -2,7 +2,7 @@
 
 #include <QSize>
 
-#include "window_description.h"
+#include "page_description.h"
 
 class QPainter;
 

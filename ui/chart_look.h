@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "window_description.h"
+#include "page_description.h"
 
 class QCustomPlot;
 

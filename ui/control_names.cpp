@@ -35,18 +35,27 @@ const char* PictureName(const char* image) {
   return "";
 }
 
-void NameControls(const PageDescription& description, const ControlRegistry& registry) {
+namespace {
+
+template <class Control>
+Control* Named(const QWidget& sheet, const char* name) {
+  return dynamic_cast<Control*>(sheet.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+void NameControls(const PageDescription& description, const QWidget& sheet) {
   for (const FieldDescription& entry : description.fields) {
-    auto* field = registry.Get<MaskEdit>(entry.name);
+    auto* field = Named<MaskEdit>(sheet, entry.name);
     field->setAccessibleName(QString::fromStdString(FieldAccessibleName(description, entry.name)));
     // The platform's accessibility bridge does not pass the read-only state on to screen readers.
     if (!entry.editable) field->setAccessibleDescription(QString::fromUtf8("только для чтения"));
   }
   for (const SpinnerDescription& entry : description.spinners) {
-    auto* spinner = registry.Get<UpDown>(entry.name);
+    auto* spinner = Named<UpDown>(sheet, entry.name);
     const FieldDescription* field = SteppedField(description, entry);
     if (!field) continue;
-    auto* stepped = registry.Get<MaskEdit>(field->name);
+    auto* stepped = Named<MaskEdit>(sheet, field->name);
     if (!entry.associate) spinner->SetSteppedField(stepped);
     const QString name = stepped->accessibleName();
     spinner->setAccessibleName(name);
@@ -54,7 +63,6 @@ void NameControls(const PageDescription& description, const ControlRegistry& reg
     spinner->ArrowButton(Arrow::Down)->setAccessibleName(QString::fromUtf8("меньше ") + name);
   }
   for (const ImageDescription& entry : description.images) {
-    registry.Get<QWidget>(entry.name)
-        ->setAccessibleName(QString::fromUtf8(PictureName(entry.name)));
+    Named<QWidget>(sheet, entry.name)->setAccessibleName(QString::fromUtf8(PictureName(entry.name)));
   }
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "control_registry.h"
-#include "window_description.h"
+#include <QWidget>
+
+#include "page_description.h"
 
 // Gives a built page's controls the names a screen reader speaks: each field its label and unit,
 // each spinner its field's name and each arrow "больше" or "меньше" with it, each schematic
 // picture the circuit it shows. A free spinner learns here which field its handler steps.
-void NameControls(const PageDescription& description, const ControlRegistry& registry);
+void NameControls(const PageDescription& description, const QWidget& sheet);
 
 // The spoken name of a schematic picture, by the picture's control name; empty for an unknown one.
 const char* PictureName(const char* image);

@@ -3,34 +3,22 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <map>
 #include <stdexcept>
 
+#include "control_set.h"
 #include "series.h"
 
 class Chart;
 
-// Every control of a window by its name ("MaskEdit17", "Series12"), for the page modules that bind
-// their typed members and for scripted sessions.
+// Every control of a window by its name ("MaskEdit17", "Series12"): the widgets by their object
+// names under the window, the series from the window's model.
 class ControlRegistry {
  public:
-  void Add(const QString& name, QWidget* control) { controls_[name] = control; }
-  void AddSeries(const QString& name, Series* series, Chart* chart) {
-    series_[name] = {series, chart};
-  }
+  ControlRegistry(QWidget& root, const ControlSet& model) : root_(root), model_(model) {}
 
-  QWidget* Find(const QString& name) const {
-    const auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second;
-  }
-  Series* FindSeries(const QString& name) const {
-    const auto found = series_.find(name);
-    return found == series_.end() ? nullptr : found->second.series;
-  }
-  Chart* ChartOfSeries(const QString& name) const {
-    const auto found = series_.find(name);
-    return found == series_.end() ? nullptr : found->second.chart;
-  }
+  QWidget* Find(const QString& name) const { return root_.findChild<QWidget*>(name); }
+  Series* FindSeries(const QString& name) const { return model_.FindSeries(name.toStdString()); }
+  Chart* ChartOfSeries(const QString& name) const;
 
   // The control of that name and kind; a missing one is a fault in a window description.
   template <class Control>
@@ -45,18 +33,10 @@ class ControlRegistry {
     return series;
   }
 
-  QStringList Names() const {
-    QStringList names;
-    for (const auto& entry : controls_) names << entry.first;
-    for (const auto& entry : series_) names << entry.first;
-    return names;
-  }
+  // Every name, sorted: the named widgets and the series.
+  QStringList Names() const;
 
  private:
-  struct SeriesEntry {
-    Series* series;
-    Chart* chart;
-  };
-  std::map<QString, QWidget*> controls_;
-  std::map<QString, SeriesEntry> series_;
+  QWidget& root_;
+  const ControlSet& model_;
 };

@@ -15,19 +15,33 @@
 #include "parse_real.h"
 #include "schematic_picture.h"
 
-MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {
+MaskEdit::MaskEdit(QWidget* parent, Field& field) : QLineEdit(parent), field_(field) {
   setFont(DefaultFont());
-  // The line edit also reports a paste that leaves the text as it was; that is no change.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (text == lastText_) return;
-    lastText_ = text;
-    if (onChange_) onChange_();
-  });
+  setText(QString::fromStdString(field.Text()));
+  setReadOnly(!field.Editable());
+  // The line edit also reports a paste that leaves the text as it was; the model's field tells
+  // that from a change.
+  connect(this, &QLineEdit::textChanged, this, &MaskEdit::SendText);
   connect(this, &QLineEdit::textChanged, this, &MaskEdit::UpdateToolTip);
+  field.AddView([this] { ShowModel(); });
   undo_ = new FieldUndo(this);
 }
 
+void MaskEdit::SendText(const QString& text) {
+  field_.SetText(text.toStdString());
+}
+
+void MaskEdit::ShowModel() {
+  const QString text = QString::fromStdString(field_.Text());
+  if (text != this->text()) setText(text);
+  ShowRefusal(QString::fromStdString(field_.Refusal()));
+}
+
 void MaskEdit::SetRefusal(const QString& hint) {
+  field_.SetRefusal(hint.toStdString());
+}
+
+void MaskEdit::ShowRefusal(const QString& hint) {
   if (hint == refusal_) return;
   if (refusal_.isEmpty()) plainDescription_ = accessibleDescription();
   refusal_ = hint;
@@ -75,8 +89,7 @@ void MaskEdit::paintEvent(QPaintEvent* event) {
 }
 
 void MaskEdit::SetText(const QString& text) {
-  if (text == this->text()) return;
-  setText(text);
+  field_.SetText(text.toStdString());
 }
 
 void MaskEdit::keyPressEvent(QKeyEvent* event) {
@@ -104,9 +117,9 @@ class SpinnerArrow : public QToolButton {
 
 }  // namespace
 
-UpDown::UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* associate)
+UpDown::UpDown(QWidget* parent, Spinner& spinner, MaskEdit* associate)
     : QWidget(parent),
-      settings_(settings),
+      spinner_(spinner),
       associate_(associate),
       up_(new SpinnerArrow(this)),
       down_(new SpinnerArrow(this)) {
@@ -123,40 +136,13 @@ UpDown::UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* assoc
   }
   if (associate_) associate_->SetSpinner(this);
   setFocusPolicy(Qt::TabFocus);
+  spinner.AddView([this](int from, Arrow arrow) { Stepped(from, arrow); });
 }
 
-void UpDown::Click(Arrow arrow) {
-  if (associate_ && !associate_->isReadOnly())
-    settings_.position = AdoptedPosition(settings_, associate_->Text().toStdString());
-  const int from = settings_.position;
-  const auto moved = SpinnerClick(settings_, arrow);
-  if (!moved) return;
-  settings_.position = *moved;
-  if (associate_) associate_->SetText(QString::fromStdString(PositionText(*moved)));
-  if (onClick_) onClick_(arrow);
-  NoteStep(from, arrow);
-  AnnounceSpinnerMove(*this);
-}
-
-// An associated spinner goes back to its exact position, also from a stop at a limit, with the
-// events of a click. A free spinner clicks its other arrow, and its handler steps the field back.
-void UpDown::TakeBack(int from, Arrow arrow) {
-  const Arrow back = arrow == Arrow::Up ? Arrow::Down : Arrow::Up;
-  if (!associate_) {
-    Click(back);
-    return;
-  }
-  const int to = settings_.position;
-  settings_.position = from;
-  associate_->SetText(QString::fromStdString(PositionText(from)));
-  if (onClick_) onClick_(back);
-  NoteStep(to, back);
-  AnnounceSpinnerMove(*this);
-}
-
-void UpDown::NoteStep(int from, Arrow arrow) {
+void UpDown::Stepped(int from, Arrow arrow) {
   if (MaskEdit* field = SteppedField())
     field->UndoLevel().NoteStep([this, from, arrow] { TakeBack(from, arrow); });
+  AnnounceSpinnerMove(*this);
 }
 
 void UpDown::focusInEvent(QFocusEvent* event) {
@@ -189,14 +175,8 @@ void UpDown::resizeEvent(QResizeEvent*) {
   down_->setGeometry(0, upperHeight, width(), height() - upperHeight);
 }
 
-QString FieldText(double value) {
-  return QString::fromStdString(RealToText(value, QLocale().decimalPoint().toStdString()));
-}
-
-void StepFieldNumber(MaskEdit& field, Arrow arrow, double step) {
-  const double number = ParseReal(field.Text().toStdString()).value;
-  const double moved = arrow == Arrow::Up ? number + step : number - step;
-  field.SetText(FieldText(moved));
+std::string LocaleDecimalPoint() {
+  return QLocale().decimalPoint().toStdString();
 }
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
@@ -252,9 +232,8 @@ void Image::DrawForPagePicture(QPainter& painter, qreal devicePixelRatio, bool v
   painter.restore();
 }
 
-BitBtn::BitBtn(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+BitBtn::BitBtn(QWidget* parent, Button& button)
+    : QPushButton(QString::fromStdString(button.Caption()), parent), button_(button) {
   setFont(DefaultFont());
-  connect(this, &QPushButton::clicked, this, [this] {
-    if (onClick_) onClick_();
-  });
+  connect(this, &QPushButton::clicked, this, [this] { button_.Press(); });
 }

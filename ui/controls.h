@@ -9,20 +9,25 @@
 #include <QWidget>
 #include <functional>
 
-#include "spinner_rule.h"
+#include "button.h"
+#include "field.h"
+#include "spinner.h"
 
 class FieldUndo;
 class UpDown;
 
-// One-line parameter field. Its change event fires on every edit and every write that changes
-// the text, never for an identical text.
+// A one-line parameter field of the model, as a line edit: what the student types goes to the
+// model's field, and what the model writes is shown.
 class MaskEdit : public QLineEdit {
- public:
-  explicit MaskEdit(QWidget* parent);
+  Q_OBJECT
 
+ public:
+  MaskEdit(QWidget* parent, Field& field);
+
+  Field& Model() const { return field_; }
   QString Text() const { return text(); }
+  // A write by the program: the model's change event fires when the text differs.
   void SetText(const QString& text);
-  void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
   void SetSpinner(UpDown* spinner) { spinner_ = spinner; }
   FieldUndo& UndoLevel() const { return *undo_; }
 
@@ -30,6 +35,11 @@ class MaskEdit : public QLineEdit {
   // to a screen reader; an empty hint takes the mark away.
   void SetRefusal(const QString& hint);
   QString Refusal() const { return refusal_; }
+
+ private slots:
+  void SendText(const QString& text);
+  // Shows the model's text and refusal.
+  void ShowModel();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -39,36 +49,36 @@ class MaskEdit : public QLineEdit {
  private:
   bool TextFits() const;
   void UpdateToolTip();
+  void ShowRefusal(const QString& hint);
 
-  std::function<void()> onChange_;
-  QString lastText_;  // the text the last change event saw
+  Field& field_;
   UpDown* spinner_ = nullptr;
   FieldUndo* undo_;
   QString refusal_;
   QString plainDescription_;  // the accessible description without the hint
 };
 
-// Vertical up/down arrow pair stepping a whole-number position, with or without an associated
-// field. Holding an arrow repeats the step at a fixed rate.
+// A spinner of the model as a vertical up/down arrow pair, with or without an associated field.
+// Holding an arrow repeats the step at a fixed rate.
 class UpDown : public QWidget {
- public:
-  UpDown(QWidget* parent, const SpinnerSettings& settings, MaskEdit* associate);
+  Q_OBJECT
 
-  int Position() const { return settings_.position; }
-  const SpinnerSettings& Settings() const { return settings_; }
+ public:
+  UpDown(QWidget* parent, Spinner& spinner, MaskEdit* associate);
+
+  Spinner& Model() const { return spinner_; }
+  int Position() const { return spinner_.Position(); }
+  const SpinnerSettings& Settings() const { return spinner_.Settings(); }
   MaskEdit* Associate() const { return associate_; }
   // The field the spinner moves: its associate, or the one a free spinner's handler steps.
   MaskEdit* SteppedField() const { return associate_ ? associate_ : steppedField_; }
   void SetSteppedField(MaskEdit* field) { steppedField_ = field; }
   QToolButton* ArrowButton(Arrow arrow) const { return arrow == Arrow::Up ? up_ : down_; }
-  void SetOnClick(std::function<void(Arrow)> handler) { onClick_ = std::move(handler); }
 
   // One click on an arrow by the spinner rule.
-  void Click(Arrow arrow);
+  void Click(Arrow arrow) { spinner_.Click(arrow); }
   // Takes back the last step, which went from `from` by `arrow`: the field's Ctrl+Z.
-  void TakeBack(int from, Arrow arrow);
-  // Puts the position back as a setup recorded it: no write to the field, no event.
-  void SetPosition(int position) { settings_.position = position; }
+  void TakeBack(int from, Arrow arrow) { spinner_.TakeBack(from, arrow); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -78,23 +88,18 @@ class UpDown : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void NoteStep(int from, Arrow arrow);
+  // The model stepped: the step can be taken back from the field, and a screen reader hears it.
+  void Stepped(int from, Arrow arrow);
 
-  SpinnerSettings settings_;
+  Spinner& spinner_;
   MaskEdit* associate_;
   MaskEdit* steppedField_ = nullptr;
   QToolButton* up_;
   QToolButton* down_;
-  std::function<void(Arrow)> onClick_;
 };
 
-// A number written into a field by the number-to-text rule, with the decimal separator of the
-// user's locale.
-QString FieldText(double value);
-
-// A free spinner's move: the field's number (its parse code is not looked at) goes up or down by
-// the step and is written back, which raises the field's change event if the text changes.
-void StepFieldNumber(MaskEdit& field, Arrow arrow, double step);
+// The decimal separator of the user's locale, with which numbers are written into fields.
+std::string LocaleDecimalPoint();
 
 // Caption label in the common label font, one line, as wide as its caption.
 class Label : public QLabel {
@@ -124,14 +129,16 @@ class Image : public QWidget {
   QImage picture_;  // drawn at the screen's pixel ratio when first shown there
 };
 
+// A button of the model; a click presses it.
 class BitBtn : public QPushButton {
+  Q_OBJECT
+
  public:
-  BitBtn(QWidget* parent, const QString& caption);
-  void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  BitBtn(QWidget* parent, Button& button);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::function<void()> onClick_;
+  Button& button_;
 };

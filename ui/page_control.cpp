@@ -60,8 +60,9 @@ void PageControl::SetActivePage(TabSheet* page) {
   TabSheet* previous = ActivePage();
   stack_->setCurrentWidget(page);
   update();
-  if (previous != page)
-    AnnouncePageChange(*this, IndexOf(previous), [this] { return IndexOf(ActivePage()); });
+  if (previous == page) return;
+  AnnouncePageChange(*this, IndexOf(previous), [this] { return IndexOf(ActivePage()); });
+  emit pageChanged(page);
 }
 
 int PageControl::IndexOf(const TabSheet* page) const {

@@ -17,6 +17,8 @@ class TabSheet : public QWidget {
 // Tabs on top in as many rows as their captions need, every caption in full; each row is
 // stretched over the whole width, as the multi-line tab controls of the desktop do.
 class PageControl : public QWidget {
+  Q_OBJECT
+
  public:
   explicit PageControl(QWidget* parent);
 
@@ -28,6 +30,10 @@ class PageControl : public QWidget {
   int IndexOf(const TabSheet* page) const;
   // The rectangle of a page's tab, in this control's coordinates.
   QRect TabRect(const TabSheet* page) const;
+
+ signals:
+  // Another page has become the current one, by a click, a key or the program.
+  void pageChanged(TabSheet* page);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

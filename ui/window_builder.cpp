@@ -1,7 +1,6 @@
 #include "window_builder.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "chart.h"
 #include "chart_cursors.h"
@@ -19,77 +18,61 @@ void AttachChartParts(Chart* chart) {
 
 namespace {
 
-// Where a description's controls go: the sheet they are children of, the registry that finds
-// them by name, and the page members bound to them (none for a window without a page).
+// Where a description's widgets go: the sheet they are children of and the model they show.
 struct Placement {
   QWidget* sheet;
-  ControlRegistry& registry;
-  BoundControls* bindings;
-
-  template <class Member, class Control>
-  void Bind(Member member, Control* control) const {
-    if (bindings && member) bindings->*member = control;
-  }
+  const ControlSet& model;
 
   void Place(QWidget* control, const char* name, int left, int top, int width, int height) const {
     control->setObjectName(name);
     control->setGeometry(left, top, width, height);
-    registry.Add(name, control);
   }
 };
 
 void PlaceCharts(const Placement& placement, std::span<const ChartDescription> charts) {
   for (const ChartDescription& entry : charts) {
-    auto* chart = new Chart(placement.sheet, entry);
+    auto* chart = new Chart(placement.sheet, placement.model.GetPlot(entry.name));
     placement.Place(chart, entry.name, entry.left, entry.top, entry.width, entry.height);
     AttachChartParts(chart);
-    placement.Bind(entry.bind, chart);
-    for (std::size_t i = 0; i < entry.series.size(); ++i) {
-      Series* series = chart->AllSeries()[i].get();
-      placement.registry.AddSeries(QString::fromStdString(series->Name()), series, chart);
-      placement.Bind(entry.series[i].bind, series);
-    }
   }
 }
 
 void PlaceFields(const Placement& placement, std::span<const FieldDescription> fields) {
   for (const FieldDescription& entry : fields) {
-    auto* field = new MaskEdit(placement.sheet);
-    field->setText(QString::fromUtf8(entry.text));
-    field->setReadOnly(!entry.editable);
+    auto* field = new MaskEdit(placement.sheet, placement.model.GetField(entry.name));
     placement.Place(field, entry.name, entry.left, entry.top, entry.width, entry.height);
-    placement.Bind(entry.bind, field);
   }
 }
 
 // After the fields, which a spinner shows its position in.
 void PlaceSpinners(const Placement& placement, std::span<const SpinnerDescription> spinners) {
   for (const SpinnerDescription& entry : spinners) {
-    MaskEdit* associate =
-        entry.associate ? placement.registry.Get<MaskEdit>(entry.associate) : nullptr;
-    const SpinnerSettings settings{entry.min, entry.max, entry.increment, entry.position};
-    placement.Place(new UpDown(placement.sheet, settings, associate), entry.name, entry.left,
-                    entry.top, entry.width, entry.height);
+    auto* associate = entry.associate
+                          ? placement.sheet->findChild<MaskEdit*>(entry.associate,
+                                                                  Qt::FindDirectChildrenOnly)
+                          : nullptr;
+    auto* spinner =
+        new UpDown(placement.sheet, placement.model.GetSpinner(entry.name), associate);
+    placement.Place(spinner, entry.name, entry.left, entry.top, entry.width, entry.height);
   }
 }
 
 void PlaceButtons(const Placement& placement, std::span<const ButtonDescription> buttons) {
   for (const ButtonDescription& entry : buttons) {
-    auto* button = new BitBtn(placement.sheet, QString::fromUtf8(entry.caption));
+    auto* button = new BitBtn(placement.sheet, placement.model.GetButton(entry.name));
     if (entry.fontPixels > 0) {
       QFont font = button->font();
       font.setPixelSize(entry.fontPixels);
       button->setFont(font);
     }
     placement.Place(button, entry.name, entry.left, entry.top, entry.width, entry.height);
-    placement.Bind(entry.bind, button);
   }
 }
 
-void SetTabOrder(std::span<const char* const> names, const ControlRegistry& registry) {
+void SetTabOrder(std::span<const char* const> names, QWidget* sheet) {
   QWidget* previous = nullptr;
   for (const char* name : names) {
-    QWidget* control = registry.Get<QWidget>(name);
+    QWidget* control = sheet->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     if (previous) QWidget::setTabOrder(previous, control);
     previous = control;
   }
@@ -121,9 +104,8 @@ void KeepLabelsClear(QWidget* sheet) {
 
 }  // namespace
 
-void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegistry& registry,
-               BoundControls* bindings) {
-  const Placement placement{sheet, registry, bindings};
+void BuildPage(const PageDescription& description, QWidget* sheet, const ControlSet& model) {
+  const Placement placement{sheet, model};
   PlaceCharts(placement, description.charts);
   for (const ImageDescription& entry : description.images) {
     placement.Place(new Image(sheet, entry.resource), entry.name, entry.left, entry.top,
@@ -137,22 +119,6 @@ void BuildPage(const PageDescription& description, QWidget* sheet, ControlRegist
   PlaceSpinners(placement, description.spinners);
   PlaceButtons(placement, description.buttons);
   KeepLabelsClear(sheet);
-  SetTabOrder(description.tabOrder, registry);
-  NameControls(description, registry);
-}
-
-void AttachHandler(const ControlRegistry& registry, const char* control,
-                   std::function<void(Arrow)> handler) {
-  QWidget* widget = registry.Find(control);
-  if (auto* spinner = dynamic_cast<UpDown*>(widget)) {
-    spinner->SetOnClick(std::move(handler));
-  } else if (auto* field = dynamic_cast<MaskEdit*>(widget)) {
-    field->SetOnChange([handler = std::move(handler)] { handler(Arrow::Up); });
-  } else if (auto* button = dynamic_cast<BitBtn*>(widget)) {
-    button->SetOnClick([handler = std::move(handler)] { handler(Arrow::Up); });
-  } else if (auto* chart = dynamic_cast<Chart*>(widget)) {
-    chart->SetOnDblClick([handler = std::move(handler)] { handler(Arrow::Up); });
-  } else {
-    throw std::logic_error(std::string("no control to wire: ") + control);
-  }
+  SetTabOrder(description.tabOrder, sheet);
+  NameControls(description, *sheet);
 }

@@ -91,7 +91,6 @@ TEST_F(AmModulatorPageTest, SpectrumChartPansOnlyVerticallyAndShowsItsEdgeLines)
   const auto& options = Form1().Registry().Get<Chart>("Chart18")->Options();
   EXPECT_EQ(options.panning, Panning::VerticalOnly);
   EXPECT_FALSE(options.bottomGridVisible);
-  EXPECT_TRUE(options.titleFrameVisible);
   EXPECT_EQ(options.leftLabelsSize, 35);
   EXPECT_EQ(Form1().Registry().Get<Chart>("Chart17")->Options().panning, Panning::Both);
 

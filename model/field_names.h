@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "page_description.h"
+
+// What a screen reader calls a parameter field: the quantity label to its left and the unit label
+// to its right on the same row of the page, "R, кОм" or "Uc1, мВ"; a field without a unit is
+// named by its quantity alone ("Ко"). In a range "Uс от [ ] до [ ] мВ" both fields take the unit
+// and the second one the quantity: "Uс от, мВ" and "Uс до, мВ". Empty when no label stands there.
+std::string FieldAccessibleName(const PageDescription& page, std::string_view field);
+
+// The field a spinner steps: its associate, or for a free spinner the field it stands against on
+// the same row. Null when there is none.
+const FieldDescription* SteppedField(const PageDescription& page,
+                                     const SpinnerDescription& spinner);

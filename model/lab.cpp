@@ -1,0 +1,52 @@
+#include "lab.h"
+
+#include <string_view>
+
+#include "pages/page_table.h"
+
+Lab::Lab() {
+  for (const PageEntry& page : CircuitPages()) pages_.push_back(page.create(context_));
+}
+
+CircuitPage* Lab::PageOn(const std::string& sheet) const {
+  for (const auto& page : pages_) {
+    if (sheet == page->Description().sheet) return page.get();
+  }
+  return nullptr;
+}
+
+namespace {
+
+template <class Entries>
+bool Names(const Entries& entries, std::string_view name) {
+  for (const auto& entry : entries) {
+    if (name == entry.name) return true;
+  }
+  return false;
+}
+
+bool OnPage(const PageDescription& page, std::string_view name) {
+  if (Names(page.labels, name) || Names(page.fields, name) || Names(page.spinners, name) ||
+      Names(page.images, name) || Names(page.buttons, name) || Names(page.charts, name))
+    return true;
+  for (const ChartDescription& chart : page.charts) {
+    if (Names(chart.series, name)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string Lab::SheetOf(const std::string& control) const {
+  for (const auto& page : pages_) {
+    const PageDescription& description = page->Description();
+    if (control == description.sheet || OnPage(description, control)) return description.sheet;
+  }
+  return {};
+}
+
+void Lab::ShowPage(const std::string& sheet) {
+  if (sheet == currentPage_ || !PageOn(sheet)) return;
+  currentPage_ = sheet;
+  for (const auto& view : pageViews_) view();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "page_context.h"
+#include "pages/circuit_page.h"
+
+// The window's title and client size; the page control and its pages overhang the client area
+// slightly so the pages reach the window's edges.
+inline constexpr const char* kMainCaption = "УСТРОЙСТВА НА ОСНОВЕ ОПЕРАЦИОННЫХ УСИЛИТЕЛЕЙ";
+inline constexpr int kClientWidth = 782;
+inline constexpr int kClientHeight = 542;
+inline constexpr const char* kFirstPage = "TabSheet2";
+
+// The whole program without a toolkit: the ten pages with their controls, handlers and routines,
+// which page is current, and the two enlarged waveform windows. A shell draws it and turns a
+// person's input into its events; a script player drives it alone.
+class Lab {
+ public:
+  Lab();
+  Lab(const Lab&) = delete;
+  Lab& operator=(const Lab&) = delete;
+
+  PageContext& Context() { return context_; }
+  const ControlSet& Controls() const { return context_.Controls(); }
+  const std::vector<std::unique_ptr<CircuitPage>>& Pages() const { return pages_; }
+  // The page whose sheet has that name, or null.
+  CircuitPage* PageOn(const std::string& sheet) const;
+  // The sheet a control or series of the main window is on, or empty.
+  std::string SheetOf(const std::string& control) const;
+
+  const std::string& CurrentPage() const { return currentPage_; }
+  void ShowPage(const std::string& sheet);
+  // Each view is told when another page becomes current.
+  void AddPageView(std::function<void()> view) { pageViews_.push_back(std::move(view)); }
+
+ private:
+  PageContext context_;
+  std::vector<std::unique_ptr<CircuitPage>> pages_;
+  std::string currentPage_ = kFirstPage;
+  std::vector<std::function<void()>> pageViews_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "control_set.h"
+#include "field_refusal.h"
+#include "series.h"
+#include "waveform_window_contents.h"
+
+// What a circuit page reaches of the program around it: the controls by name, its recompute
+// routine run under the arithmetic guard, the decimal point fields are written with, and the
+// enlarged waveform windows it may open.
+class PageContext {
+ public:
+  PageContext();
+
+  ControlSet& Controls() { return controls_; }
+  const ControlSet& Controls() const { return controls_; }
+
+  // Runs one recompute routine inside the arithmetic guard and counts the call. A fault ends the
+  // routine; its message goes to the fault reporter and the program goes on. Gives false when the
+  // routine ended by a fault.
+  bool RunRoutine(const char* name, const std::function<void()>& routine);
+  // Runs a handler's own steps under the same guard and report, not counted as a routine call.
+  // Gives false when it ended by a fault.
+  bool RunHandler(const std::function<void()>& handler);
+  const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
+  void SetFaultReporter(std::function<void(const std::string&)> reporter) {
+    faultReporter_ = std::move(reporter);
+  }
+
+  // The decimal point of the user's locale, with which a page writes numbers into its fields.
+  const std::string& DecimalPoint() const { return decimalPoint_; }
+  void SetDecimalPoint(std::string point) { decimalPoint_ = std::move(point); }
+
+  WaveformWindowContents& WaveformWindow(WaveformWindowKind kind) {
+    return kind == WaveformWindowKind::AmModulator ? amWaveformWindow_ : balancedWaveformWindow_;
+  }
+  // Opens the window, then refills its curve under the same guard and report as a routine (not
+  // counted as a routine call).
+  void OpenWaveformWindow(WaveformWindowKind kind, const std::function<void(Series&)>& fill);
+
+ private:
+  void Report(const std::string& fault);
+
+  ControlSet controls_;
+  FieldRefusals refusals_;
+  std::map<std::string, int> routineCalls_;
+  std::function<void(const std::string&)> faultReporter_;
+  std::string decimalPoint_ = ".";
+  WaveformWindowContents amWaveformWindow_{kAmWaveformWindow};
+  WaveformWindowContents balancedWaveformWindow_{kBalancedWaveformWindow};
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "page_description.h"
+
+// A page of the program: its description, from which its controls are made (in the model) and
+// drawn (by a shell), its handlers wired to them, and its routine run through the page context.
+class CircuitPage {
+ public:
+  explicit CircuitPage(const PageDescription& description) : description_(description) {}
+  virtual ~CircuitPage() = default;
+  CircuitPage(const CircuitPage&) = delete;
+  CircuitPage& operator=(const CircuitPage&) = delete;
+
+  const PageDescription& Description() const { return description_; }
+  // Runs the page's routine as its own spinners would, redrawing its charts: for a setup that
+  // brings its curves back, and for the benchmarks.
+  virtual void Recompute() = 0;
+
+ private:
+  const PageDescription& description_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "circuit_page.h"
+#include "page_context.h"
+#include "series.h"
+#include "page_description.h"
+
+// The comparator: a sine on the inverting input against a reference on the other.
+class ComparatorPage : public CircuitPage {
+ public:
+  explicit ComparatorPage(PageContext& context);
+
+  void Recompute() override { CalcComparator(); }
+
+  void CalcComparator();
+
+  struct Controls : BoundControls {
+    Field* inputAmplitude = nullptr;
+    Field* referenceVoltage = nullptr;
+    Field* frequency = nullptr;
+    Series* input = nullptr;
+    Series* output = nullptr;
+    Series* reference = nullptr;
+  };
+
+ private:
+  PageContext& context_;
+  Controls controls_;
+};

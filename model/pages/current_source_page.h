@@ -1,0 +1,28 @@
+#pragma once
+
+#include "circuit_page.h"
+#include "page_context.h"
+#include "series.h"
+#include "page_description.h"
+
+// The constant-current generator: a non-inverting stage whose feedback resistor is the load.
+class CurrentSourcePage : public CircuitPage {
+ public:
+  explicit CurrentSourcePage(PageContext& context);
+
+  void Recompute() override { CalcCurrentSource(); }
+
+  void CalcCurrentSource();
+
+  struct Controls : BoundControls {
+    Field* inputVoltage = nullptr;
+    Field* groundResistance = nullptr;
+    Field* openLoopGain = nullptr;
+    Series* current = nullptr;
+    Series* instability = nullptr;
+  };
+
+ private:
+  PageContext& context_;
+  Controls controls_;
+};

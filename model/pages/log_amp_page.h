@@ -1,0 +1,26 @@
+#pragma once
+
+#include "circuit_page.h"
+#include "page_context.h"
+#include "series.h"
+#include "page_description.h"
+
+// The logarithmic amplifier: an inverting stage with a diode in its feedback path.
+class LogAmpPage : public CircuitPage {
+ public:
+  explicit LogAmpPage(PageContext& context);
+
+  void Recompute() override { CalcLogAmp(); }
+
+  void CalcLogAmp();
+
+  struct Controls : BoundControls {
+    Field* inputFrom = nullptr;
+    Field* inputTo = nullptr;
+    Series* characteristic = nullptr;
+  };
+
+ private:
+  PageContext& context_;
+  Controls controls_;
+};

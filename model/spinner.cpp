@@ -1,0 +1,36 @@
+#include "spinner.h"
+
+#include "field.h"
+
+Spinner::Spinner(std::string name, const SpinnerSettings& settings, Field* associate)
+    : name_(std::move(name)), settings_(settings), associate_(associate) {
+  if (associate_) associate_->SetSpinner(this);
+}
+
+void Spinner::Click(Arrow arrow) {
+  if (associate_ && associate_->Editable())
+    settings_.position = AdoptedPosition(settings_, associate_->Text());
+  const int from = settings_.position;
+  const auto moved = SpinnerClick(settings_, arrow);
+  if (!moved) return;
+  settings_.position = *moved;
+  if (associate_) associate_->SetText(PositionText(*moved));
+  Stepped(from, arrow);
+}
+
+void Spinner::TakeBack(int from, Arrow arrow) {
+  const Arrow back = arrow == Arrow::Up ? Arrow::Down : Arrow::Up;
+  if (!associate_) {
+    Click(back);
+    return;
+  }
+  const int to = settings_.position;
+  settings_.position = from;
+  associate_->SetText(PositionText(from));
+  Stepped(to, back);
+}
+
+void Spinner::Stepped(int from, Arrow arrow) {
+  if (onClick_) onClick_(arrow);
+  for (const auto& view : views_) view(from, arrow);
+}

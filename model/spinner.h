@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "spinner_rule.h"
+
+class Field;
+
+// Up/down arrow pair stepping a whole-number position, with or without an associated field.
+class Spinner {
+ public:
+  Spinner(std::string name, const SpinnerSettings& settings, Field* associate);
+
+  const std::string& Name() const { return name_; }
+  int Position() const { return settings_.position; }
+  const SpinnerSettings& Settings() const { return settings_; }
+  Field* Associate() const { return associate_; }
+  // The field the spinner moves: its associate, or the one a free spinner's handler steps.
+  Field* SteppedField() const { return associate_ ? associate_ : steppedField_; }
+  void SetSteppedField(Field* field) { steppedField_ = field; }
+
+  void SetOnClick(std::function<void(Arrow)> handler) { onClick_ = std::move(handler); }
+  // Each view hears of every step: the position it came from and the arrow that moved it.
+  using StepView = std::function<void(int from, Arrow arrow)>;
+  void AddView(StepView view) { views_.push_back(std::move(view)); }
+
+  // One click on an arrow by the spinner rule.
+  void Click(Arrow arrow);
+  // Takes back the last step, which went from `from` by `arrow`: the field's undo. An associated
+  // spinner goes back to its exact position, also from a stop at a limit, with the events of a
+  // click; a free spinner clicks its other arrow, and its handler steps the field back.
+  void TakeBack(int from, Arrow arrow);
+  // Puts the position back as a setup recorded it: no write to the field, no event.
+  void SetPosition(int position) { settings_.position = position; }
+
+ private:
+  void Stepped(int from, Arrow arrow);
+
+  std::string name_;
+  SpinnerSettings settings_;
+  Field* associate_;
+  Field* steppedField_ = nullptr;
+  std::function<void(Arrow)> onClick_;
+  std::vector<StepView> views_;
+};

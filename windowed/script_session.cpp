@@ -1,0 +1,164 @@
+#include "script_session.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMetaEnum>
+#include <QTest>
+
+#include "chart.h"
+#include "chart_cursors.h"
+#include "controls.h"
+#include "guarded_application.h"
+#include "lab_script_verbs.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+Qt::Key QtKey(ScriptKey key) {
+  static const char* const kNames[] = {"Backspace", "Delete", "Left",   "Right",  "Home",
+                                       "End",       "Up",     "Down",   "Return", "Enter",
+                                       "Escape",    "Tab",    "Space"};
+  const QByteArray name = QByteArray("Key_") + kNames[static_cast<int>(key)];
+  return static_cast<Qt::Key>(QMetaEnum::fromType<Qt::Key>().keyToValue(name.constData()));
+}
+
+}  // namespace
+
+ScriptSession::ScriptSession(Application& windows, std::ostream& out)
+    : ScriptPlayer(*windows.lab, out), windows_(windows) {
+  // Anything else that would have shown a message is recorded beside the faults.
+  if (auto* application = GuardedApplication::Instance()) {
+    application->SetErrorReporter(
+        [this](const QString& text) { RecordFault(text.toStdString()); });
+  }
+}
+
+ScriptSession::~ScriptSession() {
+  if (auto* application = GuardedApplication::Instance()) application->SetErrorReporter({});
+}
+
+std::optional<QString> ScriptSession::Parse(const QString& script,
+                                            std::vector<ScriptCommand>& commands) const {
+  const auto error = ScriptPlayer::Parse(script.toStdString(), commands);
+  if (!error) return std::nullopt;
+  return FromUtf8(*error);
+}
+
+QWidget* ScriptSession::Control(const std::string& name) const {
+  const QString control = FromUtf8(name);
+  if (control.startsWith("Form2.")) return windows_.amWaveformWindow->Registry().Find(control.mid(6));
+  if (control.startsWith("Form3."))
+    return windows_.balancedWaveformWindow->Registry().Find(control.mid(6));
+  return windows_.mainWindow->Registry().Find(control);
+}
+
+QWidget* ScriptSession::Window(const std::string& name) const {
+  if (name == "Form1") return windows_.mainWindow.get();
+  if (name == "Form2") return windows_.amWaveformWindow.get();
+  if (name == "Form3") return windows_.balancedWaveformWindow.get();
+  return nullptr;
+}
+
+void ScriptSession::MakeCurrent(const std::string& sheet) {
+  PageControl* pages = windows_.mainWindow->Tabs();
+  auto* page = windows_.mainWindow->Registry().Get<TabSheet>(FromUtf8(sheet));
+  if (pages->ActivePage() != page)
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->TabRect(page).center());
+}
+
+void ScriptSession::Settle() {
+  QCoreApplication::processEvents();
+}
+
+void ScriptSession::Click(const std::string& spinner, Arrow arrow) {
+  QTest::mouseClick(static_cast<UpDown*>(Control(spinner))->ArrowButton(arrow), Qt::LeftButton);
+}
+
+void ScriptSession::Focus(const std::string& control) {
+  QWidget* widget = Control(control);
+  widget->setFocus();
+  if (auto* field = dynamic_cast<MaskEdit*>(widget)) field->end(false);
+}
+
+void ScriptSession::Key(const std::string& control, ScriptKey key) {
+  QTest::keyClick(Control(control), QtKey(key));
+}
+
+void ScriptSession::TypeCharacter(const std::string& field, std::string_view character) {
+  const QString text = QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
+  // QTest maps only ASCII characters to keys; any other letter arrives as its text alone, as a
+  // keyboard layout would deliver it.
+  if (text.size() == 1 && text[0].unicode() < 128) {
+    QTest::keyClicks(Control(field), text);
+  } else {
+    QTest::sendKeyEvent(QTest::Click, Control(field), Qt::Key_unknown, text, Qt::NoModifier);
+  }
+}
+
+void ScriptSession::Paste(const std::string& field, const std::string& text) {
+  QWidget* control = Control(field);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+  QApplication::clipboard()->setText(FromUtf8(text));
+  QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+}
+
+void ScriptSession::Clear(const std::string& field) {
+  QWidget* control = Control(field);
+  control->setFocus();
+  QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(control, Qt::Key_Delete);
+}
+
+void ScriptSession::Press(const std::string& button) {
+  QTest::mouseClick(Control(button), Qt::LeftButton);
+}
+
+void ScriptSession::DoubleClick(const std::string& chart) {
+  auto* control = static_cast<Chart*>(Control(chart));
+  QTest::mouseDClick(control, Qt::LeftButton, {}, control->axisRect()->rect().center());
+}
+
+bool ScriptSession::Visible(const std::string& window) const {
+  return Window(window)->isVisible();
+}
+
+WindowReading ScriptSession::ReadWindow() const {
+  const MainWindow& form = *windows_.mainWindow;
+  return {form.windowTitle().toStdString(),
+          form.width(),
+          form.height(),
+          form.Tabs()->ActivePage()->objectName().toStdString(),
+          form.minimumSize() == form.maximumSize(),
+          form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+}
+
+void ScriptSession::PlaceCursor(const std::string& chart, int cursor, double x) {
+  AttachedTo<ChartCursors>(*static_cast<Chart*>(Control(chart)))
+      ->Place(cursor == 0 ? CursorName::A : CursorName::B, x);
+}
+
+std::array<std::optional<double>, 2> ScriptSession::CursorPositions(
+    const std::string& chart) const {
+  const ChartCursors& cursors = *AttachedTo<ChartCursors>(*static_cast<Chart*>(Control(chart)));
+  return {cursors.Position(CursorName::A), cursors.Position(CursorName::B)};
+}
+
+void ScriptSession::SaveSetup(const std::string& path) {
+  ::SaveSetup(*windows_.mainWindow, FromUtf8(path), out_);
+}
+
+void ScriptSession::OpenSetup(const std::string& path) {
+  ::OpenSetup(*windows_.mainWindow, FromUtf8(path), out_);
+}
+
+void ScriptSession::Export(const std::string& chart, const std::string& path) {
+  ExportChart(*static_cast<Chart*>(Control(chart)), FromUtf8(path), out_);
+}
+
+void ScriptSession::ExportPage(const std::string& path) {
+  ExportCurrentPage(*windows_.mainWindow, FromUtf8(path), out_);
+}
