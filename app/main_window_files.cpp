@@ -39,7 +39,7 @@ QString DraggedFile(const QMimeData* data) {
 
 }  // namespace
 
-MainWindowFiles::MainWindowFiles(MainWindow& form) : QObject(&form), form_(form), setup_(form) {
+MainWindowFiles::MainWindowFiles(MainWindow& form) : QObject(&form), window_(form), setup_(form) {
   struct Key {
     QKeyCombination keys;
     void (MainWindowFiles::*run)();
@@ -71,7 +71,7 @@ MainWindowFiles& FilesOf(MainWindow& form) {
 bool MainWindowFiles::OpenShowingRefusal(const QString& path) {
   const auto refusal = setup_.Open(path);
   if (refusal) {
-    QMessageBox::warning(&form_, QString::fromUtf8("Настройка не открыта"), *refusal);
+    QMessageBox::warning(&window_, QString::fromUtf8("Настройка не открыта"), *refusal);
   }
   return !refusal;
 }
@@ -81,20 +81,20 @@ void MainWindowFiles::OpenOnceShown(const QString& path) {
 }
 
 void MainWindowFiles::AskAndSave() {
-  const QString name = form_.Tabs()->ActivePage()->Caption().trimmed() + '.' + kSetupSuffix;
-  QString path = QFileDialog::getSaveFileName(&form_, QString::fromUtf8("Сохранить настройку"),
+  const QString name = window_.Tabs()->ActivePage()->Caption().trimmed() + '.' + kSetupSuffix;
+  QString path = QFileDialog::getSaveFileName(&window_, QString::fromUtf8("Сохранить настройку"),
                                               QDir(LastFolder()).filePath(name), SetupFilter());
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QString('.') + kSetupSuffix;
   LastFolder() = QFileInfo(path).absolutePath();
   if (const auto failure = setup_.Save(path)) {
-    QMessageBox::warning(&form_, QString::fromUtf8("Настройка не сохранена"), *failure);
+    QMessageBox::warning(&window_, QString::fromUtf8("Настройка не сохранена"), *failure);
   }
 }
 
 void MainWindowFiles::AskAndOpen() {
-  const QString path = QFileDialog::getOpenFileName(&form_, QString::fromUtf8("Открыть настройку"),
-                                                    LastFolder(), SetupFilter());
+  const QString path = QFileDialog::getOpenFileName(
+      &window_, QString::fromUtf8("Открыть настройку"), LastFolder(), SetupFilter());
   if (path.isEmpty()) return;
   LastFolder() = QFileInfo(path).absolutePath();
   OpenShowingRefusal(path);
@@ -103,9 +103,9 @@ void MainWindowFiles::AskAndOpen() {
 void MainWindowFiles::PrintCurrentPage() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  QPrintDialog dialog(&printer, &form_);
+  QPrintDialog dialog(&printer, &window_);
   dialog.setWindowTitle(QString::fromUtf8("Печать страницы"));
-  if (dialog.exec() == QDialog::Accepted) PrintPage(*form_.Tabs()->ActivePage(), printer);
+  if (dialog.exec() == QDialog::Accepted) PrintPage(*window_.Tabs()->ActivePage(), printer);
 }
 
 bool MainWindowFiles::eventFilter(QObject*, QEvent* event) {

@@ -29,7 +29,7 @@ class MainWindowFiles : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  MainWindow& form_;
+  MainWindow& window_;
   WindowSetup setup_;
 };
 

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 #include "chart.h"
 #include "file_messages.h"
 #include "main_window.h"
@@ -16,10 +15,10 @@ constexpr qint64 kLargestSetupFile = 16 * 1024 * 1024;
 
 }  // namespace
 
-WindowSetup::WindowSetup(MainWindow& form) : form_(form), setup_(form.Model()) {}
+WindowSetup::WindowSetup(MainWindow& form) : window_(form), setup_(form.Model()) {}
 
 void WindowSetup::Apply(const SetupState& setup) {
-  for (Chart* chart : form_.findChildren<Chart*>()) {
+  for (Chart* chart : window_.findChildren<Chart*>()) {
     if (chart->Zoomed()) chart->UndoZoom();
   }
   setup_.Apply(setup);
@@ -45,7 +44,8 @@ std::optional<QString> WindowSetup::Open(const QString& path) {
   if (text.size() > kLargestSetupFile) {
     return NotOpened(path, QString::fromUtf8("файл слишком велик для настройки"));
   }
-  const auto read = ReadSetup(std::string_view(text.constData(), text.size()), Catalogue(), setup_.Start());
+  const auto read =
+      ReadSetup(std::string_view(text.constData(), text.size()), Catalogue(), setup_.Start());
   if (const auto* refusal = std::get_if<SetupRefusal>(&read)) {
     return NotOpened(path, QString::fromStdString(refusal->message));
   }

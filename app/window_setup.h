@@ -24,6 +24,6 @@ class WindowSetup {
   std::optional<QString> Open(const QString& path);
 
  private:
-  MainWindow& form_;
+  MainWindow& window_;
   LabSetup setup_;
 };

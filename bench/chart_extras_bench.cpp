@@ -21,7 +21,8 @@ const ChartDescription kChart = {
 
 Chart& FilledChart() {
   static Chart* chart = [] {
-    auto* created = new Chart(nullptr, kChart);
+    static Plot plot(kChart);
+    auto* created = new Chart(nullptr, plot);
     Series& series = *created->AllSeries().front();
     for (int i = 0; i < kPoints; ++i) {
       const double x = 1 + i * 0.01;

@@ -22,7 +22,7 @@ void WaveformFloor(benchmark::State& state, double (*sample)(double t)) {
 WaveformWindow& FilledWindow(std::unique_ptr<WaveformWindow> Application::*window,
                              void (*addWaveform)(Series& curve)) {
   WaveformWindow& filled = *(BenchWindows().*window);
-  filled.ShowOverWorkArea();
+  filled.Contents().Open();
   filled.Curve()->Clear();
   addWaveform(*filled.Curve());
   return filled;

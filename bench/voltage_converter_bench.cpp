@@ -4,7 +4,6 @@
 #include "bench_support.h"
 #include "circuit_math.h"
 #include "page_runs.h"
-#include "pages/voltage_converter_page.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ void VoltageConverterLargestRoutineToRepaint(benchmark::State& state) {
   controls.Get<MaskEdit>("MaskEdit10")->setText("10000");
   controls.Get<MaskEdit>("MaskEdit11")->setText("99.001");
   for (auto _ : state) {
-    form.PageOfType<VoltageConverterPage>().CalcVoltageConverter(0);
+    form.Model().PageOn("TabSheet7")->Recompute();
     RepaintNow(ChartNamed("Chart6"));
     RepaintNow(ChartNamed("Chart9"));
   }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "spinner.h"
-
 namespace {
 
 bool IsContinuationByte(char byte) {
@@ -82,8 +80,8 @@ void Field::Type(std::string_view text) {
 }
 
 void Field::PressKey(EditKey key) {
-  if ((key == EditKey::Up || key == EditKey::Down) && spinner_) {
-    spinner_->Click(key == EditKey::Up ? Arrow::Up : Arrow::Down);
+  if ((key == EditKey::Up || key == EditKey::Down) && arrows_) {
+    arrows_(key == EditKey::Up ? Arrow::Up : Arrow::Down);
     return;
   }
   const std::size_t length = CharacterCount(text_);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class Spinner;
+#include "spinner_rule.h"
 
 // The keys a one-line field answers to by itself, as a classic edit control does.
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Up, Down, Other };
@@ -32,9 +32,9 @@ class Field {
   // Each view is told after the text or the refusal changed.
   void AddView(std::function<void()> view) { views_.push_back(std::move(view)); }
 
-  // The spinner whose position this field shows; Up and Down in the field click its arrows.
-  void SetSpinner(Spinner* spinner) { spinner_ = spinner; }
-  Spinner* AssociatedSpinner() const { return spinner_; }
+  // The arrows of the spinner whose position this field shows, which Up and Down in the field
+  // click.
+  void SetArrows(std::function<void(Arrow)> click) { arrows_ = std::move(click); }
 
   // Why the page's routine refused this field's value; empty when it did not.
   void SetRefusal(std::string hint);
@@ -57,7 +57,7 @@ class Field {
   bool editable_;
   std::function<void()> onChange_;
   std::vector<std::function<void()>> views_;
-  Spinner* spinner_ = nullptr;
+  std::function<void(Arrow)> arrows_;
   std::string refusal_;
   std::size_t cursor_ = 0;  // in characters
   std::size_t anchor_ = 0;  // the selection's other end, equal to the cursor when none

@@ -4,7 +4,7 @@
 
 Spinner::Spinner(std::string name, const SpinnerSettings& settings, Field* associate)
     : name_(std::move(name)), settings_(settings), associate_(associate) {
-  if (associate_) associate_->SetSpinner(this);
+  if (associate_) associate_->SetArrows([this](Arrow arrow) { Click(arrow); });
 }
 
 void Spinner::Click(Arrow arrow) {

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
-program=${BUILD_DIR:-build}/script/opamp-lab-script
+program=${BUILD_DIR:-build}/windowed/opamp-lab-script
 sessions=(comparator_small comparator_645k comparator_2m)
 record=$(mktemp)
 trap 'rm -f "$record"' EXIT

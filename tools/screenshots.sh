@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=${1:-screenshots}
 script=${2:-tools/screenshots.script}
-xvfb-run -a -s "-screen 0 1280x800x24" build/script/opamp-lab-screenshots "$folder" "$script"
+xvfb-run -a -s "-screen 0 1280x800x24" build/windowed/opamp-lab-screenshots "$folder" "$script"

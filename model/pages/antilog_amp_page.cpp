@@ -3,51 +3,100 @@
 #include "circuits/antilog_amp_model.h"
 #include "field_number.h"
 #include "field_refusal.h"
-#include "point_budget.h"
 #include "page_controls.h"
+#include "point_budget.h"
 
 namespace {
 
 using Controls = AntilogAmpPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
-    {"Label8", 600, 312, "Uс от"}, {"Label9", 680, 312, "до"},   {"Label10", 736, 312, "мВ"},
-    {"Label11", 624, 352, "R"},    {"Label12", 672, 352, "кОм"},
+    {.name = "Label8", .left = 600, .top = 312, .caption = "Uс от"},
+    {.name = "Label9", .left = 680, .top = 312, .caption = "до"},
+    {.name = "Label10", .left = 736, .top = 312, .caption = "мВ"},
+    {.name = "Label11", .left = 624, .top = 352, .caption = "R"},
+    {.name = "Label12", .left = 672, .top = 352, .caption = "кОм"},
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit5", 640, 312, 25, 21, "0", true, Bind(&Controls::inputFrom)},
-    {"MaskEdit6", 696, 312, 25, 21, "0", true, Bind(&Controls::inputTo)},
-    {"MaskEdit7", 640, 352, 25, 21, "", true, Bind(&Controls::feedbackResistance)},
+    {.name = "MaskEdit5",
+     .left = 640,
+     .top = 312,
+     .width = 25,
+     .height = 21,
+     .text = "0",
+     .editable = true,
+     .bind = Bind(&Controls::inputFrom)},
+    {.name = "MaskEdit6",
+     .left = 696,
+     .top = 312,
+     .width = 25,
+     .height = 21,
+     .text = "0",
+     .editable = true,
+     .bind = Bind(&Controls::inputTo)},
+    {.name = "MaskEdit7",
+     .left = 640,
+     .top = 352,
+     .width = 25,
+     .height = 21,
+     .text = "",
+     .editable = true,
+     .bind = Bind(&Controls::feedbackResistance)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
-    {"UpDown33", 665, 312, 15, 21, "MaskEdit5", 0, 999, 2, 0},
-    {"UpDown34", 721, 312, 15, 21, "MaskEdit6", 0, 200, 10, 0},
+    {.name = "UpDown33",
+     .left = 665,
+     .top = 312,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit5",
+     .min = 0,
+     .max = 999,
+     .increment = 2,
+     .position = 0},
+    {.name = "UpDown34",
+     .left = 721,
+     .top = 312,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit6",
+     .min = 0,
+     .max = 200,
+     .increment = 10,
+     .position = 0},
 };
 
 constexpr ImageDescription kImages[] = {
-    {"Image3", 576, 96, 209, 137, ":/schematics/Image3.svg"},
+    {.name = "Image3",
+     .left = 576,
+     .top = 96,
+     .width = 209,
+     .height = 137,
+     .resource = ":/schematics/Image3.svg"},
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series4",
-     "Uвых(Uвх)",
-     {.kind = SeriesKind::Line, .color = 0xFF0000},
-     Bind(&Controls::characteristic)},
-    {"Series48", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {.name = "Series4",
+     .curveName = "Uвых(Uвх)",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000},
+     .bind = Bind(&Controls::characteristic)},
+    {.name = "Series48",
+     .curveName = kHelperSeries,
+     .look = {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
 constexpr ChartDescription kCharts[] = {
-    {"Chart4",
-     8,
-     4,
-     561,
-     489,
-     "Uвх, мВ",
-     "Uвых, В",
-     kSeries,
-     {.logarithmicBottom = true, .leftLabelsSize = 37}},
+    {.name = "Chart4",
+     .left = 8,
+     .top = 4,
+     .width = 561,
+     .height = 489,
+     .bottomTitle = "Uвх, мВ",
+     .leftTitle = "Uвых, В",
+     .series = kSeries,
+     .options = {.logarithmicBottom = true, .leftLabelsSize = 37}},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -55,8 +104,13 @@ constexpr const char* kTabOrder[] = {
 };
 
 // Sheet, labels, fields, spinners, images, buttons, charts, tab order.
-constexpr PageDescription kPage = {"TabSheet6", kLabels, kFields, kSpinners,
-                                   kImages,     {},      kCharts, kTabOrder};
+constexpr PageDescription kPage = {.sheet = "TabSheet6",
+                                   .labels = kLabels,
+                                   .fields = kFields,
+                                   .spinners = kSpinners,
+                                   .images = kImages,
+                                   .charts = kCharts,
+                                   .tabOrder = kTabOrder};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The antilogarithmic amplifier: an inverting stage with a diode at its input and R in feedback.
 class AntilogAmpPage : public CircuitPage {

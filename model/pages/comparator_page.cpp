@@ -3,56 +3,131 @@
 #include "circuits/comparator_model.h"
 #include "field_number.h"
 #include "field_refusal.h"
-#include "point_budget.h"
 #include "page_controls.h"
+#include "point_budget.h"
 
 namespace {
 
 using Controls = ComparatorPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
-    {"Label42", 560, 73, "Uc"},  {"Label43", 624, 72, "мВ"}, {"Label47", 552, 113, "Eоп"},
-    {"Label46", 624, 112, "мВ"}, {"Label44", 568, 153, "F"}, {"Label45", 624, 152, "кГц"},
+    {.name = "Label42", .left = 560, .top = 73, .caption = "Uc"},
+    {.name = "Label43", .left = 624, .top = 72, .caption = "мВ"},
+    {.name = "Label47", .left = 552, .top = 113, .caption = "Eоп"},
+    {.name = "Label46", .left = 624, .top = 112, .caption = "мВ"},
+    {.name = "Label44", .left = 568, .top = 153, .caption = "F"},
+    {.name = "Label45", .left = 624, .top = 152, .caption = "кГц"},
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit23", 584, 72, 25, 21, "0", false, Bind(&Controls::inputAmplitude)},
-    {"MaskEdit24", 584, 112, 25, 21, "0", false, Bind(&Controls::referenceVoltage)},
-    {"MaskEdit25", 584, 152, 25, 21, "1", true, Bind(&Controls::frequency)},
+    {.name = "MaskEdit23",
+     .left = 584,
+     .top = 72,
+     .width = 25,
+     .height = 21,
+     .text = "0",
+     .editable = false,
+     .bind = Bind(&Controls::inputAmplitude)},
+    {.name = "MaskEdit24",
+     .left = 584,
+     .top = 112,
+     .width = 25,
+     .height = 21,
+     .text = "0",
+     .editable = false,
+     .bind = Bind(&Controls::referenceVoltage)},
+    {.name = "MaskEdit25",
+     .left = 584,
+     .top = 152,
+     .width = 25,
+     .height = 21,
+     .text = "1",
+     .editable = true,
+     .bind = Bind(&Controls::frequency)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
-    {"UpDown8", 609, 72, 15, 21, "MaskEdit23", 0, 999, 1, 0},
-    {"UpDown9", 609, 112, 15, 21, "MaskEdit24", 0, 999, 1, 0},
-    {"UpDown10", 609, 152, 15, 21, "MaskEdit25", 1, 10, 1, 1},
+    {.name = "UpDown8",
+     .left = 609,
+     .top = 72,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit23",
+     .min = 0,
+     .max = 999,
+     .increment = 1,
+     .position = 0},
+    {.name = "UpDown9",
+     .left = 609,
+     .top = 112,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit24",
+     .min = 0,
+     .max = 999,
+     .increment = 1,
+     .position = 0},
+    {.name = "UpDown10",
+     .left = 609,
+     .top = 152,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit25",
+     .min = 1,
+     .max = 10,
+     .increment = 1,
+     .position = 1},
 };
 
 constexpr ImageDescription kImages[] = {
-    {"Image9", 504, 344, 209, 73, ":/schematics/Image9.svg"},
+    {.name = "Image9",
+     .left = 504,
+     .top = 344,
+     .width = 209,
+     .height = 73,
+     .resource = ":/schematics/Image9.svg"},
 };
 
 constexpr SeriesDescription kInputSeries[] = {
-    {"Series14",
-     "Uвх(t)",
-     {.kind = SeriesKind::Line, .color = 0xFF0000},
-     Bind(&Controls::input)},
-    {"Series16",
-     "Eоп",
-     {.kind = SeriesKind::Line, .color = 0x0000FF},
-     Bind(&Controls::reference)},
-    {"Series35", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
+    {.name = "Series14",
+     .curveName = "Uвх(t)",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000},
+     .bind = Bind(&Controls::input)},
+    {.name = "Series16",
+     .curveName = "Eоп",
+     .look = {.kind = SeriesKind::Line, .color = 0x0000FF},
+     .bind = Bind(&Controls::reference)},
+    {.name = "Series35",
+     .curveName = kHelperSeries,
+     .look = {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 constexpr SeriesDescription kOutputSeries[] = {
-    {"Series15",
-     "Uвых(t)",
-     {.kind = SeriesKind::Line, .color = 0xFF0000},
-     Bind(&Controls::output)},
-    {"Series36", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
+    {.name = "Series15",
+     .curveName = "Uвых(t)",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000},
+     .bind = Bind(&Controls::output)},
+    {.name = "Series36",
+     .curveName = kHelperSeries,
+     .look = {.kind = SeriesKind::Point, .color = 0x00FF00, .markerWidth = 10}},
 };
 
 constexpr ChartDescription kCharts[] = {
-    {"Chart12", 0, 0, 417, 273, "t, мкс", "Uвх, мВ", kInputSeries},
-    {"Chart13", -8, 272, 425, 225, "t, мкс", "Uвых, В", kOutputSeries},
+    {.name = "Chart12",
+     .left = 0,
+     .top = 0,
+     .width = 417,
+     .height = 273,
+     .bottomTitle = "t, мкс",
+     .leftTitle = "Uвх, мВ",
+     .series = kInputSeries},
+    {.name = "Chart13",
+     .left = -8,
+     .top = 272,
+     .width = 425,
+     .height = 225,
+     .bottomTitle = "t, мкс",
+     .leftTitle = "Uвых, В",
+     .series = kOutputSeries},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -61,8 +136,13 @@ constexpr const char* kTabOrder[] = {
 };
 
 // Sheet, labels, fields, spinners, images, buttons, charts, tab order.
-constexpr PageDescription kPage = {"TabSheet3", kLabels, kFields, kSpinners,
-                                   kImages,     {},      kCharts, kTabOrder};
+constexpr PageDescription kPage = {.sheet = "TabSheet3",
+                                   .labels = kLabels,
+                                   .fields = kFields,
+                                   .spinners = kSpinners,
+                                   .images = kImages,
+                                   .charts = kCharts,
+                                   .tabOrder = kTabOrder};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The comparator: a sine on the inverting input against a reference on the other.
 class ComparatorPage : public CircuitPage {

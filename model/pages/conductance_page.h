@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The conductance converter: an inverting stage whose input resistor is a FET channel, its
 // conductance set by the gate-source voltage.

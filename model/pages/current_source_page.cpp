@@ -10,54 +10,115 @@ namespace {
 using Controls = CurrentSourcePage::Controls;
 
 constexpr LabelDescription kLabels[] = {
-    {"Label1", 128, 360, "Uo"},  {"Label2", 192, 360, "В"},  {"Label3", 128, 400, "Ro"},
-    {"Label4", 192, 400, "кОм"}, {"Label69", 136, 440, "К"},
+    {.name = "Label1", .left = 128, .top = 360, .caption = "Uo"},
+    {.name = "Label2", .left = 192, .top = 360, .caption = "В"},
+    {.name = "Label3", .left = 128, .top = 400, .caption = "Ro"},
+    {.name = "Label4", .left = 192, .top = 400, .caption = "кОм"},
+    {.name = "Label69", .left = 136, .top = 440, .caption = "К"},
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit1", 152, 360, 25, 21, "0", false, Bind(&Controls::inputVoltage)},
-    {"MaskEdit2", 152, 400, 25, 21, "1", false, Bind(&Controls::groundResistance)},
-    {"MaskEdit42", 152, 440, 49, 21, "10", true, Bind(&Controls::openLoopGain)},
+    {.name = "MaskEdit1",
+     .left = 152,
+     .top = 360,
+     .width = 25,
+     .height = 21,
+     .text = "0",
+     .editable = false,
+     .bind = Bind(&Controls::inputVoltage)},
+    {.name = "MaskEdit2",
+     .left = 152,
+     .top = 400,
+     .width = 25,
+     .height = 21,
+     .text = "1",
+     .editable = false,
+     .bind = Bind(&Controls::groundResistance)},
+    {.name = "MaskEdit42",
+     .left = 152,
+     .top = 440,
+     .width = 49,
+     .height = 21,
+     .text = "10",
+     .editable = true,
+     .bind = Bind(&Controls::openLoopGain)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
-    {"UpDown27", 177, 360, 15, 21, "MaskEdit1", 0, 999, 1, 0},
-    {"UpDown1", 177, 400, 15, 21, "MaskEdit2", 1, 100, 1, 1},
+    {.name = "UpDown27",
+     .left = 177,
+     .top = 360,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit1",
+     .min = 0,
+     .max = 999,
+     .increment = 1,
+     .position = 0},
+    {.name = "UpDown1",
+     .left = 177,
+     .top = 400,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit2",
+     .min = 1,
+     .max = 100,
+     .increment = 1,
+     .position = 1},
 };
 
 constexpr ImageDescription kImages[] = {
-    {"Image1", 496, 360, 225, 89, ":/schematics/Image1.svg"},
-    {"Image7", 280, 368, 153, 73, ":/schematics/Image7.svg"},
+    {.name = "Image1",
+     .left = 496,
+     .top = 360,
+     .width = 225,
+     .height = 89,
+     .resource = ":/schematics/Image1.svg"},
+    {.name = "Image7",
+     .left = 280,
+     .top = 368,
+     .width = 153,
+     .height = 73,
+     .resource = ":/schematics/Image7.svg"},
 };
 
 constexpr SeriesDescription kCurrentSeries[] = {
-    {"Series1",
-     "Iн(Rн)",
-     {.kind = SeriesKind::Line, .color = 0xFF0000},
-     Bind(&Controls::current)},
-    {"Series34",
-     kHelperSeries,
-     {.kind = SeriesKind::Line, .color = 0x00FF00, .lineVisible = false}},
-    {"Series45", kHelperSeries, {.kind = SeriesKind::Point, .color = 0xFFFF00}},
+    {.name = "Series1",
+     .curveName = "Iн(Rн)",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000},
+     .bind = Bind(&Controls::current)},
+    {.name = "Series34",
+     .curveName = kHelperSeries,
+     .look = {.kind = SeriesKind::Line, .color = 0x00FF00, .lineVisible = false}},
+    {.name = "Series45",
+     .curveName = kHelperSeries,
+     .look = {.kind = SeriesKind::Point, .color = 0xFFFF00}},
 };
 constexpr SeriesDescription kInstabilitySeries[] = {
-    {"Series2",
-     "нестабильность Iн",
-     {.kind = SeriesKind::Line, .color = 0xFF0000},
-     Bind(&Controls::instability)},
+    {.name = "Series2",
+     .curveName = "нестабильность Iн",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000},
+     .bind = Bind(&Controls::instability)},
 };
 
 constexpr ChartDescription kCharts[] = {
-    {"Chart1", 0, 8, 393, 321, "Rн, ком", "Iн, мкА", kCurrentSeries},
-    {"Chart2",
-     392,
-     8,
-     385,
-     321,
-     "Относительное изменение Rн, %",
-     "Нестабильность Iн, %",
-     kInstabilitySeries,
-     {.marginTopPercent = 5, .borderWidth = 2, .leftLabelsSize = 35}},
+    {.name = "Chart1",
+     .left = 0,
+     .top = 8,
+     .width = 393,
+     .height = 321,
+     .bottomTitle = "Rн, ком",
+     .leftTitle = "Iн, мкА",
+     .series = kCurrentSeries},
+    {.name = "Chart2",
+     .left = 392,
+     .top = 8,
+     .width = 385,
+     .height = 321,
+     .bottomTitle = "Относительное изменение Rн, %",
+     .leftTitle = "Нестабильность Iн, %",
+     .series = kInstabilitySeries,
+     .options = {.marginTopPercent = 5, .borderWidth = 2, .leftLabelsSize = 35}},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -65,8 +126,13 @@ constexpr const char* kTabOrder[] = {
 };
 
 // Sheet, labels, fields, spinners, images, buttons, charts, tab order.
-constexpr PageDescription kPage = {"TabSheet4", kLabels, kFields, kSpinners,
-                                   kImages,     {},      kCharts, kTabOrder};
+constexpr PageDescription kPage = {.sheet = "TabSheet4",
+                                   .labels = kLabels,
+                                   .fields = kFields,
+                                   .spinners = kSpinners,
+                                   .images = kImages,
+                                   .charts = kCharts,
+                                   .tabOrder = kTabOrder};
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The constant-current generator: a non-inverting stage whose feedback resistor is the load.
 class CurrentSourcePage : public CircuitPage {

@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The extremum detector: two op-amps that flip the output between two levels at every maximum
 // and minimum of the input sine.

@@ -10,42 +10,94 @@ namespace {
 using Controls = LogAmpPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
-    {"Label5", 608, 312, "Uс от"},
-    {"Label6", 688, 312, "до"},
-    {"Label7", 744, 312, "мВ"},
+    {.name = "Label5", .left = 608, .top = 312, .caption = "Uс от"},
+    {.name = "Label6", .left = 688, .top = 312, .caption = "до"},
+    {.name = "Label7", .left = 744, .top = 312, .caption = "мВ"},
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit3", 648, 312, 25, 21, "1", false, Bind(&Controls::inputFrom)},
-    {"MaskEdit4", 704, 312, 25, 21, "0", false, Bind(&Controls::inputTo)},
+    {.name = "MaskEdit3",
+     .left = 648,
+     .top = 312,
+     .width = 25,
+     .height = 21,
+     .text = "1",
+     .editable = false,
+     .bind = Bind(&Controls::inputFrom)},
+    {.name = "MaskEdit4",
+     .left = 704,
+     .top = 312,
+     .width = 25,
+     .height = 21,
+     .text = "0",
+     .editable = false,
+     .bind = Bind(&Controls::inputTo)},
 };
 
 constexpr SpinnerDescription kSpinners[] = {
-    {"UpDown31", 673, 312, 15, 21, "MaskEdit3", 1, 999, 2, 1},
-    {"UpDown32", 729, 312, 15, 21, "MaskEdit4", 0, 999, 10, 0},
+    {.name = "UpDown31",
+     .left = 673,
+     .top = 312,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit3",
+     .min = 1,
+     .max = 999,
+     .increment = 2,
+     .position = 1},
+    {.name = "UpDown32",
+     .left = 729,
+     .top = 312,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit4",
+     .min = 0,
+     .max = 999,
+     .increment = 10,
+     .position = 0},
 };
 
 constexpr ImageDescription kImages[] = {
-    {"Image2", 568, 88, 217, 137, ":/schematics/Image2.svg"},
+    {.name = "Image2",
+     .left = 568,
+     .top = 88,
+     .width = 217,
+     .height = 137,
+     .resource = ":/schematics/Image2.svg"},
 };
 
 constexpr SeriesDescription kSeries[] = {
-    {"Series3",
-     "Uвых(Uвх)",
-     {.kind = SeriesKind::Line, .color = 0xFF0000},
-     Bind(&Controls::characteristic)},
-    {"Series47", kHelperSeries, {.kind = SeriesKind::Point, .color = 0x00FF00}},
+    {.name = "Series3",
+     .curveName = "Uвых(Uвх)",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000},
+     .bind = Bind(&Controls::characteristic)},
+    {.name = "Series47",
+     .curveName = kHelperSeries,
+     .look = {.kind = SeriesKind::Point, .color = 0x00FF00}},
 };
 
 constexpr ChartDescription kCharts[] = {
-    {"Chart3", 8, 0, 561, 489, "Uвх, мВ", "Uвых, мВ", kSeries, {.logarithmicBottom = true}},
+    {.name = "Chart3",
+     .left = 8,
+     .top = 0,
+     .width = 561,
+     .height = 489,
+     .bottomTitle = "Uвх, мВ",
+     .leftTitle = "Uвых, мВ",
+     .series = kSeries,
+     .options = {.logarithmicBottom = true}},
 };
 
 constexpr const char* kTabOrder[] = {"Chart3", "MaskEdit3", "MaskEdit4", "UpDown31", "UpDown32"};
 
 // Sheet, labels, fields, spinners, images, buttons, charts, tab order.
-constexpr PageDescription kPage = {"TabSheet5", kLabels, kFields, kSpinners,
-                                   kImages,     {},      kCharts, kTabOrder};
+constexpr PageDescription kPage = {.sheet = "TabSheet5",
+                                   .labels = kLabels,
+                                   .fields = kFields,
+                                   .spinners = kSpinners,
+                                   .images = kImages,
+                                   .charts = kCharts,
+                                   .tabOrder = kTabOrder};
 
 }  // namespace
 

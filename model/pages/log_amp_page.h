@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The logarithmic amplifier: an inverting stage with a diode in its feedback path.
 class LogAmpPage : public CircuitPage {

@@ -4,8 +4,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The spectrum chart's look on both pages: vertical panning only.
 inline constexpr ChartOptions kSpectrumChartOptions = {.panning = Panning::VerticalOnly,

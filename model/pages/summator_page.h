@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The inverting summator: two sine inputs through R1 and R2, feedback R.
 class SummatorPage : public CircuitPage {

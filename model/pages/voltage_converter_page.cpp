@@ -10,56 +10,147 @@ namespace {
 using Controls = VoltageConverterPage::Controls;
 
 constexpr LabelDescription kLabels[] = {
-    {"Label18", 408, 272, "Uп"},  {"Label17", 480, 272, "мВ"}, {"Label19", 536, 288, "Ко"},
-    {"Label50", 648, 288, "Uc"},  {"Label51", 712, 288, "мВ"}, {"Label78", 408, 304, "R1"},
-    {"Label82", 472, 304, "кОм"},
+    {.name = "Label18", .left = 408, .top = 272, .caption = "Uп"},
+    {.name = "Label17", .left = 480, .top = 272, .caption = "мВ"},
+    {.name = "Label19", .left = 536, .top = 288, .caption = "Ко"},
+    {.name = "Label50", .left = 648, .top = 288, .caption = "Uc"},
+    {.name = "Label51", .left = 712, .top = 288, .caption = "мВ"},
+    {.name = "Label78", .left = 408, .top = 304, .caption = "R1"},
+    {.name = "Label82", .left = 472, .top = 304, .caption = "кОм"},
 };
 
 constexpr FieldDescription kFields[] = {
-    {"MaskEdit10", 432, 272, 33, 21, "0", false, Bind(&Controls::sweepLimit)},
-    {"MaskEdit11", 560, 288, 49, 21, "100000", true, Bind(&Controls::openLoopGain)},
-    {"MaskEdit27", 672, 288, 25, 21, "0", false, Bind(&Controls::inputAmplitude)},
-    {"MaskEdit43", 432, 304, 25, 21, "2", false, Bind(&Controls::inputResistance)},
+    {.name = "MaskEdit10",
+     .left = 432,
+     .top = 272,
+     .width = 33,
+     .height = 21,
+     .text = "0",
+     .editable = false,
+     .bind = Bind(&Controls::sweepLimit)},
+    {.name = "MaskEdit11",
+     .left = 560,
+     .top = 288,
+     .width = 49,
+     .height = 21,
+     .text = "100000",
+     .editable = true,
+     .bind = Bind(&Controls::openLoopGain)},
+    {.name = "MaskEdit27",
+     .left = 672,
+     .top = 288,
+     .width = 25,
+     .height = 21,
+     .text = "0",
+     .editable = false,
+     .bind = Bind(&Controls::inputAmplitude)},
+    {.name = "MaskEdit43",
+     .left = 432,
+     .top = 304,
+     .width = 25,
+     .height = 21,
+     .text = "2",
+     .editable = false,
+     .bind = Bind(&Controls::inputResistance)},
 };
 
 // UpDown29 is free: its hidden position moves by 100 while its handler steps MaskEdit10.
 constexpr SpinnerDescription kSpinners[] = {
-    {"UpDown29", 465, 272, 16, 21, nullptr, 0, 9999, 100, 0},
-    {"UpDown14", 697, 288, 15, 21, "MaskEdit27", 0, 999, 10, 0},
-    {"UpDown37", 457, 304, 15, 21, "MaskEdit43", 2, 100, 1, 2},
+    {.name = "UpDown29",
+     .left = 465,
+     .top = 272,
+     .width = 16,
+     .height = 21,
+     .associate = nullptr,
+     .min = 0,
+     .max = 9999,
+     .increment = 100,
+     .position = 0},
+    {.name = "UpDown14",
+     .left = 697,
+     .top = 288,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit27",
+     .min = 0,
+     .max = 999,
+     .increment = 10,
+     .position = 0},
+    {.name = "UpDown37",
+     .left = 457,
+     .top = 304,
+     .width = 15,
+     .height = 21,
+     .associate = "MaskEdit43",
+     .min = 2,
+     .max = 100,
+     .increment = 1,
+     .position = 2},
 };
 
 constexpr ImageDescription kImages[] = {
-    {"Image5", 392, 312, 393, 193, ":/schematics/Image5.svg"},
+    {.name = "Image5",
+     .left = 392,
+     .top = 312,
+     .width = 393,
+     .height = 193,
+     .resource = ":/schematics/Image5.svg"},
 };
 
 constexpr SeriesLook kRedLine = {.kind = SeriesKind::Line, .color = 0xFF0000};
 constexpr SeriesLook kUnusedPoints = {.kind = SeriesKind::Point, .color = 0x00FF00};
 
 constexpr SeriesDescription kWideSeries[] = {
-    {"Series6", "Uвых(Uвх)", kRedLine, Bind(&Controls::wideCharacteristic)},
-    {"Series49", kHelperSeries, kUnusedPoints},
+    {.name = "Series6",
+     .curveName = "Uвых(Uвх)",
+     .look = kRedLine,
+     .bind = Bind(&Controls::wideCharacteristic)},
+    {.name = "Series49", .curveName = kHelperSeries, .look = kUnusedPoints},
 };
 constexpr SeriesDescription kCharacteristicSeries[] = {
-    {"Series9", "Uвых(Uвх)", kRedLine, Bind(&Controls::characteristic)},
-    {"Series50", kHelperSeries, kUnusedPoints},
+    {.name = "Series9",
+     .curveName = "Uвых(Uвх)",
+     .look = kRedLine,
+     .bind = Bind(&Controls::characteristic)},
+    {.name = "Series50", .curveName = kHelperSeries, .look = kUnusedPoints},
 };
 constexpr SeriesDescription kWaveformSeries[] = {
-    {"Series20",
-     "Uвх(t)",
-     {.kind = SeriesKind::Line, .color = 0xFF0000},
-     Bind(&Controls::input)},
-    {"Series21",
-     "Uвых(t)",
-     {.kind = SeriesKind::Line, .color = 0x0000FF},
-     Bind(&Controls::output)},
-    {"Series51", kHelperSeries, kUnusedPoints},
+    {.name = "Series20",
+     .curveName = "Uвх(t)",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000},
+     .bind = Bind(&Controls::input)},
+    {.name = "Series21",
+     .curveName = "Uвых(t)",
+     .look = {.kind = SeriesKind::Line, .color = 0x0000FF},
+     .bind = Bind(&Controls::output)},
+    {.name = "Series51", .curveName = kHelperSeries, .look = kUnusedPoints},
 };
 
 constexpr ChartDescription kCharts[] = {
-    {"Chart6", 8, 4, 385, 261, "Uвх, мкВ", "Uвых, мкВ", kWideSeries},
-    {"Chart9", 392, 4, 385, 261, "Uвх, мкВ", "Uвых, мкВ", kCharacteristicSeries},
-    {"Chart16", 8, 264, 385, 241, "t, мкс", "U, мВ", kWaveformSeries},
+    {.name = "Chart6",
+     .left = 8,
+     .top = 4,
+     .width = 385,
+     .height = 261,
+     .bottomTitle = "Uвх, мкВ",
+     .leftTitle = "Uвых, мкВ",
+     .series = kWideSeries},
+    {.name = "Chart9",
+     .left = 392,
+     .top = 4,
+     .width = 385,
+     .height = 261,
+     .bottomTitle = "Uвх, мкВ",
+     .leftTitle = "Uвых, мкВ",
+     .series = kCharacteristicSeries},
+    {.name = "Chart16",
+     .left = 8,
+     .top = 264,
+     .width = 385,
+     .height = 241,
+     .bottomTitle = "t, мкс",
+     .leftTitle = "U, мВ",
+     .series = kWaveformSeries},
 };
 
 constexpr const char* kTabOrder[] = {
@@ -68,8 +159,13 @@ constexpr const char* kTabOrder[] = {
 };
 
 // Sheet, labels, fields, spinners, images, buttons, charts, tab order.
-constexpr PageDescription kPage = {"TabSheet7", kLabels, kFields, kSpinners,
-                                   kImages,     {},      kCharts, kTabOrder};
+constexpr PageDescription kPage = {.sheet = "TabSheet7",
+                                   .labels = kLabels,
+                                   .fields = kFields,
+                                   .spinners = kSpinners,
+                                   .images = kImages,
+                                   .charts = kCharts,
+                                   .tabOrder = kTabOrder};
 
 }  // namespace
 
@@ -104,6 +200,7 @@ void VoltageConverterPage::CalcVoltageConverter(Drawing drawing) {
       ConverterCharacteristic({Up, Ko.value}, *controls_.wideCharacteristic,
                               *controls_.characteristic);
     }
-    if (drawing == Drawing::Waveforms) ConverterWaveforms({Uc, R1}, *controls_.input, *controls_.output);
+    if (drawing == Drawing::Waveforms)
+      ConverterWaveforms({Uc, R1}, *controls_.input, *controls_.output);
   });
 }

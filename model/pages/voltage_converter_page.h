@@ -2,8 +2,8 @@
 
 #include "circuit_page.h"
 #include "page_context.h"
-#include "series.h"
 #include "page_description.h"
+#include "series.h"
 
 // The precision full-wave converter: two op-amps, two diodes. The routine draws either the transfer
 // characteristic near zero input or the waveforms of a 1 kHz sine.

@@ -59,12 +59,12 @@ bool ExpectRoleOfItsKind(QWidget* control, std::set<QString>& fieldNames, int& a
 class AccessibilityTest : public PageTest {
  protected:
   AccessibilityTest() {
-    Form1().activateWindow();
-    QApplication::setActiveWindow(&Form1());
+    Main().activateWindow();
+    QApplication::setActiveWindow(&Main());
   }
 
-  QWidget* Control(const char* name) { return Form1().Registry().Get<QWidget>(name); }
-  PageControl& Pages() { return *Form1().Tabs(); }
+  QWidget* Control(const char* name) { return Main().Registry().Get<QWidget>(name); }
+  PageControl& Pages() { return *Main().Tabs(); }
   QString Current() { return Pages().ActivePage()->objectName(); }
   QAccessibleInterface* Tab(int index) { return Interface(&Pages())->child(index); }
 
@@ -116,7 +116,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameAndItsRole) {
   EXPECT_GE(counted[QAccessible::Chart], 10);
 
   for (QWidget* window :
-       {static_cast<QWidget*>(&Form1()), static_cast<QWidget*>(windows_.amWaveformWindow.get())}) {
+       {static_cast<QWidget*>(&Main()), static_cast<QWidget*>(windows_.amWaveformWindow.get())}) {
     EXPECT_EQ(Interface(window)->role(), QAccessible::Window);
     EXPECT_EQ(Interface(window)->text(QAccessible::Name), window->windowTitle());
   }
@@ -150,7 +150,7 @@ TEST_F(AccessibilityTest, FieldsSpinnersChartsAndPicturesAreNamedAsTheyAreRead) 
   QAccessibleInterface* tab = Interface(Control("MaskEdit17"))->parent()->parent();
   EXPECT_EQ(tab->role(), QAccessible::PageTab);
   EXPECT_EQ(tab->text(QAccessible::Name), QString::fromUtf8("Инвертирующий сумматор"));
-  EXPECT_EQ(tab->parent()->parent()->object(), &Form1());
+  EXPECT_EQ(tab->parent()->parent()->object(), &Main());
 
   // An associated spinner reads as its position and limits; a free one as its field's number.
   QAccessibleValueInterface* summator = Interface(Control("UpDown7"))->valueInterface();
@@ -177,12 +177,12 @@ TEST_F(AccessibilityTest, CtrlTabTurnsThePagesInTabOrderAndWrapsWithoutRecomputi
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     EXPECT_EQ(Current(), page);
   }
-  Pages().SetActivePage(Form1().Registry().Get<TabSheet>("TabSheet11"));
+  Pages().SetActivePage(Main().Registry().Get<TabSheet>("TabSheet11"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(Current(), "TabSheet4");  // Балансный модулятор → " Генератор стабильного тока"
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(Current(), "TabSheet11");
-  EXPECT_TRUE(Form1().RoutineCalls().empty());
+  EXPECT_TRUE(Main().RoutineCalls().empty());
   EXPECT_EQ(Text("MaskEdit17"), "1");
 }
 
@@ -213,7 +213,7 @@ TEST_F(AccessibilityTest, TheTabRowTakesTheFocusBeforeThePageAndTurnsPagesByArro
   }
   EXPECT_FALSE(Tab(5)->state().focused);
   EXPECT_EQ(FocusFromTabRow()->objectName(), "UpDown1");  // the current-source page's first
-  EXPECT_TRUE(Form1().RoutineCalls().empty());
+  EXPECT_TRUE(Main().RoutineCalls().empty());
 
   // Pressing a tab as a screen reader does shows its page.
   Tab(6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -235,7 +235,7 @@ TEST_F(AccessibilityTest, AChartsDescriptionFollowsItsCurves) {
 TEST_F(AccessibilityTest, ArrowKeysWalkTheReadoutAlongTheFirstCurve) {
   // At 999 kHz the time curve has five points, each on its own pixel.
   Play("clear MaskEdit22\ntype MaskEdit22 999\nclick UpDown5 up");
-  auto& chart = *Form1().Registry().Get<Chart>("Chart11");
+  auto& chart = *Main().Registry().Get<Chart>("Chart11");
   auto* readout = AttachedTo<ChartReadout>(chart);
   chart.setFocus(Qt::TabFocusReason);
   QTest::keyClick(&chart, Qt::Key_Right);
@@ -276,7 +276,7 @@ TEST_F(AccessibilityTest, ArrowKeysWalkTheReadoutAlongTheFirstCurve) {
 }
 
 TEST_F(AccessibilityTest, ShiftF10AndTheMenuKeyOpenTheChartMenu) {
-  auto& chart = *Form1().Registry().Get<Chart>("Chart11");
+  auto& chart = *Main().Registry().Get<Chart>("Chart11");
   QMenu* menu = AttachedTo<ChartMenu>(chart)->Menu();
   for (const auto& [key, modifiers] :
        {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
@@ -300,7 +300,7 @@ TEST_F(AccessibilityTest, AFocusedSpinnerStepsByTheArrowKeys) {
   EXPECT_EQ(Calls("CalcSummator"), 3);
   // A free spinner steps its read-only field, which no key could reach before.
   QWidget* free = Control("UpDown15");
-  Pages().SetActivePage(Form1().Registry().Get<TabSheet>("TabSheet10"));
+  Pages().SetActivePage(Main().Registry().Get<TabSheet>("TabSheet10"));
   free->setFocus(Qt::TabFocusReason);
   QTest::keyClick(free, Qt::Key_Up);
   EXPECT_EQ(Text("MaskEdit28"), "100");
@@ -309,7 +309,7 @@ TEST_F(AccessibilityTest, AFocusedSpinnerStepsByTheArrowKeys) {
 }
 
 TEST_F(AccessibilityTest, FocusedChartAndTabRowShowAFocusMarkAndNothingElseChanges) {
-  auto& chart = *Form1().Registry().Get<Chart>("Chart11");
+  auto& chart = *Main().Registry().Get<Chart>("Chart11");
   const QRect tabRow(0, 0, Pages().width(), Pages().TabRect(Pages().Pages().back()).bottom() + 1);
   auto chartImage = [&chart] { return chart.grab().toImage(); };
   Control("MaskEdit17")->setFocus();

@@ -1,7 +1,7 @@
 #include "axis_ranges.h"
 #include "chart_pixels.h"
-#include "modulator_scales.h"
 #include "page_fixture.h"
+#include "pages/modulator_page.h"
 
 namespace {
 
@@ -69,11 +69,11 @@ TEST_F(AmModulatorPageTest, ScaleButtonTogglesOneAndTwoModulationPeriods) {
   Play("type MaskEdit33 100\nclick UpDown19 up 9");
   EXPECT_EQ(SeriesNamed("Series22").Count(), 101u);
   Play("press BitBtn2");
-  EXPECT_EQ(AmScale, 2);
+  EXPECT_EQ(dynamic_cast<ModulatorPage&>(*Main().Model().PageOn("TabSheet10")).Scale(), 2);
   EXPECT_EQ(SeriesNamed("Series22").Count(), 201u);
   EXPECT_NEAR(SeriesNamed("Series22").MaxX(), 200, 1e-9);
   Play("press BitBtn2");
-  EXPECT_EQ(AmScale, 1);
+  EXPECT_EQ(dynamic_cast<ModulatorPage&>(*Main().Model().PageOn("TabSheet10")).Scale(), 1);
   EXPECT_EQ(SeriesNamed("Series22").Count(), 101u);
 }
 
@@ -88,16 +88,16 @@ TEST_F(AmModulatorPageTest, CarrierBelowTheModulationEmptiesOnlyTheSpectrum) {
 }
 
 TEST_F(AmModulatorPageTest, SpectrumChartPansOnlyVerticallyAndShowsItsEdgeLines) {
-  const auto& options = Form1().Registry().Get<Chart>("Chart18")->Options();
+  const auto& options = Main().Registry().Get<Chart>("Chart18")->Options();
   EXPECT_EQ(options.panning, Panning::VerticalOnly);
   EXPECT_FALSE(options.bottomGridVisible);
   EXPECT_EQ(options.leftLabelsSize, 35);
-  EXPECT_EQ(Form1().Registry().Get<Chart>("Chart17")->Options().panning, Panning::Both);
+  EXPECT_EQ(Main().Registry().Get<Chart>("Chart17")->Options().panning, Panning::Both);
 
   // The side lines at 10 and 30 kHz are the ends of the data; they stand a few pixels inside the
   // frame lines (see the chart look tests).
   Play("type MaskEdit33 100\nclick UpDown15 up\nclick UpDown18 up 19\nclick UpDown19 up 9");
-  const DataInset inset = InsetOf(Form1().Registry().Get<Chart>("Chart18")->xAxis, 10, 30);
+  const DataInset inset = InsetOf(Main().Registry().Get<Chart>("Chart18")->xAxis, 10, 30);
   EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
   EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
 }

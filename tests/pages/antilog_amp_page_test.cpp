@@ -8,7 +8,7 @@ using AntilogAmpPageTest = PageTest;
 TEST_F(AntilogAmpPageTest, LogarithmicAxisTakesInputsAtAndBelowZero) {
   Play("paste MaskEdit5 -60\ntype MaskEdit7 1");
   ASSERT_EQ(SeriesNamed("Series4").Count(), 61u);
-  auto* chart = Form1().Registry().Get<Chart>("Chart4");
+  auto* chart = Main().Registry().Get<Chart>("Chart4");
   // Drawn without failing, whatever the axis does with points it has no place for.
   EXPECT_FALSE(chart->grab().isNull());
   EXPECT_EQ(chart->xAxis->scaleType(), QCPAxis::stLogarithmic);

@@ -27,7 +27,7 @@ TEST_F(AxisLabelsTest, LabelsThatWouldAllReadTheSameTurnToExponents) {
   for (const Case& c : cases) {
     PageSession session;
     session.Play(c.session);
-    const QVector<QString> labels = LeftLabels(*session.Form1().Registry().Get<Chart>(c.chart));
+    const QVector<QString> labels = LeftLabels(*session.Main().Registry().Get<Chart>(c.chart));
     ASSERT_GE(labels.size(), 2) << c.chart;
     const QSet<QString> distinct(labels.begin(), labels.end());
     EXPECT_EQ(distinct.size(), labels.size()) << c.chart << ": " << labels.join(' ').toStdString();
@@ -38,7 +38,7 @@ TEST_F(AxisLabelsTest, LabelsTooLongForTheirSpaceTurnToExponents) {
   // R = 1e30 kOhm puts the antilog amplifier's output in the trillions of volts; the chart keeps
   // 37 pixels for its labels.
   Play("paste MaskEdit7 1e30\nclick UpDown34 up 3");
-  auto& chart = *Form1().Registry().Get<Chart>("Chart4");
+  auto& chart = *Main().Registry().Get<Chart>("Chart4");
   const QVector<QString> labels = LeftLabels(chart);
   ASSERT_GE(labels.size(), 2);
   const QFontMetrics metrics(AxisLabelFont());
@@ -50,7 +50,7 @@ TEST_F(AxisLabelsTest, LabelsTooLongForTheirSpaceTurnToExponents) {
 
 TEST_F(AxisLabelsTest, PlainLabelsKeepTheChartsFormat) {
   Play("click UpDown5 up 10");
-  const QVector<QString> labels = LeftLabels(*Form1().Registry().Get<Chart>("Chart11"));
+  const QVector<QString> labels = LeftLabels(*Main().Registry().Get<Chart>("Chart11"));
   EXPECT_TRUE(labels.contains("10") && labels.contains("-10") && labels.contains("0"))
       << labels.join(' ').toStdString();
 }
@@ -58,7 +58,7 @@ TEST_F(AxisLabelsTest, PlainLabelsKeepTheChartsFormat) {
 TEST_F(AxisLabelsTest, TheExtremumInputChartShowsItsTopLabel) {
   // A 1 V input: labels 1 V apart, "-1", "0" and "1", none dropped at the ends.
   Play("click UpDown28 up");
-  const QVector<QString> labels = LeftLabels(*Form1().Registry().Get<Chart>("Chart14"));
+  const QVector<QString> labels = LeftLabels(*Main().Registry().Get<Chart>("Chart14"));
   EXPECT_EQ(labels, (QVector<QString>{"-1", "0", "1"}));
 }
 

@@ -1,5 +1,5 @@
-#include "modulator_scales.h"
 #include "page_fixture.h"
+#include "pages/modulator_page.h"
 
 namespace {
 
@@ -63,10 +63,10 @@ TEST_F(BalancedModulatorPageTest, CarrierLineIsNineAndAHalfBAtStartAndVanishesAt
 
 TEST_F(BalancedModulatorPageTest, ScaleButtonTogglesOneAndTwoModulationPeriods) {
   Play("type MaskEdit37 100\nclick UpDown22 up 9\npress BitBtn1");
-  EXPECT_EQ(BmScale, 2);
+  EXPECT_EQ(dynamic_cast<ModulatorPage&>(*Main().Model().PageOn("TabSheet11")).Scale(), 2);
   EXPECT_EQ(SeriesNamed("Series28").Count(), 201u);
   Play("press BitBtn1");
-  EXPECT_EQ(BmScale, 1);
+  EXPECT_EQ(dynamic_cast<ModulatorPage&>(*Main().Model().PageOn("TabSheet11")).Scale(), 1);
   EXPECT_EQ(SeriesNamed("Series28").Count(), 101u);
   EXPECT_TRUE(SeriesNamed("Series38").Empty());  // F1 = 1 kHz lies below F2 = 10 kHz
 }

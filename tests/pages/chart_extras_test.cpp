@@ -79,14 +79,14 @@ void ExpectPdfOfSize(const QString& path, QSize asked) {
 
 class ChartExtrasTest : public PageTest {
  protected:
-  Chart& ChartNamed(const char* name) { return *Form1().Registry().Get<Chart>(name); }
+  Chart& ChartNamed(const char* name) { return *Main().Registry().Get<Chart>(name); }
 
   QTemporaryDir folder_;
 };
 
 TEST_F(ChartExtrasTest, EveryChartOfTheThreeWindowsHasTheReadoutAndTheMenu) {
   int charts = 0;
-  for (ControlRegistry* registry : {&Form1().Registry(), &windows_.amWaveformWindow->Registry(),
+  for (ControlRegistry* registry : {&Main().Registry(), &windows_.amWaveformWindow->Registry(),
                                     &windows_.balancedWaveformWindow->Registry()}) {
     for (const QString& name : registry->Names()) {
       auto* chart = dynamic_cast<Chart*>(registry->Find(name));
@@ -106,11 +106,11 @@ TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledCurve) {
       "click UpDown5 up 3\nclick UpDown6 up 2\nclick UpDown2 up\ntype MaskEdit22 7\n"
       "click UpDown3 up\nclick UpDown8 up 10");
   // A shorter second curve: its columns end early and the rest of their cells stay empty.
-  Series& reference = *Form1().Registry().GetSeries("Series16");
+  Series& reference = *Main().Registry().GetSeries("Series16");
   reference.Clear();
   for (const double x : {0.25, 1e-300, 123456.789}) reference.AddXY(x, -x / 3);
   // A helper with points is no curve and stays out.
-  Form1().Registry().GetSeries("Series40")->AddXY(1, 1);
+  Main().Registry().GetSeries("Series40")->AddXY(1, 1);
   const QChar separator = CsvSeparator(UserDecimalPoint());
 
   const std::pair<const char*, std::vector<const char*>> charts[] = {
@@ -280,7 +280,7 @@ TEST_F(ChartExtrasTest, ReadoutNamesTheNearestPointAsTheAxisDrawsIt) {
   EXPECT_FALSE(AttachedTo<ChartReadout>(time)->isVisible());
   QTest::mouseMove(&time, time.axisRect()->rect().center());
   EXPECT_TRUE(AttachedTo<ChartReadout>(time)->isVisible());
-  QTest::mouseMove(Form1().Registry().Get<QWidget>("MaskEdit20"), QPoint(5, 5));
+  QTest::mouseMove(Main().Registry().Get<QWidget>("MaskEdit20"), QPoint(5, 5));
   EXPECT_FALSE(AttachedTo<ChartReadout>(time)->isVisible());
   EXPECT_TRUE(AttachedTo<ChartReadout>(time)->Lines().isEmpty());
 }
@@ -312,7 +312,7 @@ TEST_F(ChartExtrasTest, ZoomPanAndDoubleClickStillReachTheChart) {
   EXPECT_LT(chart.xAxis->range().size(), keys.size());
 
   int doubleClicks = 0;
-  chart.SetOnDblClick([&doubleClicks] { ++doubleClicks; });
+  chart.Model().SetOnDoubleClick([&doubleClicks] { ++doubleClicks; });
   Play("dblclick Chart11");
   EXPECT_EQ(doubleClicks, 1);
 }

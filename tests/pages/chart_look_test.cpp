@@ -18,7 +18,7 @@ class ChartLookTest : public PageTest {
  protected:
   std::vector<std::pair<QString, Chart*>> AllCharts() {
     std::vector<std::pair<QString, Chart*>> charts;
-    for (ControlRegistry* registry : {&Form1().Registry(), &windows_.amWaveformWindow->Registry(),
+    for (ControlRegistry* registry : {&Main().Registry(), &windows_.amWaveformWindow->Registry(),
                                       &windows_.balancedWaveformWindow->Registry()}) {
       for (const QString& name : registry->Names()) {
         if (auto* chart = dynamic_cast<Chart*>(registry->Find(name)))
@@ -60,7 +60,7 @@ TEST_F(ChartLookTest, ExtremumOutputLevelsShowAlongTheWholeWidthInsideTheFrame) 
   // Start values: the output flips between +600 and -600 mV four times in two periods, and those
   // two levels are the ends of the data on the automatic left axis.
   Play("click UpDown28 up\nclick UpDown28 down");
-  auto& chart = *Form1().Registry().Get<Chart>("Chart15");
+  auto& chart = *Main().Registry().Get<Chart>("Chart15");
   const QImage image = PaintedOverUnpainted(chart);
   const FrameLines frame = FrameOf(chart);
   const int top = static_cast<int>(chart.yAxis->coordToPixel(600));
@@ -116,7 +116,7 @@ TEST_F(ChartLookTest, CurvesAtEveryEdgeOfTheirRangeStayOffTheFrame) {
   for (const Case& c : cases) {
     PageSession session;
     session.Play(c.session);
-    auto& chart = *session.Form1().Registry().Get<Chart>(c.chart);
+    auto& chart = *session.Main().Registry().Get<Chart>(c.chart);
     const QImage image = PaintedOverUnpainted(chart);
     const FrameLines frame = FrameOf(chart);
     const QColor red(Qt::red);

@@ -47,7 +47,7 @@ TEST_F(ComparatorPageTest, UnfinishedFrequencyKeepsEveryPointAndShowsNothing) {
 TEST_F(ComparatorPageTest, SaturatedOutputSpansTheLeftAxisAFewPixelsInsideTheFrame) {
   // The levels lie just inside the frame lines, never on them (see the chart look tests).
   Play("click UpDown8 up 10");
-  auto* chart = Form1().Registry().Get<Chart>("Chart13");
+  auto* chart = Main().Registry().Get<Chart>("Chart13");
   const DataInset inset = InsetOf(chart->yAxis, -15, 15);
   EXPECT_NEAR(inset.atLower, kCurveInsetPixels, 1);
   EXPECT_NEAR(inset.atUpper, kCurveInsetPixels, 1);
@@ -56,7 +56,7 @@ TEST_F(ComparatorPageTest, SaturatedOutputSpansTheLeftAxisAFewPixelsInsideTheFra
 // Typing small frequencies one key at a time: a large run's storage serves the next large run,
 // and is handed back once a spinner-sized run has filled it.
 TEST_F(ComparatorPageTest, ALargeRunsStorageServesTheNextAndIsHandedBackAfterSmallRuns) {
-  auto* field = Form1().Registry().Get<MaskEdit>("MaskEdit25");
+  auto* field = Main().Registry().Get<MaskEdit>("MaskEdit25");
   const Series& input = SeriesNamed("Series14");
   Play("show TabSheet3");
   field->setFocus();

@@ -12,7 +12,7 @@ using ConductanceTest = PageTest;
 TEST_F(ConductanceTest, RangePointWidensTheLeftAxisAndMarkersDoNot) {
   Play("click UpDown30 up");
   const double K0dB = 20 * std::log10(100000.0 / 50001);  // Kdc = Ko / (Ko / 2 + 1)
-  auto* response = Form1().Registry().Get<Chart>("Chart8");
+  auto* response = Main().Registry().Get<Chart>("Chart8");
   EXPECT_EQ(response->xAxis->scaleType(), QCPAxis::stLogarithmic);
   // The fixed 1 kHz stays the lower end; the last point, at 9991 kHz, stands a few pixels inside.
   EXPECT_EQ(response->xAxis->range().lower, 1);
@@ -23,7 +23,7 @@ TEST_F(ConductanceTest, RangePointWidensTheLeftAxisAndMarkersDoNot) {
   EXPECT_NEAR(levels.atLower, kCurveInsetPixels, 1);
   EXPECT_NEAR(levels.atUpper, kCurveInsetPixels, 1);
   // The conductance chart spans its lines with the inset alone: the 3 x 3 dots add no margin.
-  auto* conductance = Form1().Registry().Get<Chart>("Chart7");
+  auto* conductance = Main().Registry().Get<Chart>("Chart7");
   for (const auto& [axis, lower, upper] :
        {std::tuple{conductance->xAxis, -2.0, 0.0}, std::tuple{conductance->yAxis, 0.0, 2.0}}) {
     const DataInset inset = InsetOf(axis, lower, upper);

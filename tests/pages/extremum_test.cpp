@@ -26,7 +26,7 @@ TEST_F(ExtremumTest, SensitivityChangesOnlyTheErrorCurve) {
 TEST_F(ExtremumTest, InputChartLabelsAtLeastOneApart) {
   // A 1 V input would get labels every 0.5 V or closer; the increment keeps them 1 V apart.
   Play("click UpDown28 up");
-  auto* chart = Form1().Registry().Get<Chart>("Chart14");
+  auto* chart = Main().Registry().Get<Chart>("Chart14");
   chart->replot(QCustomPlot::rpImmediateRefresh);
   const QVector<double> ticks = chart->yAxis->tickVector();
   ASSERT_GE(ticks.size(), 2);
@@ -34,7 +34,7 @@ TEST_F(ExtremumTest, InputChartLabelsAtLeastOneApart) {
 }
 
 TEST_F(ExtremumTest, ErrorChartKeepsItsLabelAreaWhateverTheLabels) {
-  auto* chart = Form1().Registry().Get<Chart>("Chart5");
+  auto* chart = Main().Registry().Get<Chart>("Chart5");
   Play("click UpDown28 up");
   chart->replot(QCustomPlot::rpImmediateRefresh);
   const int narrowLabels = chart->axisRect()->left();

@@ -9,7 +9,7 @@ namespace {
 
 class FieldUndoTest : public PageTest {
  protected:
-  MaskEdit* Field() { return Form1().Registry().Get<MaskEdit>("MaskEdit25"); }
+  MaskEdit* Field() { return Main().Registry().Get<MaskEdit>("MaskEdit25"); }
   void Press(QKeySequence::StandardKey key) {
     const QKeySequence sequence(key);
     QTest::keySequence(Field(), sequence);
@@ -47,10 +47,10 @@ TEST_F(FieldUndoTest, UndoTakesBackTheLastSpinnerStepWithItsEvents) {
   Press(QKeySequence::Undo);
   EXPECT_EQ(Text("MaskEdit25"), "10");
   EXPECT_EQ(Calls("CalcComparator"), calls + 2) << "the field's change, then the click";
-  EXPECT_EQ(Form1().Registry().Get<UpDown>("UpDown10")->Position(), 10);
+  EXPECT_EQ(Main().Registry().Get<UpDown>("UpDown10")->Position(), 10);
   Press(QKeySequence::Undo);
   EXPECT_EQ(Text("MaskEdit25"), "9");
-  EXPECT_EQ(Form1().Registry().Get<UpDown>("UpDown10")->Position(), 9);
+  EXPECT_EQ(Main().Registry().Get<UpDown>("UpDown10")->Position(), 9);
 }
 
 // Ctrl+Z in the field or on its spinner; a step that stopped at a limit goes back exactly, and a
@@ -73,9 +73,9 @@ TEST_F(FieldUndoTest, EverySpinnerKindTakesBackItsStep) {
     SCOPED_TRACE(c.script);
     Play(c.script);
     ASSERT_EQ(Text(c.field), c.stepped);
-    auto* spinner = Form1().Registry().Get<UpDown>(c.spinner);
+    auto* spinner = Main().Registry().Get<UpDown>(c.spinner);
     QWidget* target =
-        c.keyOnSpinner ? static_cast<QWidget*>(spinner) : Form1().Registry().Get<MaskEdit>(c.field);
+        c.keyOnSpinner ? static_cast<QWidget*>(spinner) : Main().Registry().Get<MaskEdit>(c.field);
     QTest::keySequence(target, QKeySequence(QKeySequence::Undo));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text(c.field), c.takenBack);

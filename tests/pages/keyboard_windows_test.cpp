@@ -22,8 +22,8 @@ TEST_F(KeyboardWindowsTest, EnterOpensTheEnlargedWindowAndEscapeClosesIt) {
                    : "type MaskEdit37 2\nclick UpDown25 up");
     const char* chartName = amplitude ? "Chart17" : "Chart19";
     const char* routine = amplitude ? "CalcAmModulator" : "CalcBalancedModulator";
-    auto* chart = Form1().Registry().Get<Chart>(chartName);
-    Form1().activateWindow();
+    auto* chart = Main().Registry().Get<Chart>(chartName);
+    Main().activateWindow();
     chart->setFocus();
     QCoreApplication::processEvents();
     const int calls = Calls(routine);
@@ -31,13 +31,13 @@ TEST_F(KeyboardWindowsTest, EnterOpensTheEnlargedWindowAndEscapeClosesIt) {
     QCoreApplication::processEvents();
     WaveformWindow& window = Window(amplitude);
     ASSERT_TRUE(window.isVisible());
-    EXPECT_EQ(Calls(routine), calls + 1) << "the routine in Mode 1, as for a double-click";
+    EXPECT_EQ(Calls(routine), calls + 1) << "the checking run, as for a double-click";
     EXPECT_EQ(window.Curve()->Count(), SeriesNamed(amplitude ? "Series22" : "Series28").Count());
 
     QTest::keyClick(&window, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), &Form1());
+    EXPECT_EQ(QApplication::activeWindow(), &Main());
   }
 }
 

@@ -58,8 +58,8 @@ void Write(const QString& path, const QByteArray& text) {
 
 class LabToolsTest : public PageTest {
  protected:
-  WindowSetup& Setups() { return FilesOf(Form1()).Setup(); }
-  Chart& ChartNamed(const char* name) { return *Form1().Registry().Get<Chart>(name); }
+  WindowSetup& Setups() { return FilesOf(Main()).Setup(); }
+  Chart& ChartNamed(const char* name) { return *Main().Registry().Get<Chart>(name); }
   ChartCursors& Cursors(const char* chart) { return *AttachedTo<ChartCursors>(ChartNamed(chart)); }
 
   QTemporaryDir folder_;
@@ -91,7 +91,7 @@ constexpr const char* kSession =
 TEST_F(LabToolsTest, ASetupOpensTheSamePagesTextsHiddenPositionsAndCurves) {
   Play(kSession);
   const SetupState saved = Setups().Capture();
-  const auto points = AllPoints(Form1());
+  const auto points = AllPoints(Main());
   EXPECT_EQ(saved.pagesWithCurves, (std::set<std::string>{"TabSheet2", "TabSheet7", "TabSheet9",
                                                           "TabSheet10", "TabSheet11"}));
   EXPECT_EQ(saved.amScale, 2);
@@ -137,14 +137,14 @@ TEST_F(LabToolsTest, ASetupOpensTheSamePagesTextsHiddenPositionsAndCurves) {
   EXPECT_EQ(controls.Get<MaskEdit>("MaskEdit28")->Text(), "0");
   EXPECT_EQ(controls.Get<UpDown>("UpDown29")->Position(), 0);
   EXPECT_EQ(opened.Capture(), Setups().Capture());
-  EXPECT_EQ(AllPoints(*student.mainWindow), AllPoints(Form1()));
+  EXPECT_EQ(AllPoints(*student.mainWindow), AllPoints(Main()));
 }
 
 TEST_F(LabToolsTest, AFileThatIsNotAProperSetupIsRefusedWholeAndChangesNothing) {
   Play("click UpDown5 up 3\nclick UpDown8 up 4\nshow TabSheet3\n");
   const SetupState before = Setups().Capture();
-  const auto points = AllPoints(Form1());
-  const auto calls = Form1().RoutineCalls();
+  const auto points = AllPoints(Main());
+  const auto calls = Main().RoutineCalls();
   const std::pair<QByteArray, const char*> files[] = {
       {"\x89PNG\r\n\x1A\n", "Файл «bad.oal» не открыт: строка 1: это не файл настройки"},
       {"opamp-lab setup 7\nMaskEdit20 = \"9\"\n", "строка 1: неизвестная версия настройки «7»"},
@@ -163,8 +163,8 @@ TEST_F(LabToolsTest, AFileThatIsNotAProperSetupIsRefusedWholeAndChangesNothing) 
     EXPECT_TRUE(refusal->contains(QString::fromUtf8(message))) << refusal->toStdString();
     QCoreApplication::processEvents();
     EXPECT_EQ(Setups().Capture(), before) << message;
-    EXPECT_EQ(AllPoints(Form1()), points) << message;
-    EXPECT_EQ(Form1().RoutineCalls(), calls) << message;
+    EXPECT_EQ(AllPoints(Main()), points) << message;
+    EXPECT_EQ(Main().RoutineCalls(), calls) << message;
   }
   EXPECT_EQ(*Setups().Open(folder_.filePath("absent.oal")),
             QString::fromUtf8("Файл «absent.oal» не открыт: файл не найден."));
@@ -181,7 +181,7 @@ TEST_F(LabToolsTest, AHandWrittenSetupStartsFromTheStartStateAndAFailedSaveKeeps
   ASSERT_FALSE(Setups().Open(path).has_value());
   // R came back to its start text 1, so the output amplitude is Uc1 = 20 mV.
   EXPECT_EQ(Text("MaskEdit17"), "1");
-  EXPECT_EQ(Form1().Registry().Get<UpDown>("UpDown2")->Position(), 1);
+  EXPECT_EQ(Main().Registry().Get<UpDown>("UpDown2")->Position(), 1);
   EXPECT_NEAR(SeriesNamed("Series12").MaxY(), 20, 1e-9);
 
   // Saving over it into a folder that has gone: the message names the folder; the old file stays.
@@ -201,13 +201,13 @@ TEST_F(LabToolsTest, ADroppedSetupFileOpens) {
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(path)});
   // Onto an editable field, which would otherwise take the dropped path as text.
-  QWidget* target = Form1().Registry().Get<MaskEdit>("MaskEdit15");
+  QWidget* target = Main().Registry().Get<MaskEdit>("MaskEdit15");
   QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &enter);
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &drop);
-  EXPECT_EQ(Form1().Tabs()->ActivePage()->objectName(), "TabSheet3");
+  EXPECT_EQ(Main().Tabs()->ActivePage()->objectName(), "TabSheet3");
   EXPECT_EQ(Text("MaskEdit15"), "100000");
   EXPECT_EQ(Calls("CalcComparator"), 1);
   EXPECT_GT(SeriesNamed("Series15").Count(), 1000u);
@@ -467,10 +467,8 @@ TEST_F(LabToolsTest, ExportsAreOfferedUnderThePageAndTheChartInWords) {
 
 TEST_F(LabToolsTest, TheWholePageAsPngSvgAndPdfAndTheMenuEntry) {
   Play("click UpDown5 up 20\n");
-  TabSheet& page = *Form1().Registry().Get<TabSheet>("TabSheet2");
-  auto chartOnScreen = [this] {
-    return Form1().Registry().Get<Chart>("Chart11")->grab().toImage();
-  };
+  TabSheet& page = *Main().Registry().Get<TabSheet>("TabSheet2");
+  auto chartOnScreen = [this] { return Main().Registry().Get<Chart>("Chart11")->grab().toImage(); };
   const QImage screen = chartOnScreen();
 
   const QImage image = PageImage(page, kPageImageScale);
@@ -493,7 +491,7 @@ TEST_F(LabToolsTest, TheWholePageAsPngSvgAndPdfAndTheMenuEntry) {
   PrintPage(page, printer);
   EXPECT_GT(QFileInfo(folder_.filePath("printed.pdf")).size(), 5000);
   QStringList keys;
-  for (const QShortcut* shortcut : Form1().findChildren<QShortcut*>()) {
+  for (const QShortcut* shortcut : Main().findChildren<QShortcut*>()) {
     keys << shortcut->key().toString();
   }
   for (const char* key : {"Ctrl+O", "Ctrl+P", "Ctrl+S"}) EXPECT_EQ(keys.count(key), 1) << key;

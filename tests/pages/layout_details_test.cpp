@@ -16,8 +16,8 @@ bool Ink(QRgb pixel, QRgb background) {
 
 // Every caption keeps a clear pixel column from the fields and spinners on both of its sides.
 TEST_F(LayoutDetailsTest, NoLabelTouchesTheControlBesideIt) {
-  for (TabSheet* page : Form1().Tabs()->Pages()) {
-    Form1().Tabs()->SetActivePage(page);
+  for (TabSheet* page : Main().Tabs()->Pages()) {
+    Main().Tabs()->SetActivePage(page);
     QCoreApplication::processEvents();
     const QImage picture = page->grab().toImage();
     const QRgb background = page->palette().window().color().rgb();
@@ -59,7 +59,7 @@ TEST_F(LayoutDetailsTest, NoLabelTouchesTheControlBesideIt) {
 // focus, and the tooltip gives the whole text.
 TEST_F(LayoutDetailsTest, ANarrowFieldShowsItsTextFromTheStart) {
   Play("click UpDown29 up 100");
-  auto* field = Form1().Registry().Get<MaskEdit>("MaskEdit10");
+  auto* field = Main().Registry().Get<MaskEdit>("MaskEdit10");
   ASSERT_EQ(field->Text(), "10000");
   auto looksLikeItsStart = [field] {
     QLineEdit reference(field->parentWidget());
@@ -75,10 +75,10 @@ TEST_F(LayoutDetailsTest, ANarrowFieldShowsItsTextFromTheStart) {
   EXPECT_EQ(field->toolTip(), "10000");
   field->setFocus();
   QTest::keyClick(field, Qt::Key_End);
-  Form1().Registry().Get<QWidget>("MaskEdit27")->setFocus();
+  Main().Registry().Get<QWidget>("MaskEdit27")->setFocus();
   QCoreApplication::processEvents();
   EXPECT_TRUE(looksLikeItsStart()) << "after the focus has left it";
-  EXPECT_TRUE(Form1().Registry().Get<MaskEdit>("MaskEdit27")->toolTip().isEmpty()) << "fits";
+  EXPECT_TRUE(Main().Registry().Get<MaskEdit>("MaskEdit27")->toolTip().isEmpty()) << "fits";
 }
 
 // Wherever the mouse stands in the plotting area, the readout leaves the axis titles and labels
@@ -87,7 +87,7 @@ TEST_F(LayoutDetailsTest, TheHoverReadoutStaysInsideThePlottingArea) {
   Play("click UpDown5 up 20");
   for (const char* name : {"Chart11", "Chart10"}) {
     SCOPED_TRACE(name);
-    auto* chart = Form1().Registry().Get<Chart>(name);
+    auto* chart = Main().Registry().Get<Chart>(name);
     auto* readout = AttachedTo<ChartReadout>(*chart);
     const QRect plotting = chart->axisRect()->rect();
     const QImage before = chart->grab().toImage();
@@ -127,7 +127,7 @@ TEST_F(LayoutDetailsTest, TheLowerChartsLeftTitleIsNotCutByThePageEdge) {
   };
   for (const auto& c : charts) {
     SCOPED_TRACE(c.chart);
-    auto* chart = Form1().Registry().Get<Chart>(c.chart);
+    auto* chart = Main().Registry().Get<Chart>(c.chart);
     ASSERT_LT(chart->x(), 0);
     for (const char* step : {c.page, c.run}) {
       Play(step);

@@ -14,7 +14,7 @@ TEST_F(LogAmpPageTest, UpAndDownKeysInTheUpperFieldRunTheRoutineTwicePerStep) {
 
 TEST_F(LogAmpPageTest, CharacteristicIsAStraightLineOnTheLogarithmicAxis) {
   Play("click UpDown32 up 100");
-  auto* chart = Form1().Registry().Get<Chart>("Chart3");
+  auto* chart = Main().Registry().Get<Chart>("Chart3");
   EXPECT_EQ(chart->xAxis->scaleType(), QCPAxis::stLogarithmic);
   EXPECT_GT(chart->xAxis->range().lower, 0);
   EXPECT_LE(chart->xAxis->range().lower, 1);

@@ -39,11 +39,11 @@ class PageSession {
     return text;
   }
 
-  MainWindow& Form1() { return *windows_.mainWindow; }
-  const Series& SeriesNamed(const char* name) { return *Form1().Registry().GetSeries(name); }
-  QString Text(const char* field) { return Form1().Registry().Get<MaskEdit>(field)->Text(); }
+  MainWindow& Main() { return *windows_.mainWindow; }
+  const Series& SeriesNamed(const char* name) { return *Main().Registry().GetSeries(name); }
+  QString Text(const char* field) { return Main().Registry().Get<MaskEdit>(field)->Text(); }
   int Calls(const char* routine) {
-    const auto& calls = Form1().RoutineCalls();
+    const auto& calls = Main().RoutineCalls();
     const auto found = calls.find(routine);
     return found == calls.end() ? 0 : found->second;
   }

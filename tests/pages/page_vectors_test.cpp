@@ -29,7 +29,7 @@ class PageVectorsTest : public PageTest {
       static_cast<QDialog*>(dialog)->accept();
     });
     answer.start();
-    ChooseFromMenu(*Form1().Registry().Get<Chart>(chart), "savePage");
+    ChooseFromMenu(*Main().Registry().Get<Chart>(chart), "savePage");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();
@@ -65,7 +65,7 @@ TEST_F(PageVectorsTest, SvgAndPdfPagesHoldNoBitmap) {
 // The 3x picture draws the schematic afresh at three times its size, as a screen at that density
 // shows it, not the window's picture blown up.
 TEST_F(PageVectorsTest, TheTripledPictureDrawsTheSchematicAtThatScale) {
-  TabSheet& page = *Form1().Registry().Get<TabSheet>("TabSheet2");
+  TabSheet& page = *Main().Registry().Get<TabSheet>("TabSheet2");
   const QImage tripled = PageImage(page, kPageImageScale);
   const QRect place(80 * kPageImageScale, 352 * kPageImageScale, 225 * kPageImageScale,
                     121 * kPageImageScale);

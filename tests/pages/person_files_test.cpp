@@ -54,9 +54,9 @@ void Activate(QWidget& window) {
 
 class PersonFilesTest : public PageTest {
  protected:
-  void SetUp() override { Activate(Form1()); }
+  void SetUp() override { Activate(Main()); }
 
-  Chart& ChartNamed(const char* name) { return *Form1().Registry().Get<Chart>(name); }
+  Chart& ChartNamed(const char* name) { return *Main().Registry().Get<Chart>(name); }
 
   // A right click on the chart's plotting area, then a click on the menu's entry.
   void ClickChartMenu(const char* chart, const char* entry) {
@@ -81,8 +81,8 @@ class PersonFilesTest : public PageTest {
 
   // As a person comes back to the window after a dialog: it must be active for its shortcuts.
   void PressCtrl(Qt::Key key) {
-    Activate(Form1());
-    QTest::keyClick(&Form1(), key, Qt::ControlModifier);
+    Activate(Main());
+    QTest::keyClick(&Main(), key, Qt::ControlModifier);
   }
 
   QTemporaryDir folder_;
@@ -97,14 +97,14 @@ TEST_F(PersonFilesTest, CtrlOOpensASetupChosenInTheRealFileDialog) {
         AnswerNext<QFileDialog>([&](QFileDialog& dialog) { AcceptWithPath(dialog, path); });
     PressCtrl(Qt::Key_O);
     EXPECT_TRUE(answer.Answered());
-    EXPECT_EQ(Form1().Registry().Get<UpDown>("UpDown5")->Position(), 20);
+    EXPECT_EQ(Main().Registry().Get<UpDown>("UpDown5")->Position(), 20);
     EXPECT_EQ(Text("MaskEdit20"), "20");
     EXPECT_EQ(SeriesNamed("Series12").Count(), 4000u);
     EXPECT_EQ(Calls("CalcSummator"), flagsLeftRaised ? 2 : 1);
   }
   Play("faults\n");
   EXPECT_EQ(TakeOutput(), "faults 0\n");
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
 }
 
 TEST_F(PersonFilesTest, PinningAfterACancelledDialogKeepsTheCurves) {
@@ -174,7 +174,7 @@ TEST_F(PersonFilesTest, EveryChartMenuEntryWorksWithEachFlagLeftRaised) {
   }
   Play("faults\ncalls\n");
   EXPECT_EQ(TakeOutput(), "faults 0\ncalls CalcSummator 3\n");
-  EXPECT_TRUE(Form1().isVisible());
+  EXPECT_TRUE(Main().isVisible());
 }
 
 // A thing of the window whose event handler throws, as an unforeseen error would.

@@ -24,7 +24,7 @@ TEST_F(PicturesTest, EachShowsItsWholeDrawing) {
   for (const PictureCase& c : kPictures) {
     QSvgRenderer picture(QStringLiteral(":/schematics/%1.svg").arg(c.image));
     ASSERT_TRUE(picture.isValid()) << c.image;
-    const QSize control = Form1().Registry().Find(c.image)->size();
+    const QSize control = Main().Registry().Find(c.image)->size();
     EXPECT_EQ(control, c.control) << c.image;
     EXPECT_LE(picture.defaultSize().width(), control.width()) << c.image;
     EXPECT_LE(picture.defaultSize().height(), control.height()) << c.image;

@@ -9,7 +9,7 @@ namespace {
 
 class RefusedFieldTest : public PageTest {
  protected:
-  MaskEdit& Field(const char* name) { return *Form1().Registry().Get<MaskEdit>(name); }
+  MaskEdit& Field(const char* name) { return *Main().Registry().Get<MaskEdit>(name); }
 
   // The mark as a student meets it: the tooltip, what a screen reader is told, the red frame.
   void ExpectMarked(const char* name, const QString& hint) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls.h"
+#include "parse_real.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ TEST(UserLocale, FieldsShowWholeNumbersAsDigitsAndFractionsWithTheUserSeparator)
   };
   for (const FieldTextCase& c : cases) {
     const DefaultLocale user(QLocale(c.language, c.territory));
-    EXPECT_EQ(FieldText(c.value), c.text) << QLocale().name().toStdString() << ' ' << c.value;
+    EXPECT_EQ(QString::fromStdString(RealToText(c.value, LocaleDecimalPoint())), c.text)
+        << QLocale().name().toStdString() << ' ' << c.value;
   }
 }
 

@@ -36,7 +36,7 @@ TEST_F(VoltageConverterTest, LargestSweepIsDrawnWholeWithinThePointBudget) {
   EXPECT_EQ(Calls("CalcVoltageConverter"), 200 + 1 + 6);
   const Series& characteristic = SeriesNamed("Series9");
   EXPECT_NEAR(static_cast<double>(characteristic.Count()), 1'010'091, 2);
-  auto* chart = Form1().Registry().Get<Chart>("Chart9");
+  auto* chart = Main().Registry().Get<Chart>("Chart9");
   EXPECT_NEAR(InsetOf(chart->xAxis, characteristic.MinX(), characteristic.MaxX()).atUpper,
               kCurveInsetPixels, 1);
   EXPECT_NEAR(characteristic.MaxX(), 101'009, 1);

@@ -147,7 +147,7 @@ TEST_P(WindowMatchesPage, PointForPointAmplitudeIncluded) {
   Play(c.settings);
   const int calls = Calls(c.modulator->routine);
   DoubleClick(*c.modulator);
-  EXPECT_EQ(Calls(c.modulator->routine), calls + 1);  // the Mode 1 run
+  EXPECT_EQ(Calls(c.modulator->routine), calls + 1);  // the checking run
   EXPECT_TRUE(Window(*c.modulator).isVisible());
   ExpectPagePoints(*c.modulator);
 }
@@ -170,11 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "click UpDown24 up 2\npress BitBtn1"}),
     [](const testing::TestParamInfo<WaveformCase>& info) { return CaseName(info.param); });
 
-TEST_F(WaveformWindowTest, ModeOneLeavesThePageChartsAlone) {
+TEST_F(WaveformWindowTest, CheckingRunLeavesThePageChartsAlone) {
   Play("type MaskEdit33 2\nclick UpDown15 up\nclick UpDown18 up 39\nclick UpDown19 up 9");
   ASSERT_EQ(SeriesNamed("Series22").Count(), 101u);
   // A field changed behind the routine's back: only the double-click reads it.
-  Form1().Registry().Get<MaskEdit>("MaskEdit31")->SetText("20");
+  Main().Registry().Get<MaskEdit>("MaskEdit31")->SetText("20");
   DoubleClick(kAmplitude);
   EXPECT_EQ(WindowWaveform(kAmplitude).Count(), 51u);
   EXPECT_EQ(SeriesNamed("Series22").Count(), 101u);
@@ -234,7 +234,7 @@ TEST_F(WaveformWindowTest, ClosingTheMainWindowEndsTheProgramWithBothWindowsOpen
   Play("type MaskEdit33 2\ntype MaskEdit37 2\ndblclick Chart17\ndblclick Chart19");
   ASSERT_TRUE(windows_.amWaveformWindow->isVisible());
   ASSERT_TRUE(windows_.balancedWaveformWindow->isVisible());
-  QTimer::singleShot(0, &Form1(), [this] { Form1().close(); });
+  QTimer::singleShot(0, &Main(), [this] { Main().close(); });
   // Should the close not end the loop, this ends it with a status the test refuses.
   QTimer stuck;
   stuck.setSingleShot(true);

@@ -10,20 +10,20 @@
 
 namespace {
 
-using ShellTest = PageTest;
+using MainWindowTest = PageTest;
 
-TEST_F(ShellTest, StartsOnTheSummatorWithEveryChartEmpty) {
-  EXPECT_EQ(Form1().Tabs()->ActivePage()->objectName(), "TabSheet2");
-  EXPECT_EQ(Form1().size(), QSize(782, 542));
-  EXPECT_TRUE(Form1().RoutineCalls().empty());
-  for (const QString& name : Form1().Registry().Names()) {
-    if (const Series* series = Form1().Registry().FindSeries(name)) {
+TEST_F(MainWindowTest, StartsOnTheSummatorWithEveryChartEmpty) {
+  EXPECT_EQ(Main().Tabs()->ActivePage()->objectName(), "TabSheet2");
+  EXPECT_EQ(Main().size(), QSize(782, 542));
+  EXPECT_TRUE(Main().RoutineCalls().empty());
+  for (const QString& name : Main().Registry().Names()) {
+    if (const Series* series = Main().Registry().FindSeries(name)) {
       EXPECT_TRUE(series->Empty()) << name.toStdString();
     }
   }
 }
 
-TEST_F(ShellTest, TenTabsInOrderWithTheirCaptionsInFull) {
+TEST_F(MainWindowTest, TenTabsInOrderWithTheirCaptionsInFull) {
   const std::pair<const char*, const char*> tabs[] = {
       {"TabSheet4", " Генератор стабильного тока"},
       {"TabSheet5", "Логарифматор"},
@@ -36,48 +36,48 @@ TEST_F(ShellTest, TenTabsInOrderWithTheirCaptionsInFull) {
       {"TabSheet10", "Амплитудный модулятор"},
       {"TabSheet11", "Балансный модулятор"},
   };
-  const auto& pages = Form1().Tabs()->Pages();
+  const auto& pages = Main().Tabs()->Pages();
   ASSERT_EQ(pages.size(), std::size(tabs));
-  const QFontMetrics metrics(Form1().Tabs()->font());
+  const QFontMetrics metrics(Main().Tabs()->font());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     EXPECT_EQ(pages[i]->objectName(), tabs[i].first);
     EXPECT_EQ(pages[i]->Caption(), QString::fromUtf8(tabs[i].second));
-    const QRect tab = Form1().Tabs()->TabRect(pages[i]);
+    const QRect tab = Main().Tabs()->TabRect(pages[i]);
     EXPECT_GE(tab.width(), metrics.horizontalAdvance(pages[i]->Caption())) << tabs[i].first;
   }
 }
 
-TEST_F(ShellTest, SwitchingPagesKeepsCurvesAndTexts) {
+TEST_F(MainWindowTest, SwitchingPagesKeepsCurvesAndTexts) {
   Play("click UpDown5 up 3\nshow TabSheet3\nshow TabSheet2");
   EXPECT_EQ(Text("MaskEdit20"), "3");
   EXPECT_EQ(SeriesNamed("Series12").Count(), 4000u);
-  EXPECT_EQ(Form1().Tabs()->ActivePage()->objectName(), "TabSheet2");
+  EXPECT_EQ(Main().Tabs()->ActivePage()->objectName(), "TabSheet2");
   EXPECT_EQ(Calls("CalcSummator"), 3);
 }
 
-TEST_F(ShellTest, ChartTakesTheCurveIntoViewAfterTheHandlerReturns) {
+TEST_F(MainWindowTest, ChartTakesTheCurveIntoViewAfterTheHandlerReturns) {
   Play("click UpDown5 up 10");
-  auto* chart = Form1().Registry().Get<Chart>("Chart11");
+  auto* chart = Main().Registry().Get<Chart>("Chart11");
   const DataInset values = InsetOf(chart->yAxis, -10, 10);
   EXPECT_NEAR(values.atLower, kCurveInsetPixels, 1);
   EXPECT_NEAR(values.atUpper, kCurveInsetPixels, 1);
   EXPECT_NEAR(InsetOf(chart->xAxis, 0, 1999.5).atUpper, kCurveInsetPixels, 1);
 }
 
-TEST_F(ShellTest, UpAndDownKeysInAnAssociatedFieldActAsClicks) {
+TEST_F(MainWindowTest, UpAndDownKeysInAnAssociatedFieldActAsClicks) {
   Play("key MaskEdit20 Up 3\nkey MaskEdit20 Down");
   EXPECT_EQ(Text("MaskEdit20"), "2");
   EXPECT_EQ(Calls("CalcSummator"), 4);
 }
 
-TEST_F(ShellTest, ReadOnlyFieldsRefuseTypingAndPasting) {
+TEST_F(MainWindowTest, ReadOnlyFieldsRefuseTypingAndPasting) {
   Play("type MaskEdit20 5\npaste MaskEdit20 7\nclear MaskEdit20");
   EXPECT_EQ(Text("MaskEdit20"), "0");
   EXPECT_EQ(Calls("CalcSummator"), 0);
 }
 
-TEST_F(ShellTest, HeldArrowRepeatsByIncrementWithoutSpeedingUp) {
-  auto* spinner = Form1().Registry().Get<UpDown>("UpDown5");
+TEST_F(MainWindowTest, HeldArrowRepeatsByIncrementWithoutSpeedingUp) {
+  auto* spinner = Main().Registry().Get<UpDown>("UpDown5");
   QToolButton* up = spinner->ArrowButton(Arrow::Up);
   EXPECT_TRUE(up->autoRepeat());
   QTest::mousePress(up, Qt::LeftButton);

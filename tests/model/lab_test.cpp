@@ -1,0 +1,139 @@
+#include "lab.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless_player.h"
+#include "lab_setup.h"
+#include "pages/page_table.h"
+
+namespace {
+
+std::string Play(Lab& lab, const std::string& script) {
+  std::ostringstream out;
+  HeadlessPlayer player(lab, out);
+  std::vector<ScriptCommand> commands;
+  if (const auto error = player.Parse(script, commands)) return "refused: " + *error;
+  player.Run(commands);
+  return out.str();
+}
+
+TEST(Lab, HoldsTheTenPagesInTabOrderEachWithItsOwnDescription) {
+  Lab lab;
+  ASSERT_EQ(lab.Pages().size(), CircuitPages().size());
+  for (std::size_t i = 0; i < lab.Pages().size(); ++i)
+    EXPECT_STREQ(lab.Pages()[i]->Description().sheet, CircuitPages()[i].sheet);
+  EXPECT_EQ(lab.CurrentPage(), "TabSheet2");
+  EXPECT_EQ(lab.SheetOf("MaskEdit17"), "TabSheet2");
+  EXPECT_EQ(lab.SheetOf("Series12"), "TabSheet2");
+  EXPECT_EQ(lab.SheetOf("Label30"), "TabSheet2");
+  EXPECT_EQ(lab.SheetOf("NoSuchControl"), "");
+}
+
+TEST(Lab, ShowPageTellsTheViewsOnlyOfAnotherKnownPage) {
+  Lab lab;
+  int told = 0;
+  lab.AddPageView([&told] { ++told; });
+  lab.ShowPage("TabSheet2");
+  lab.ShowPage("TabSheet99");
+  EXPECT_EQ(told, 0);
+  lab.ShowPage("TabSheet3");
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(lab.CurrentPage(), "TabSheet3");
+}
+
+TEST(Lab, ASpinnerClickRunsTheRoutineAndFillsTheSeries) {
+  Lab lab;
+  lab.Controls().GetSpinner("UpDown5").Click(Arrow::Up);
+  EXPECT_EQ(lab.Controls().GetField("MaskEdit20").Text(), "1");
+  EXPECT_EQ(lab.Context().RoutineCalls().at("CalcSummator"), 1);
+  EXPECT_GT(lab.Controls().GetSeries("Series12").Count(), 0u);
+}
+
+TEST(Lab, ADoubleClickOpensTheWaveformWindowAndItsButtonClosesIt) {
+  Lab lab;
+  WaveformWindowContents& window = lab.Context().WaveformWindow(WaveformWindowKind::AmModulator);
+  int told = 0;
+  window.AddView([&told] { ++told; });
+  lab.Controls().GetField("MaskEdit33").SetText("500");
+  lab.Controls().GetPlot("Chart17").DoubleClick();
+  EXPECT_TRUE(window.Visible());
+  EXPECT_GT(window.Curve().Count(), 0u);
+  window.CloseButton().Press();
+  EXPECT_FALSE(window.Visible());
+  EXPECT_EQ(told, 2);
+}
+
+TEST(Lab, ARefusedFieldCarriesItsHintUntilARunPasses) {
+  Lab lab;
+  Field& frequency = lab.Controls().GetField("MaskEdit22");
+  frequency.SetText("0");
+  lab.Controls().GetSpinner("UpDown5").Click(Arrow::Up);
+  EXPECT_FALSE(frequency.Refusal().empty());
+  frequency.SetText("2");
+  lab.Controls().GetSpinner("UpDown5").Click(Arrow::Up);
+  EXPECT_TRUE(frequency.Refusal().empty());
+}
+
+TEST(LabSetup, ApplyPutsTextsBackWithoutChangeEventsAndRedrawsThePagesThatShowedCurves) {
+  Lab lab;
+  LabSetup setup(lab);
+  lab.Controls().GetSpinner("UpDown5").Click(Arrow::Up);
+  lab.ShowPage("TabSheet3");
+  const SetupState saved = setup.Capture();
+  EXPECT_EQ(saved.pagesWithCurves.count("TabSheet2"), 1u);
+
+  Lab other;
+  LabSetup otherSetup(other);
+  otherSetup.Apply(saved);
+  EXPECT_EQ(other.Controls().GetField("MaskEdit20").Text(), "1");
+  EXPECT_EQ(other.Controls().GetSpinner("UpDown5").Position(), 1);
+  EXPECT_EQ(other.CurrentPage(), "TabSheet3");
+  // The summator's routine ran once for the curves, not once more for a change event.
+  EXPECT_EQ(other.Context().RoutineCalls().at("CalcSummator"), 1);
+  EXPECT_EQ(other.Controls().GetSeries("Series12").Points().size(),
+            lab.Controls().GetSeries("Series12").Points().size());
+}
+
+TEST(LabSetup, ScaleTogglesLiveInTheModulatorPages) {
+  Lab lab;
+  LabSetup setup(lab);
+  lab.Controls().GetButton("BitBtn2").Press();
+  EXPECT_EQ(setup.Capture().amScale, 2);
+  EXPECT_EQ(setup.Capture().bmScale, 1);
+  Lab other;
+  EXPECT_EQ(LabSetup(other).Capture().amScale, 1);  // another lab keeps its own
+}
+
+TEST(HeadlessPlayer, RefusesTheFileVerbsBeforeAnythingRuns) {
+  const char* scripts[] = {"click UpDown5 up\nsave-setup a.opamp", "open-setup a.opamp",
+                           "export Chart11 a.png", "export-page a.svg"};
+  for (const char* script : scripts) {
+    Lab lab;
+    const std::string output = Play(lab, script);
+    EXPECT_EQ(output.rfind("refused: line ", 0), 0u) << script;
+    EXPECT_NE(output.find("opamp-lab-script"), std::string::npos) << output;
+    EXPECT_TRUE(lab.Context().RoutineCalls().empty()) << script;
+  }
+}
+
+TEST(HeadlessPlayer, EscapeInAWaveformWindowClosesIt) {
+  Lab lab;
+  const std::string output = Play(lab,
+                                  "type MaskEdit33 500\ndblclick Chart17\nvisible Form2\n"
+                                  "key Form2.Chart17 Escape\nvisible Form2\n");
+  EXPECT_EQ(output, "Form2 visible\nForm2 hidden\n");
+}
+
+TEST(HeadlessPlayer, PageControlKeysStepThroughTheTabsAndWrap) {
+  Lab lab;
+  const std::string output =
+      Play(lab, "key PageControl1 End\nwindow\nkey PageControl1 Right\nwindow\n");
+  EXPECT_NE(output.find("current TabSheet11\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("current TabSheet4\n"), std::string::npos) << output;
+}
+
+}  // namespace
