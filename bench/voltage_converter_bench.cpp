@@ -3,6 +3,7 @@
 
 #include "bench_support.h"
 #include "circuit_math.h"
+#include "controls.h"
 #include "page_runs.h"
 
 namespace {

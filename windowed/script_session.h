@@ -16,7 +16,6 @@ class ScriptSession : public ScriptPlayer {
   ScriptSession(Application& windows, std::ostream& out);
   ~ScriptSession() override;
 
-  using ScriptPlayer::Parse;
   std::optional<QString> Parse(const QString& script, std::vector<ScriptCommand>& commands) const;
 
  protected:

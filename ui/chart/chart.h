@@ -85,12 +85,8 @@ class Chart : public QCustomPlot {
   ChartNavigation navigation_;
 };
 
-// One of the helpers a chart attaches to itself (its readout, menu, cursors). They carry no
-// meta-object of their own, so they are found by their C++ type.
+// One of the helpers a chart attaches to itself (its readout, menu, cursors), by its class.
 template <class Helper>
 Helper* AttachedTo(const Chart& chart) {
-  for (QObject* child : chart.children()) {
-    if (auto* helper = dynamic_cast<Helper*>(child)) return helper;
-  }
-  return nullptr;
+  return chart.findChild<Helper*>(QString(), Qt::FindDirectChildrenOnly);
 }

@@ -20,6 +20,8 @@ enum class CursorName { A, B };
 // dragged by its line. Zooming, panning and the double-click go on as before. Drawn with the
 // chart, so a saved or printed chart shows them too.
 class ChartCursors : public QCPLayerable {
+  Q_OBJECT
+
  public:
   explicit ChartCursors(Chart* chart);
 

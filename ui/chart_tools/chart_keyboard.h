@@ -16,6 +16,8 @@ class Series;
 // the A or B key puts that cursor on the readout's point (the middle of the view when there is
 // none), and the same keys then carry it along the curve until Escape lets it go.
 class ChartKeyboard : public QObject {
+  Q_OBJECT
+
  public:
   ChartKeyboard(Chart* chart, ChartReadout* readout);
 

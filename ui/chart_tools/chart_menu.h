@@ -17,6 +17,8 @@ class QAction;
 // compare a change against, two cursors, the curves' measurements, and the whole page as one
 // picture. Files are written only from here, when the user picks a name.
 class ChartMenu : public QObject {
+  Q_OBJECT
+
  public:
   explicit ChartMenu(Chart* chart);
 

@@ -24,6 +24,8 @@ bool IsShownCurve(const Series& series);
 // y of the nearest point of each drawn, non-empty series, and rings those points. It lets every
 // click through to the chart and hides when the mouse leaves or a button is pressed.
 class ChartReadout : public QWidget {
+  Q_OBJECT
+
  public:
   explicit ChartReadout(Chart* chart);
 
