@@ -19,9 +19,7 @@ class MainWindow : public QWidget {
   PageControl* Tabs() const { return tabs_; }
   PageContext& Context() { return lab_.Context(); }
   ControlRegistry& Registry() { return registry_; }
-  const std::map<std::string, int>& RoutineCalls() const {
-    return lab_.Context().RoutineCalls();
-  }
+  const std::map<std::string, int>& RoutineCalls() const { return lab_.Context().RoutineCalls(); }
 
  protected:
   // Closing the main window ends the program, also while a waveform window is shown.

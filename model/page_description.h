@@ -82,8 +82,8 @@ struct ChartOptions {
   int marginTopPercent = 4;
   int marginRightPercent = 3;
   int marginBottomPercent = 4;
-  int borderWidth = 0;             // extra panel border inside the bevel, in pixels
-  int leftLabelsSize = 0;          // fixed width of the left-axis labels, 0 for automatic
+  int borderWidth = 0;     // extra panel border inside the bevel, in pixels
+  int leftLabelsSize = 0;  // fixed width of the left-axis labels, 0 for automatic
   bool bottomGridVisible = true;
   double labelIncrement = 0;  // smallest step between axis labels on both axes, 0 for automatic
   bool bevel = true;          // the raised bevel around the panel

@@ -11,7 +11,9 @@ const WaveformWindowDescription kBalancedWaveformWindow = {
 namespace {
 
 constexpr SeriesDescription kSeries[] = {
-    {.name = "Series1", .curveName = "Uвых(t)", .look = {.kind = SeriesKind::Line, .color = 0xFF0000}},
+    {.name = "Series1",
+     .curveName = "Uвых(t)",
+     .look = {.kind = SeriesKind::Line, .color = 0xFF0000}},
     {.name = "Series2",
      .curveName = kHelperSeries,
      .look = {.kind = SeriesKind::Point, .color = 0x00FF00}},

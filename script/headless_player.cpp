@@ -84,9 +84,10 @@ void HeadlessPlayer::Key(const std::string& control, ScriptKey key) {
 void HeadlessPlayer::KeyOnPageControl(ScriptKey key) {
   const auto pages = CircuitPages();
   const auto count = static_cast<long>(pages.size());
-  const auto current = std::find_if(pages.begin(), pages.end(), [this](const PageEntry& page) {
-    return lab_.CurrentPage() == page.sheet;
-  }) - pages.begin();
+  const auto current =
+      std::find_if(pages.begin(), pages.end(),
+                   [this](const PageEntry& page) { return lab_.CurrentPage() == page.sheet; }) -
+      pages.begin();
   long next = current;
   if (key == ScriptKey::Right) next = (current + 1) % count;
   if (key == ScriptKey::Left) next = (current - 1 + count) % count;

@@ -192,8 +192,7 @@ void ScriptPlayer::Play(const ScriptCommand& command) {
     case VerbId::OpenSetup:
       return OpenSetup(target);
     case VerbId::Cursor:
-      return PlaceCursor(target, arguments[1] == "A" ? 0 : 1,
-                         *ScriptReal(arguments[2]));
+      return PlaceCursor(target, arguments[1] == "A" ? 0 : 1, *ScriptReal(arguments[2]));
     case VerbId::Cursors:
       return PrintCursors(target);
     case VerbId::Measure:

@@ -53,12 +53,18 @@ constexpr Verb kVerbs[] = {
 };
 
 constexpr std::pair<const char*, ScriptKey> kKeys[] = {
-    {"Backspace", ScriptKey::Backspace}, {"Delete", ScriptKey::Delete},
-    {"Left", ScriptKey::Left},           {"Right", ScriptKey::Right},
-    {"Home", ScriptKey::Home},           {"End", ScriptKey::End},
-    {"Up", ScriptKey::Up},               {"Down", ScriptKey::Down},
-    {"Return", ScriptKey::Return},       {"Enter", ScriptKey::Enter},
-    {"Escape", ScriptKey::Escape},       {"Tab", ScriptKey::Tab},
+    {"Backspace", ScriptKey::Backspace},
+    {"Delete", ScriptKey::Delete},
+    {"Left", ScriptKey::Left},
+    {"Right", ScriptKey::Right},
+    {"Home", ScriptKey::Home},
+    {"End", ScriptKey::End},
+    {"Up", ScriptKey::Up},
+    {"Down", ScriptKey::Down},
+    {"Return", ScriptKey::Return},
+    {"Enter", ScriptKey::Enter},
+    {"Escape", ScriptKey::Escape},
+    {"Tab", ScriptKey::Tab},
     {"Space", ScriptKey::Space},
 };
 

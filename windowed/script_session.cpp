@@ -18,8 +18,8 @@ QString FromUtf8(const std::string& text) {
 }
 
 Qt::Key QtKey(ScriptKey key) {
-  static const char* const kNames[] = {"Backspace", "Delete", "Left",   "Right",  "Home",
-                                       "End",       "Up",     "Down",   "Return", "Enter",
+  static const char* const kNames[] = {"Backspace", "Delete", "Left", "Right",  "Home",
+                                       "End",       "Up",     "Down", "Return", "Enter",
                                        "Escape",    "Tab",    "Space"};
   const QByteArray name = QByteArray("Key_") + kNames[static_cast<int>(key)];
   return static_cast<Qt::Key>(QMetaEnum::fromType<Qt::Key>().keyToValue(name.constData()));
@@ -31,8 +31,7 @@ ScriptSession::ScriptSession(Application& windows, std::ostream& out)
     : ScriptPlayer(*windows.lab, out), windows_(windows) {
   // Anything else that would have shown a message is recorded beside the faults.
   if (auto* application = GuardedApplication::Instance()) {
-    application->SetErrorReporter(
-        [this](const QString& text) { RecordFault(text.toStdString()); });
+    application->SetErrorReporter([this](const QString& text) { RecordFault(text.toStdString()); });
   }
 }
 
@@ -49,7 +48,8 @@ std::optional<QString> ScriptSession::Parse(const QString& script,
 
 QWidget* ScriptSession::Control(const std::string& name) const {
   const QString control = FromUtf8(name);
-  if (control.startsWith("Form2.")) return windows_.amWaveformWindow->Registry().Find(control.mid(6));
+  if (control.startsWith("Form2."))
+    return windows_.amWaveformWindow->Registry().Find(control.mid(6));
   if (control.startsWith("Form3."))
     return windows_.balancedWaveformWindow->Registry().Find(control.mid(6));
   return windows_.mainWindow->Registry().Find(control);
@@ -88,7 +88,8 @@ void ScriptSession::Key(const std::string& control, ScriptKey key) {
 }
 
 void ScriptSession::TypeCharacter(const std::string& field, std::string_view character) {
-  const QString text = QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
+  const QString text =
+      QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
   // QTest maps only ASCII characters to keys; any other letter arrives as its text alone, as a
   // keyboard layout would deliver it.
   if (text.size() == 1 && text[0].unicode() < 128) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "chart_navigation.h"
+#include "page_description.h"
 #include "pinned_curves.h"
+#include "plot.h"
 #include "series.h"
 #include "series_plottable.h"
-#include "page_description.h"
-#include "plot.h"
 
 // A chart with the common look of the main window's charts: white plotting area on a raised
 // silver panel, no title or legend, solid grey grid, automatic axis ranges, rectangle zoom

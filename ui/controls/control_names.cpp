@@ -63,6 +63,7 @@ void NameControls(const PageDescription& description, const QWidget& sheet) {
     spinner->ArrowButton(Arrow::Down)->setAccessibleName(QString::fromUtf8("меньше ") + name);
   }
   for (const ImageDescription& entry : description.images) {
-    Named<QWidget>(sheet, entry.name)->setAccessibleName(QString::fromUtf8(PictureName(entry.name)));
+    Named<QWidget>(sheet, entry.name)
+        ->setAccessibleName(QString::fromUtf8(PictureName(entry.name)));
   }
 }

@@ -47,12 +47,10 @@ void PlaceFields(const Placement& placement, std::span<const FieldDescription> f
 // After the fields, which a spinner shows its position in.
 void PlaceSpinners(const Placement& placement, std::span<const SpinnerDescription> spinners) {
   for (const SpinnerDescription& entry : spinners) {
-    auto* associate = entry.associate
-                          ? placement.sheet->findChild<MaskEdit*>(entry.associate,
-                                                                  Qt::FindDirectChildrenOnly)
-                          : nullptr;
-    auto* spinner =
-        new UpDown(placement.sheet, placement.model.GetSpinner(entry.name), associate);
+    auto* associate = entry.associate ? placement.sheet->findChild<MaskEdit*>(
+                                            entry.associate, Qt::FindDirectChildrenOnly)
+                                      : nullptr;
+    auto* spinner = new UpDown(placement.sheet, placement.model.GetSpinner(entry.name), associate);
     placement.Place(spinner, entry.name, entry.left, entry.top, entry.width, entry.height);
   }
 }
