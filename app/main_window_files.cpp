@@ -1,10 +1,7 @@
 #include "main_window_files.h"
 
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -13,20 +10,13 @@
 #include <QTimer>
 
 #include "controls.h"
+#include "file_dialogs.h"
 #include "main_window.h"
 #include "page_export.h"
 
 namespace {
 
-// The folder of the last setup saved or opened, for the next dialog; forgotten at the end.
-QString& LastFolder() {
-  static QString folder = QDir::homePath();
-  return folder;
-}
-
-QString SetupFilter() {
-  return QString::fromUtf8("Настройка opamp-lab (*.%1);;Все файлы (*)").arg(kSetupSuffix);
-}
+constexpr FileKind kSetupKinds[] = {{"Настройка opamp-lab", kSetupSuffix}, {"Все файлы", ""}};
 
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
@@ -81,22 +71,17 @@ void MainWindowFiles::OpenOnceShown(const QString& path) {
 }
 
 void MainWindowFiles::AskAndSave() {
-  const QString name = window_.Tabs()->ActivePage()->Caption().trimmed() + '.' + kSetupSuffix;
-  QString path = QFileDialog::getSaveFileName(&window_, QString::fromUtf8("Сохранить настройку"),
-                                              QDir(LastFolder()).filePath(name), SetupFilter());
+  const QString path = AskSaveName(&window_, QString::fromUtf8("Сохранить настройку"),
+                                   window_.Tabs()->ActivePage()->Caption().trimmed(), kSetupKinds);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QString('.') + kSetupSuffix;
-  LastFolder() = QFileInfo(path).absolutePath();
   if (const auto failure = setup_.Save(path)) {
     QMessageBox::warning(&window_, QString::fromUtf8("Настройка не сохранена"), *failure);
   }
 }
 
 void MainWindowFiles::AskAndOpen() {
-  const QString path = QFileDialog::getOpenFileName(
-      &window_, QString::fromUtf8("Открыть настройку"), LastFolder(), SetupFilter());
+  const QString path = AskOpenName(&window_, QString::fromUtf8("Открыть настройку"), kSetupKinds);
   if (path.isEmpty()) return;
-  LastFolder() = QFileInfo(path).absolutePath();
   OpenShowingRefusal(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,17 @@ namespace {
 
 // One edit as a person makes it, on a field whose cursor starts at the end of its text.
 struct Edit {
+  const char* name;
   const char* start;
   std::vector<EditKey> keys;
   const char* typed;
   const char* text;
   int changes;
 };
+
+void PrintTo(const Edit& edit, std::ostream* out) {
+  *out << edit.name;
+}
 
 class FieldEdits : public testing::TestWithParam<Edit> {};
 
@@ -34,16 +40,29 @@ TEST_P(FieldEdits, TextAndChangeEvents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FieldEdits,
-    testing::Values(Edit{"12", {}, "3", "123", 1}, Edit{"12", {EditKey::Backspace}, "", "1", 1},
-                    Edit{"12", {EditKey::Home}, "9", "912", 1},
-                    Edit{"12", {EditKey::Left, EditKey::Left, EditKey::Left}, "-", "-12", 1},
-                    Edit{"12", {EditKey::Home, EditKey::Delete}, "", "2", 1},
-                    Edit{"12", {EditKey::Delete}, "", "12", 0},
-                    Edit{"", {EditKey::Backspace}, "", "", 0},
-                    Edit{"12", {EditKey::Home, EditKey::Right, EditKey::Backspace}, "", "2", 1},
+    testing::Values(Edit{"TypedAtTheEnd", "12", {}, "3", "123", 1},
+                    Edit{"Backspace", "12", {EditKey::Backspace}, "", "1", 1},
+                    Edit{"HomeThenTyped", "12", {EditKey::Home}, "9", "912", 1},
+                    Edit{"LeftStopsAtTheStart",
+                         "12",
+                         {EditKey::Left, EditKey::Left, EditKey::Left},
+                         "-",
+                         "-12",
+                         1},
+                    Edit{"HomeThenDelete", "12", {EditKey::Home, EditKey::Delete}, "", "2", 1},
+                    Edit{"DeleteAtTheEnd", "12", {EditKey::Delete}, "", "12", 0},
+                    Edit{"BackspaceInAnEmptyField", "", {EditKey::Backspace}, "", "", 0},
+                    Edit{"RightThenBackspace",
+                         "12",
+                         {EditKey::Home, EditKey::Right, EditKey::Backspace},
+                         "",
+                         "2",
+                         1},
                     // Characters, not bytes: a Cyrillic letter goes at once.
-                    Edit{"кОм", {EditKey::Backspace}, "", "кО", 1},
-                    Edit{"кОм", {EditKey::Left}, "x", "кОxм", 1}, Edit{"1", {}, "", "1", 0}));
+                    Edit{"BackspaceTakesALetter", "кОм", {EditKey::Backspace}, "", "кО", 1},
+                    Edit{"LeftStepsOverALetter", "кОм", {EditKey::Left}, "x", "кОxм", 1},
+                    Edit{"NothingTyped", "1", {}, "", "1", 0}),
+    [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 TEST(Field, TypingAfterSelectAllReplacesTheTextInOneChange) {
   Field field("MaskEdit1", "100", true);

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cfenv>
+#include <functional>
 #include <stdexcept>
 
 #include "chart_menu.h"
@@ -175,6 +177,64 @@ TEST_F(PersonFilesTest, EveryChartMenuEntryWorksWithEachFlagLeftRaised) {
   Play("faults\ncalls\n");
   EXPECT_EQ(TakeOutput(), "faults 0\ncalls CalcSummator 3\n");
   EXPECT_TRUE(Main().isVisible());
+}
+
+// The folder of a file saved or opened in any of the dialogs is where the next one of any kind
+// starts: a CSV from a chart's menu, then Ctrl+S, Ctrl+O and a picture, each named as a person
+// types it into Qt's real dialog.
+TEST_F(PersonFilesTest, EachFileDialogStartsWhereTheLastFileOfAnyWent) {
+  for (const char* sub : {"отчёт", "настройки"}) {
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(QString::fromUtf8(sub)));
+  }
+  const auto in = [this](const char* relative) {
+    return folder_.filePath(QString::fromUtf8(relative));
+  };
+  const QString setupName = Main().Tabs()->ActivePage()->Caption().trimmed() + ".oal";
+  struct Step {
+    const char* dialog;
+    std::function<void()> open;
+    QString typed;     // empty: the dialog is cancelled
+    QString startsIn;  // empty: wherever the earlier tests left it
+    QString offered;   // the name the dialog offers, empty for an open dialog
+  };
+  const Step steps[] = {
+      {"CSV", [this] { ClickChartMenu("Chart11", "saveData"); }, in("отчёт/Uвых.csv"), {}, {}},
+      {"Ctrl+S", [this] { PressCtrl(Qt::Key_S); }, in("настройки/сумматор"), in("отчёт"),
+       QDir(in("отчёт")).filePath(setupName)},
+      {"Ctrl+O",
+       [this] { PressCtrl(Qt::Key_O); },
+       in("настройки/сумматор.oal"),
+       in("настройки"),
+       {}},
+      {"PNG", [this] { ClickImageSize("saveImage1"); }, {}, in("настройки"), {}},
+  };
+  Play("click UpDown5 up\n");
+  for (const Step& step : steps) {
+    QString startedIn;
+    QString offered;
+    const DialogAnswer answer = AnswerNext<QFileDialog>([&](QFileDialog& dialog) {
+      startedIn = dialog.directory().absolutePath();
+      if (dialog.acceptMode() == QFileDialog::AcceptSave) offered = dialog.selectedFiles().value(0);
+      if (step.typed.isEmpty()) {
+        PressEscape(dialog);
+      } else {
+        AcceptWithPath(dialog, step.typed);
+      }
+    });
+    step.open();
+    EXPECT_TRUE(answer.Answered()) << step.dialog;
+    if (!step.startsIn.isEmpty()) {
+      EXPECT_EQ(startedIn, step.startsIn) << step.dialog;
+    }
+    if (!step.offered.isEmpty()) {
+      EXPECT_EQ(offered, step.offered) << step.dialog;
+    }
+  }
+  // The setup was named without its suffix and saved with it, and opened from there.
+  EXPECT_TRUE(QFile::exists(in("отчёт/Uвых.csv")));
+  EXPECT_TRUE(QFile::exists(in("настройки/сумматор.oal")));
+  Play("faults\n");
+  EXPECT_EQ(TakeOutput(), "faults 0\n");
 }
 
 // A thing of the window whose event handler throws, as an unforeseen error would.

@@ -2,18 +2,17 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 
 #include "chart.h"
 #include "data_table.h"
+#include "vector_export.h"
 
 namespace {
 
-constexpr double kPointsPerPixel = 72.0 / 96.0;
+// The chart is all lines and text, so its PDF needs no finer grid than the screen's.
+constexpr int kChartDotsPerInch = 96;
 
 // The chart is drawn on white for as long as this lives; the panel's own colour comes back after,
 // and one replot puts the on-screen layout back in place.
@@ -34,37 +33,11 @@ class WhiteBackground {
   QBrush panel_;
 };
 
-// Draws the chart at its own layout, scaled, onto a vector device; pens grow with the scale.
-bool DrawScaled(Chart& chart, QPaintDevice& device, double scale) {
-  QCPPainter painter;
-  if (!painter.begin(&device)) return false;
-  painter.setMode(QCPPainter::pmNonCosmetic);
-  painter.scale(scale, scale);
-  chart.toPainter(&painter, chart.width(), chart.height());
-  return painter.end();
-}
-
-bool SaveSvg(Chart& chart, QIODevice& file, int scale) {
-  const QSize size = chart.size() * scale;
-  QSvgGenerator generator;
-  generator.setOutputDevice(&file);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(), size));
-  generator.setResolution(96);
-  generator.setTitle(chart.objectName());
-  return DrawScaled(chart, generator, scale);
-}
-
-bool SavePdf(Chart& chart, QIODevice& file, int scale) {
-  const QSizeF pixels = QSizeF(chart.size()) * scale;
-  QPdfWriter writer(&file);
-  writer.setResolution(96);
-  writer.setPageSize(
-      QPageSize(pixels * kPointsPerPixel, QPageSize::Point, QString(), QPageSize::ExactMatch));
-  writer.setPageMargins(QMarginsF());
-  writer.setCreator(QStringLiteral("opamp-lab"));
-  writer.setTitle(chart.objectName());
-  return DrawScaled(chart, writer, scale);
+// The chart at its own layout, for the vector files and the printer.
+WidgetDrawing DrawingOf(Chart& chart) {
+  return {chart.size(), chart.objectName(), [&chart](QCPPainter& painter, double) {
+            chart.toPainter(&painter, chart.width(), chart.height());
+          }};
 }
 
 }  // namespace
@@ -93,12 +66,12 @@ WriteResult SaveChartImage(Chart& chart, const QString& path, ImageFormat format
         break;
       case ImageFormat::Svg: {
         const WhiteBackground white(chart);
-        written = SaveSvg(chart, file, scale);
+        written = WriteSvg(DrawingOf(chart), file, scale);
         break;
       }
       case ImageFormat::Pdf: {
         const WhiteBackground white(chart);
-        written = SavePdf(chart, file, scale);
+        written = WritePdf(DrawingOf(chart), file, scale, kChartDotsPerInch);
         break;
       }
     }
@@ -107,11 +80,8 @@ WriteResult SaveChartImage(Chart& chart, const QString& path, ImageFormat format
 }
 
 void PrintChart(Chart& chart, QPrinter& printer) {
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double scale = std::min(page.width() / std::max(1, chart.width()),
-                                page.height() / std::max(1, chart.height()));
   const WhiteBackground white(chart);
-  DrawScaled(chart, printer, scale);
+  PrintFitted(DrawingOf(chart), printer);
 }
 
 bool HasChartData(const Chart& chart) {

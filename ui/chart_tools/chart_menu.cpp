@@ -1,19 +1,18 @@
 #include "chart_menu.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <algorithm>
+#include <iterator>
 
 #include "chart.h"
 #include "chart_cursors.h"
 #include "chart_export.h"
 #include "export_file_name.h"
+#include "file_dialogs.h"
 #include "measurements_panel.h"
 #include "page_control.h"
 #include "page_export.h"
@@ -31,22 +30,8 @@ constexpr ImageSize kImageSizes[] = {
     {3, "Втрое крупнее"},
 };
 
-struct FileKind {
-  const char* filter;
-  const char* suffix;
-};
-
-constexpr FileKind kImageKinds[] = {
-    {"PNG (*.png)", "png"},
-    {"SVG (*.svg)", "svg"},
-    {"PDF (*.pdf)", "pdf"},
-};
-
-// The folder of the last file saved, for the next dialog; forgotten when the program ends.
-QString& LastFolder() {
-  static QString folder = QDir::homePath();
-  return folder;
-}
+constexpr FileKind kImageKinds[] = {{"PNG", "png"}, {"SVG", "svg"}, {"PDF", "pdf"}};
+constexpr FileKind kDataKinds[] = {{"CSV", "csv"}};
 
 // The page a chart stands on; none in a waveform window.
 TabSheet* PageOf(QWidget* widget) {
@@ -54,15 +39,6 @@ TabSheet* PageOf(QWidget* widget) {
     if (auto* page = dynamic_cast<TabSheet*>(widget)) return page;
   }
   return nullptr;
-}
-
-QString AskFileName(QWidget* parent, const QString& title, const QString& name,
-                    const QStringList& filters, QString& chosenFilter) {
-  const QString start = QDir(LastFolder()).filePath(name);
-  const QString path =
-      QFileDialog::getSaveFileName(parent, title, start, filters.join(";;"), &chosenFilter);
-  if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
-  return path;
 }
 
 }  // namespace
@@ -140,16 +116,9 @@ void ChartMenu::Open(QPoint position) {
 }
 
 void ChartMenu::SaveImage(int scale) {
-  QStringList filters;
-  for (const FileKind& kind : kImageKinds) filters << kind.filter;
-  QString chosenFilter = filters.front();
-  QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить изображение"),
-                             DefaultExportName(*chart_) + ".png", filters, chosenFilter);
+  const QString path = AskSaveName(chart_->window(), QString::fromUtf8("Сохранить изображение"),
+                                   DefaultExportName(*chart_), kImageKinds);
   if (path.isEmpty()) return;
-  if (!ImageFormatOfPath(path)) {
-    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
-    path += '.' + QString(kImageKinds[chosen].suffix);
-  }
   ReportFailure(path, SaveChartImage(*chart_, path, *ImageFormatOfPath(path), scale));
 }
 
@@ -158,11 +127,9 @@ void ChartMenu::CopyImage() {
 }
 
 void ChartMenu::SaveData() {
-  QString chosenFilter = "CSV (*.csv)";
-  QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить данные"),
-                             DefaultExportName(*chart_) + ".csv", {chosenFilter}, chosenFilter);
+  const QString path = AskSaveName(chart_->window(), QString::fromUtf8("Сохранить данные"),
+                                   DefaultExportName(*chart_), kDataKinds);
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += ".csv";
   ReportFailure(path, SaveChartData(*chart_, path));
 }
 
@@ -207,15 +174,8 @@ void ChartMenu::ShowMeasurements() {
 void ChartMenu::SavePage() {
   TabSheet* page = PageOf(chart_);
   if (!page) return;
-  QStringList filters;
-  for (const FileKind& kind : kImageKinds) filters << kind.filter;
-  QString chosenFilter = filters.front();
-  QString path = AskFileName(chart_->window(), QString::fromUtf8("Сохранить страницу"),
-                             page->Caption().trimmed() + ".png", filters, chosenFilter);
+  const QString path = AskSaveName(chart_->window(), QString::fromUtf8("Сохранить страницу"),
+                                   page->Caption().trimmed(), kImageKinds);
   if (path.isEmpty()) return;
-  if (!ImageFormatOfPath(path)) {
-    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(chosenFilter));
-    path += '.' + QString(kImageKinds[chosen].suffix);
-  }
   ReportFailure(path, ::SavePage(*page, path));
 }
