@@ -12,4 +12,4 @@ if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok ins
 fi
 
 bash tools/build-web.sh
-node --test tests/web/
+node --test tests/web/*.test.mjs

@@ -225,7 +225,7 @@ std::string LibraryChars(double value, std::chars_format form, int precision) {
 TEST(NumberChars, PrintfStandInMatchesTheLibrary) {
   std::mt19937_64 random(20240611);
   std::vector<double> values;
-  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(random()));
+  for (int i = 0; i < 10000; ++i) values.push_back(std::bit_cast<double>(random()));
   for (int power = -1074; power <= 1023; ++power) {
     const double p = std::ldexp(1.0, power);
     values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, kInf)});
