@@ -43,6 +43,7 @@ export function buildPageControl(host: HTMLElement, pages: readonly PageEntry[],
     tab.setAttribute("role", "tab");
     tab.dataset["name"] = page.name;
     tab.id = `tab-${page.name}`;
+    tab.setAttribute("aria-controls", `sheet-${page.name}`);
     tab.textContent = page.caption;
     tab.addEventListener("click", () => show(page.name));
     tabs.push(tab);
@@ -51,10 +52,9 @@ export function buildPageControl(host: HTMLElement, pages: readonly PageEntry[],
     panel.className = "sheet";
     panel.setAttribute("role", "tabpanel");
     panel.setAttribute("aria-labelledby", tab.id);
+    panel.id = `sheet-${page.name}`;
     panel.dataset["page"] = page.name;
     panel.append(...page.pictures.map(pictureElement));
-    tab.setAttribute("aria-controls", `sheet-${page.name}`);
-    panel.id = `sheet-${page.name}`;
     panels.push(panel);
   }
   strip.append(...tabs);
