@@ -1,7 +1,6 @@
 #include "arithmetic_fault.h"
 
-#include <cfenv>
-
+#include "fault_flags.h"
 #include "vector_state.h"
 
 namespace {
@@ -25,14 +24,14 @@ bool InsideArithmeticGuard() {
 
 void ThrowOnArithmeticFault() {
   if (guardDepth == 0) return;
-  const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  const int raised = TestFaultFlags(kInvalidFault | kDivisionByZeroFault | kOverflowFault);
   if (raised == 0) return;
-  std::feclearexcept(FE_ALL_EXCEPT);
+  ClearFaultFlags();
   // The first faulting operation names the message. A division by zero or an overflow leaves an
   // infinity that a later operation may make invalid (0 * inf, inf - inf); an invalid result is a
   // NaN, which raises nothing further. Found together, the invalid operation came second.
-  if (raised & FE_DIVBYZERO) throw ArithmeticFault("Floating point division by zero");
-  if (raised & FE_OVERFLOW) throw ArithmeticFault("Floating point overflow");
+  if (raised & kDivisionByZeroFault) throw ArithmeticFault("Floating point division by zero");
+  if (raised & kOverflowFault) throw ArithmeticFault("Floating point overflow");
   throw ArithmeticFault("Invalid floating point operation");
 }
 
@@ -40,9 +39,9 @@ std::optional<std::string> RunGuarded(const std::function<void()>& routine) {
   ClearUpperVectorState();
   // An enclosing guard's flags are its own, kept aside while this one runs.
   const bool nested = InsideArithmeticGuard();
-  std::fexcept_t enclosing{};
-  if (nested) std::fegetexceptflag(&enclosing, FE_ALL_EXCEPT);
-  std::feclearexcept(FE_ALL_EXCEPT);
+  SavedFaultFlags enclosing{};
+  if (nested) SaveFaultFlags(enclosing);
+  ClearFaultFlags();
   std::optional<std::string> fault;
   {
     const GuardDepth open;
@@ -54,7 +53,7 @@ std::optional<std::string> RunGuarded(const std::function<void()>& routine) {
     } catch (const PointBudgetExceeded&) {
     }
   }
-  std::feclearexcept(FE_ALL_EXCEPT);
-  if (nested) std::fesetexceptflag(&enclosing, FE_ALL_EXCEPT);
+  ClearFaultFlags();
+  if (nested) RestoreFaultFlags(enclosing);
   return fault;
 }

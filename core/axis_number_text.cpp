@@ -5,16 +5,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "number_chars.h"
+
 std::string AxisNumberText(double value, int maxDecimals, bool groupDigits) {
   if (std::isnan(value)) return "nan";
   const double scale = std::pow(10.0, maxDecimals);
   double rounded = std::round(value * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
-  // The whole part of the largest double has 309 digits.
-  char digits[400];
-  const auto written =
-      std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, maxDecimals);
-  std::string text(digits, written.ptr);
+  std::string text = FixedChars(rounded, maxDecimals);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
@@ -29,10 +27,8 @@ std::string AxisNumberText(double value, int maxDecimals, bool groupDigits) {
 
 std::string ExponentNumberText(double value, int significantDigits) {
   if (value == 0) return "0";
-  char digits[64];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value,
-                                     std::chars_format::scientific, significantDigits - 1);
-  const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));
+  const std::string scientific = ScientificChars(value, significantDigits - 1);
+  const std::string_view text = scientific;
   // Trailing zeros of the mantissa say nothing: "2.50e+40" reads "2.5e+40".
   const std::size_t exponent = text.find('e');
   std::string_view mantissa = text.substr(0, exponent);
@@ -68,7 +64,7 @@ bool Faithful(std::span<const double> ticks, const std::vector<std::string>& tex
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     double value = 0;
     const std::string& text = texts[i];
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    ReadDouble(text.data(), text.data() + text.size(), value);
     const double tolerance = step > 0 ? step * 1e-6 : std::fabs(ticks[i]) * 1e-9;
     if (std::fabs(value - ticks[i]) > tolerance) return false;
   }

@@ -1,15 +1,14 @@
 #include "data_table.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "number_chars.h"
 
 namespace {
 
 void AppendNumber(std::string& text, double value, char decimalPoint) {
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value);
   const std::size_t start = text.size();
-  text.append(digits, written.ptr);
+  text += ShortestChars(value);
   if (decimalPoint == '.') return;
   std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '.', decimalPoint);
 }

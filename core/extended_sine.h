@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "circuit_math.h"
@@ -80,6 +81,9 @@ inline std::uint64_t Significand(long double value) {
 // For |x| up to a million; beyond that nothing, and sinl is the one to call.
 [[gnu::always_inline]] inline std::optional<BoundedSine> ExtendedSineWithBound(long double x) {
   using namespace extended_sine;
+  // The rounding shift and the significand's bits are those of the x87's 64-bit significand; a
+  // long double of another width (WebAssembly's is 113 bits) goes to sinl.
+  if constexpr (std::numeric_limits<long double>::digits != 64) return std::nullopt;
   if (!(std::fabs(x) <= kLargestReduced)) return std::nullopt;
   const long double shifted = x * kTwoOverPi + kRoundingShift;
   const long double k = shifted - kRoundingShift;

@@ -13,7 +13,9 @@
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
+#if OPAMP_LARGE_PAGES
 constexpr std::size_t kSmallPage = 4096;
+#endif
 // The C library's allocator keeps a block's size in front of it and maps the block with that
 // header rounded up to small pages: 32 bytes less than whole large pages make a mapping of whole
 // large pages.

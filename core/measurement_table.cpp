@@ -1,11 +1,11 @@
 #include "measurement_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "curve_measurements.h"
+#include "number_chars.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ std::string Cell(std::optional<double> value) {
 // locale the user's session hands the C library.
 std::string ReportNumber(double value) {
   if (value == 0) value = 0;  // no "-0"
-  char digits[64];
-  const auto general =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
-  const std::string text(digits, general.ptr);
+  const std::string text = GeneralChars(value, 6);
   const double magnitude = std::fabs(value);
   if (text.find('e') == std::string::npos || !(magnitude >= 1e-4 && magnitude < 1e15)) {
     return text;
@@ -35,9 +32,7 @@ std::string ReportNumber(double value) {
   const int decimals = std::max(0, 5 - exponent);
   // Digits past the sixth of a large number become zeros.
   const double unit = std::pow(10.0, std::max(0, exponent - 5));
-  const auto fixed = std::to_chars(digits, digits + sizeof digits, std::round(value / unit) * unit,
-                                   std::chars_format::fixed, decimals);
-  std::string plain(digits, fixed.ptr);
+  std::string plain = FixedChars(std::round(value / unit) * unit, decimals);
   if (plain.find('.') != std::string::npos) {
     while (plain.back() == '0') plain.pop_back();
     if (plain.back() == '.') plain.pop_back();

@@ -1,11 +1,13 @@
 #include "parse_real.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
+
+#include "fault_flags.h"
+#include "number_chars.h"
 
 namespace {
 
@@ -17,14 +19,6 @@ ParsedReal Invalid(std::size_t position, long double digitValue) {
   return {static_cast<double>(digitValue), static_cast<int>(position) + 1};
 }
 
-// Digits as printf would write them in the C locale, whatever locale the process runs under.
-template <class... Format>
-std::string Digits(double value, Format... format) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
-  return std::string(buffer, result.ptr);
-}
-
 void TrimFractionZeros(std::string& digits) {
   if (digits.find('.') == std::string::npos) return;
   while (digits.back() == '0') digits.pop_back();
@@ -33,7 +27,7 @@ void TrimFractionZeros(std::string& digits) {
 
 // A text read left to right. The digit value of an invalid text ignores the point, so it is
 // accumulated across both parts. The decimal order of the first non-zero digit (2 for "123", -3 for
-// ".001") tells an overflow from an underflow later. `normalized` is the text as from_chars reads
+// ".001") tells an overflow from an underflow later. `normalized` is the text as ReadDouble reads
 // it.
 struct Scan {
   std::string_view text;
@@ -99,18 +93,18 @@ bool ScanExponent(Scan& scan, long long& exponent) {
   return true;
 }
 
-// from_chars rounds correctly and never looks at the C library's locale. Out of range it leaves
+// ReadDouble rounds correctly and never looks at the C library's locale. Out of range it leaves
 // the value alone: beyond the largest double is an overflow, a fault; below the smallest denormal
 // is a silent zero.
 double Converted(const Scan& scan, long long exponent, bool negative) {
   double value = 0;
   const char* begin = scan.normalized.data();
-  const auto result = std::from_chars(begin, begin + scan.normalized.size(), value);
+  const auto result = ReadDouble(begin, begin + scan.normalized.size(), value);
   if (result.ec != std::errc::result_out_of_range) return value;
   const bool overflow = scan.leadingOrder + exponent >= 0;
   value = overflow ? HUGE_VAL : 0.0;
   if (negative) value = -value;
-  if (overflow) std::feraiseexcept(FE_OVERFLOW);
+  if (overflow) RaiseFaultFlags(kOverflowFault);
   return value;
 }
 
@@ -145,7 +139,7 @@ std::string RealToText(double value, std::string_view decimalSeparator) {
   }
   // General format with 15 significant digits: plain digits for decimal exponents -5..14,
   // otherwise mantissa and exponent ("1.5E20", "2.5E-7").
-  const std::string scientific = Digits(value, std::chars_format::scientific, 14);
+  const std::string scientific = ScientificChars(value, 14);
   const auto ePosition = scientific.find('e');
   const char* exponentDigits = scientific.data() + ePosition + 1;
   if (*exponentDigits == '+') ++exponentDigits;
@@ -153,7 +147,7 @@ std::string RealToText(double value, std::string_view decimalSeparator) {
   std::from_chars(exponentDigits, scientific.data() + scientific.size(), exponent);
   std::string text;
   if (exponent >= -5 && exponent < 15) {
-    text = Digits(value, std::chars_format::fixed, 14 - exponent);
+    text = FixedChars(value, 14 - exponent);
     TrimFractionZeros(text);
   } else {
     text = scientific.substr(0, ePosition);

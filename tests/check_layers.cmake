@@ -4,11 +4,12 @@
 # and its header) includes its own start, however long.
 # Usage: cmake -DSOURCE=<repository> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
-set(layers core model script ui/base ui/controls ui/chart ui/chart_tools ui/access ui/pages app
+set(layers core model script web ui/base ui/controls ui/chart ui/chart_tools ui/access ui/pages app
   windowed)
 set(visible_core core)
 set(visible_model core model)
 set(visible_script core model script)
+set(visible_web core model script web)
 set(visible_ui/base core model ui/base)
 set(visible_ui/controls ${visible_ui/base} ui/controls)
 set(visible_ui/chart ${visible_ui/base} ui/chart)
@@ -18,7 +19,7 @@ set(visible_ui/pages ${visible_ui/access} ui/pages)
 set(ui ui/base ui/controls ui/chart ui/chart_tools ui/access ui/pages)
 set(visible_app core model ${ui} app)
 set(visible_windowed core model script ${ui} app windowed)
-set(toolkit_free core model script)
+set(toolkit_free core model script web)
 set(faults "")
 set(edges "")
 set(modules "")

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cfenv>
+
+// The three floating-point faults the guard reports, as flags. Where the floating-point environment
+// has them (x86, ARM) they are the processor's own. WebAssembly has none: there the flags live in
+// software, and only what RaiseFaultFlags raises is seen, never a division by zero the arithmetic
+// itself performed.
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+
+inline constexpr int kInvalidFault = FE_INVALID;
+inline constexpr int kDivisionByZeroFault = FE_DIVBYZERO;
+inline constexpr int kOverflowFault = FE_OVERFLOW;
+using SavedFaultFlags = std::fexcept_t;
+
+inline int TestFaultFlags(int flags) {
+  return std::fetestexcept(flags);
+}
+inline void RaiseFaultFlags(int flags) {
+  std::feraiseexcept(flags);
+}
+// Every flag, the inexact and underflow ones too.
+inline void ClearFaultFlags() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+inline void SaveFaultFlags(SavedFaultFlags& saved) {
+  std::fegetexceptflag(&saved, FE_ALL_EXCEPT);
+}
+inline void RestoreFaultFlags(const SavedFaultFlags& saved) {
+  std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
+}
+
+#else
+
+inline constexpr int kInvalidFault = 1;
+inline constexpr int kDivisionByZeroFault = 2;
+inline constexpr int kOverflowFault = 4;
+using SavedFaultFlags = int;
+
+inline thread_local int softwareFaultFlags = 0;
+
+inline int TestFaultFlags(int flags) {
+  return softwareFaultFlags & flags;
+}
+inline void RaiseFaultFlags(int flags) {
+  softwareFaultFlags |= flags;
+}
+inline void ClearFaultFlags() {
+  softwareFaultFlags = 0;
+}
+inline void SaveFaultFlags(SavedFaultFlags& saved) {
+  saved = softwareFaultFlags;
+}
+inline void RestoreFaultFlags(const SavedFaultFlags& saved) {
+  softwareFaultFlags = saved;
+}
+
+#endif
