@@ -223,8 +223,12 @@ TEST_F(PersonFilesTest, EachFileDialogStartsWhereTheLastFileOfAnyWent) {
     });
     step.open();
     EXPECT_TRUE(answer.Answered()) << step.dialog;
-    if (!step.startsIn.isEmpty()) EXPECT_EQ(startedIn, step.startsIn) << step.dialog;
-    if (!step.offered.isEmpty()) EXPECT_EQ(offered, step.offered) << step.dialog;
+    if (!step.startsIn.isEmpty()) {
+      EXPECT_EQ(startedIn.toStdString(), step.startsIn.toStdString()) << step.dialog;
+    }
+    if (!step.offered.isEmpty()) {
+      EXPECT_EQ(offered.toStdString(), step.offered.toStdString()) << step.dialog;
+    }
   }
   // The setup was named without its suffix and saved with it, and opened from there.
   EXPECT_TRUE(QFile::exists(in("отчёт/Uвых.csv")));
