@@ -224,10 +224,10 @@ TEST_F(PersonFilesTest, EachFileDialogStartsWhereTheLastFileOfAnyWent) {
     step.open();
     EXPECT_TRUE(answer.Answered()) << step.dialog;
     if (!step.startsIn.isEmpty()) {
-      EXPECT_EQ(startedIn, step.startsIn) << step.dialog;
+      EXPECT_EQ(startedIn.toStdString(), step.startsIn.toStdString()) << step.dialog;
     }
     if (!step.offered.isEmpty()) {
-      EXPECT_EQ(offered, step.offered) << step.dialog;
+      EXPECT_EQ(offered.toStdString(), step.offered.toStdString()) << step.dialog;
     }
   }
   // The setup was named without its suffix and saved with it, and opened from there.
