@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cfenv>
+#include <cmath>
 
 // The three floating-point faults the guard reports, as flags. Where the floating-point environment
 // has them (x86, ARM) they are the processor's own. WebAssembly has none: there the flags live in
 // software, and only what RaiseFaultFlags raises is seen, never a division by zero the arithmetic
-// itself performed.
+// itself performed, except in a division written as FlaggedQuotient: the models write so those
+// whose operands the user chooses freely.
 #if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
 
 inline constexpr int kInvalidFault = FE_INVALID;
@@ -28,6 +30,9 @@ inline void SaveFaultFlags(SavedFaultFlags& saved) {
 }
 inline void RestoreFaultFlags(const SavedFaultFlags& saved) {
   std::fesetexceptflag(&saved, FE_ALL_EXCEPT);
+}
+inline double FlaggedQuotient(double dividend, double divisor) {
+  return dividend / divisor;
 }
 
 #else
@@ -53,6 +58,17 @@ inline void SaveFaultFlags(SavedFaultFlags& saved) {
 }
 inline void RestoreFaultFlags(const SavedFaultFlags& saved) {
   softwareFaultFlags = saved;
+}
+// The quotient, raising the flag the processor's division raises: an invalid 0/0, a finite number
+// over zero, or a quotient past the double range.
+inline double FlaggedQuotient(double dividend, double divisor) {
+  const double quotient = dividend / divisor;
+  if (std::isnan(quotient) && !std::isnan(dividend) && !std::isnan(divisor)) {
+    RaiseFaultFlags(kInvalidFault);
+  } else if (std::isinf(quotient) && std::isfinite(dividend)) {
+    RaiseFaultFlags(divisor == 0 ? kDivisionByZeroFault : kOverflowFault);
+  }
+  return quotient;
 }
 
 #endif

@@ -1,16 +1,31 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "headless_player.h"
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly's C library knows no locales: the decimal point follows the name the environment
+// gives, the first set of LC_ALL, LC_NUMERIC and LANG, a comma for the Russian and German ones.
+std::string EnvironmentDecimalPoint() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    const std::string_view name(value);
+    return name.starts_with("ru_") || name.starts_with("de_") ? "," : ".";
+  }
+  return ".";
+}
+#else
 // The decimal point of the locale the environment names, as the windows take it from the desktop;
 // a point where the environment names none or one this system lacks.
 std::string EnvironmentDecimalPoint() {
@@ -20,6 +35,7 @@ std::string EnvironmentDecimalPoint() {
   freelocale(locale);
   return point.empty() ? "." : point;
 }
+#endif
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "script_player.h"
 
-#include <charconv>
 #include <locale>
 
 #include "axis_units.h"
 #include "cursor_values.h"
 #include "curve_measurements.h"
+#include "number_chars.h"
 
 namespace {
 
@@ -39,10 +39,7 @@ ChartAxes AxesOfPlot(const Plot& plot) {
 }  // namespace
 
 std::string ScriptNumber(double value) {
-  char digits[32];
-  const auto result =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
-  return std::string(digits, result.ptr);
+  return GeneralChars(value, 17);
 }
 
 ScriptPlayer::ScriptPlayer(Lab& lab, std::ostream& out) : lab_(lab), out_(out) {

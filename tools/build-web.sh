@@ -58,7 +58,7 @@ banner='import { createRequire } from "node:module"; import { fileURLToPath } fr
 banner+=' import { dirname } from "node:path"; const require = createRequire(import.meta.url);'
 banner+=' const __filename = fileURLToPath(import.meta.url); const __dirname = dirname(__filename);'
 "${esbuild[@]}" web/src/script_runner.ts --platform=node --format=esm --target=node18 \
-  --alias:opamp-wasm-node=./"$build"/wasm/web/opamp_node.js --banner:js="$banner" \
+  --alias:opamp-wasm-headless=./"$build"/wasm/script/opamp-lab-headless.js --banner:js="$banner" \
   --outfile="$build/opamp-lab-script.mjs"
 node web/assemble-page.mjs web/index.html web/src/styles.css "$build/shell.js" "$build/opamp-lab.html"
 echo "wrote $build/opamp-lab.html ($(stat -c %s "$build/opamp-lab.html") bytes) and $build/opamp-lab-script.mjs"

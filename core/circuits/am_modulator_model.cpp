@@ -1,6 +1,7 @@
 #include "am_modulator_model.h"
 
 #include "circuit_math.h"
+#include "fault_flags.h"
 #include "modulated_waveform.h"
 #include "spectral_lines.h"
 
@@ -13,7 +14,7 @@ double CarrierAmplitude(const AmModulatorValues& values) {
 
 // The gate swings the conductance linearly with slope Gmax / Uoff; negative for a positive Uc2.
 double ModulationCoefficient(const AmModulatorValues& values) {
-  return -2 * values.Uc2 / values.Uoff;
+  return FlaggedQuotient(-2 * values.Uc2, values.Uoff);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "arithmetic_fault.h"
+#include "fault_flags.h"
 #include "run_storage.h"
 
 namespace {
@@ -114,7 +115,11 @@ void AntilogAmpCurve(AntilogAmpValues values, Series& characteristic) {
     // 18.6 V of input for R = 1 kOhm, not where the power alone leaves the double range.
     const double output = TenToThePower(U / millivoltsPerDecade, scale, steps);
     // Only an overflow can fault here; it ends the run before its point is stored.
-    if (!(output <= std::numeric_limits<double>::max())) ThrowOnArithmeticFault();
+    if (!(output <= std::numeric_limits<double>::max())) {
+      // Raised again for WebAssembly, whose conversion to a double raises nothing.
+      RaiseFaultFlags(kOverflowFault);
+      ThrowOnArithmeticFault();
+    }
     characteristic.AddXYUntested(U, output);
   }
 }

@@ -1,5 +1,6 @@
 // The module that emscripten writes for the C interface in web/abi: one factory per environment,
-// resolved by the bundler to build-web/wasm/web/opamp_web.js and opamp_node.js.
+// resolved by the bundler to build-web/wasm/web/opamp_web.js and opamp_node.js; and the headless
+// script player for node, build-web/wasm/script/opamp-lab-headless.js, which runs its main().
 interface OpampModule {
   _malloc(bytes: number): number;
   _free(pointer: number): void;
@@ -21,4 +22,9 @@ declare module "opamp-wasm-web" {
 declare module "opamp-wasm-node" {
   const createOpampModule: OpampModuleFactory;
   export default createOpampModule;
+}
+
+declare module "opamp-wasm-headless" {
+  const createHeadlessModule: (overrides: Record<string, unknown>) => Promise<unknown>;
+  export default createHeadlessModule;
 }

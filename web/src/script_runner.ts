@@ -1,9 +1,12 @@
 // opamp-lab-script.mjs: plays a scripted session on the WebAssembly model, as the desktop's
-// opamp-lab-script plays it on the program. Exit status 2 refuses the script, as there.
-import { readFileSync } from "node:fs";
-import createOpampModule from "opamp-wasm-node";
+// opamp-lab-headless plays it on the native one: same output, exit status 2 refuses the script.
+import { accessSync, constants } from "node:fs";
+import createHeadlessModule from "opamp-wasm-headless";
 
 const usage = "usage: node opamp-lab-script.mjs FILE.script";
+
+// WebAssembly's environment starts empty; the player reads the decimal point from these.
+const localeVariables = ["LC_ALL", "LC_NUMERIC", "LANG"] as const;
 
 async function main(argv: readonly string[]): Promise<number> {
   if (argv.length !== 1) {
@@ -11,20 +14,24 @@ async function main(argv: readonly string[]): Promise<number> {
     return 2;
   }
   const file = argv[0]!;
-  let script: string;
   try {
-    script = readFileSync(file, "utf8");
+    accessSync(file, constants.R_OK);
   } catch (error) {
     process.stderr.write(`opamp-lab-script: cannot read ${file}: ${(error as Error).message}\n`);
     return 2;
   }
-  const module = await createOpampModule();
-  if (!("_opamp_play_script" in module)) {
-    process.stderr.write(
-      "opamp-lab-script: this WebAssembly build has no page model yet, so it cannot play " +
-        `${file} (${script.split("\n").length} lines)\n`);
-    return 1;
-  }
+  // main() runs as the module starts and its exit ends the process with the player's status.
+  await createHeadlessModule({
+    arguments: [file],
+    preRun: [
+      (module: { ENV: Record<string, string> }) => {
+        for (const name of localeVariables) {
+          const value = process.env[name];
+          if (value !== undefined) module.ENV[name] = value;
+        }
+      },
+    ],
+  });
   return 0;
 }
 
