@@ -1,0 +1,79 @@
+#pragma once
+
+// The lab as the browser page drives it: one Lab in the WebAssembly module, its descriptions as
+// JSON, a person's input as events, and after each event what changed, so that the page redraws
+// only that. Every returned text is UTF-8 JSON and stays valid until the next call into this
+// interface.
+//
+// A change report:
+//   {"page": "TabSheet2",                                   current page
+//    "fields": [{"name", "text", "refusal"}],               fields whose text or refusal changed
+//    "spinners": [{"name", "position"}],
+//    "series": [{"name", "chart", "count", "points"}],      series changed since the last report;
+//                                                           points is a byte address in the module's
+//                                                           memory of count (x, y) double pairs
+//    "faults": [{"text", "explanation"}],                   to show, in order, each in a message box
+//    "windows": [{"name", "visible"}],                      the waveform windows that opened/closed
+//    "calls": {"CalcSummator": 3, ...}}                     routine calls so far
+// An array with nothing in it is left out. A series' points stay where they are until the next
+// event; memory growth moves the whole heap, so views are made anew after every call.
+extern "C" {
+
+// Makes the lab, with the decimal point its pages write numbers with ("." or ","). Once.
+void opamp_lab_start(const char* decimalPoint);
+
+// The main caption and size, the pages in tab order with their controls as described (positions
+// in pixels of the 782 x 542 client area), and the two waveform windows:
+//   {"caption", "width", "height", "firstPage",
+//    "pages": [{"sheet", "caption", "labels": [...], "fields": [{..., "accessibleName"}],
+//               "spinners": [{..., "associate", "stepped"}], "images": [...], "buttons": [...],
+//               "charts": [{..., "doubleClick", "options": {...}, "series": [{..., "look"}]}],
+//               "tabOrder": [...]}],
+//    "windows": [{"name", "page", "caption", "width", "height", "stripHeight",
+//                 "chart": {...}, "button": {...}}]}
+const char* opamp_lab_description(void);
+// Everything as a change report: every field, spinner, series and window as it stands.
+const char* opamp_lab_state(void);
+
+// A person's input. Each gives the change report.
+const char* opamp_click_arrow(const char* spinner, int up);
+// The text as the page's editor now holds it (typing, deleting, pasting).
+const char* opamp_set_field_text(const char* field, const char* text);
+// Up or Down pressed in a field: the arrows of the spinner it belongs to.
+const char* opamp_field_arrow(const char* field, int up);
+const char* opamp_press_button(const char* button);
+const char* opamp_double_click_chart(const char* chart);
+const char* opamp_show_page(const char* sheet);
+// "Закрыть" or Escape in a waveform window ("Form2", "Form3").
+const char* opamp_close_window(const char* window);
+
+// The present state as a setup file's text.
+const char* opamp_setup_text(void);
+// Opens a setup: the change report, with "refusal": "строка 3: …" and nothing changed when the
+// text is refused whole.
+const char* opamp_open_setup(const char* text);
+
+// Chart arithmetic, the same as the desktop's. The axes' automatic ranges for a chart whose
+// plotting area is keyPixels x valuePixels: {"keys": [lower, upper], "values": [lower, upper]}, or
+// null while no series has a point.
+const char* opamp_chart_spans(const char* chart, int keyPixels, int valuePixels);
+// The labels of one axis's ticks: a JSON array of texts.
+const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, int groupDigits,
+                              int maxCharacters);
+// The points of series `index` of a chart that draw the same line at one pixel column each
+// (first, lowest, highest, last), for an axis from keyLower to keyUpper keyPixels wide: a byte
+// address of (x, y) pairs; *count receives how many.
+const double* opamp_thinned_points(const char* chart, int index, double keyLower, double keyUpper,
+                                   int keyPixels, int* count);
+
+// A chart's curves as a table for a spreadsheet, with the decimal point given.
+const char* opamp_chart_csv(const char* chart, const char* decimalPoint);
+// The measurements of a chart's curves between keyLower and keyUpper: rows of cells, the first
+// the heading.
+const char* opamp_chart_measurements(const char* chart, double keyLower, double keyUpper);
+// The values of every curve at x, and what lies between cursors a and b:
+//   {"values": [{"curve", "a", "b"}], "dx", "frequency", "ratio", "decades"} (absent for none).
+const char* opamp_cursor_values(const char* chart, double a, double b);
+// The name a saved picture or table is offered under.
+const char* opamp_export_name(const char* chart);
+}
