@@ -153,7 +153,11 @@ describe("the lab's C interface", () => {
     json("set_field_text", "MaskEdit33", "100");
     const opened = json("double_click_chart", "Chart17");
     assert.deepEqual(opened.windows, [{ name: "Form2", visible: true }]);
-    assert.ok(opened.series.some((s) => s.chart === "Chart17" || s.name === "Series1"));
+    const curve = opened.series.find((s) => s.chart === "Form2.Chart17");
+    assert.equal(curve.name, "Form2.Series1");
+    assert.ok(curve.count > 100);
+    assert.ok(json("chart_spans", "Form2.Chart17", 400, 250).keys[1] > 0);
+    assert.equal(call("export_name", "Form2.Chart17"), "Uвых от t");
     assert.deepEqual(json("close_window", "Form2").windows, [{ name: "Form2", visible: false }]);
   });
 

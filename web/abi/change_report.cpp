@@ -17,44 +17,42 @@ ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
     field->AddView([this, field] { Note(fields_, field); });
   for (Spinner* spinner : context.Controls().Spinners())
     spinner->AddView([this, spinner](int, Arrow) { Note(spinners_, spinner); });
-  for (Plot* plot : context.Controls().Plots()) Listen(*plot);
+  for (Plot* plot : context.Controls().Plots()) Listen(*plot, "");
   for (const WaveformWindowKind kind : kWindowKinds) {
     WaveformWindowContents* window = &context.WaveformWindow(kind);
     window->AddView([this, window] { Note(windows_, window); });
-    Listen(window->Chart());
+    Listen(window->Chart(), std::string(window->Description().name) + ".");
   }
   context.SetFaultReporter([this](const std::string& text) { faults_.push_back(text); });
 }
 
-void ChangeReport::Listen(Plot& plot) {
-  plots_.push_back(&plot);
+void ChangeReport::Listen(Plot& plot, const std::string& prefix) {
+  plots_.push_back(std::make_unique<KeyedPlot>(KeyedPlot{prefix + plot.Name(), prefix, &plot}));
+  const KeyedPlot* keyed = plots_.back().get();
   for (const auto& owned : plot.AllSeries()) {
     Series* series = owned.get();
-    series->SetChangeListener([this, plot = &plot, series] {
-      for (const auto& noted : series_)
-        if (noted.second == series) return;
-      series_.emplace_back(plot, series);
-    });
+    series->SetChangeListener([this, keyed, series] { NoteSeries(keyed, series); });
   }
+}
+
+void ChangeReport::NoteSeries(const KeyedPlot* plot, Series* series) {
+  for (const NotedSeries& noted : series_)
+    if (noted.series == series) return;
+  series_.push_back({plot, series});
 }
 
 void ChangeReport::NoteEverything() {
   for (Field* field : lab_.Controls().Fields()) Note(fields_, field);
   for (Spinner* spinner : lab_.Controls().Spinners()) Note(spinners_, spinner);
-  for (Plot* plot : plots_) {
-    for (const auto& series : plot->AllSeries()) {
-      bool noted = false;
-      for (const auto& pair : series_) noted = noted || pair.second == series.get();
-      if (!noted) series_.emplace_back(plot, series.get());
-    }
-  }
+  for (const auto& keyed : plots_)
+    for (const auto& series : keyed->plot->AllSeries()) NoteSeries(keyed.get(), series.get());
   for (const WaveformWindowKind kind : kWindowKinds)
     Note(windows_, &lab_.Context().WaveformWindow(kind));
 }
 
-Plot* ChangeReport::FindPlot(const std::string& name) const {
-  for (Plot* plot : plots_)
-    if (plot->Name() == name) return plot;
+Plot* ChangeReport::FindPlot(const std::string& key) const {
+  for (const auto& keyed : plots_)
+    if (keyed->key == key) return keyed->plot;
   return nullptr;
 }
 
@@ -84,7 +82,8 @@ std::string ChangeReport::Take(const std::string& refusal) {
     for (const auto& [plot, series] : series_) {
       series->MarkSynchronized();
       const auto address = reinterpret_cast<std::uintptr_t>(series->Points().data());
-      json.BeginObject().Key("name").String(series->Name()).Key("chart").String(plot->Name());
+      json.BeginObject().Key("name").String(plot->prefix + series->Name());
+      json.Key("chart").String(plot->key);
       json.Key("count").Integer(static_cast<long long>(series->Count()));
       json.Key("points").Integer(static_cast<long long>(address)).EndObject();
     }

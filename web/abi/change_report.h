@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,11 +22,22 @@ class ChangeReport {
   // as the report's "refusal" member.
   std::string Take(const std::string& refusal = {});
 
-  // Where a chart of the main window or of a waveform window is; null for none.
-  Plot* FindPlot(const std::string& name) const;
+  // A chart by the name the page knows it by: "Chart11" on a page, "Form2.Chart17" in a waveform
+  // window, whose chart shares its name with the page's. Null for none.
+  Plot* FindPlot(const std::string& key) const;
 
  private:
-  void Listen(Plot& plot);
+  struct KeyedPlot {
+    std::string key;
+    std::string prefix;  // "Form2." before the window's names, empty on a page
+    Plot* plot;
+  };
+  struct NotedSeries {
+    const KeyedPlot* plot;
+    Series* series;
+  };
+  void Listen(Plot& plot, const std::string& prefix);
+  void NoteSeries(const KeyedPlot* plot, Series* series);
   template <class Item>
   static void Note(std::vector<Item*>& items, Item* item) {
     for (Item* noted : items)
@@ -34,10 +46,10 @@ class ChangeReport {
   }
 
   Lab& lab_;
-  std::vector<Plot*> plots_;  // every chart, waveform windows' included
+  std::vector<std::unique_ptr<KeyedPlot>> plots_;  // every chart, waveform windows' included
   std::vector<Field*> fields_;
   std::vector<Spinner*> spinners_;
-  std::vector<std::pair<Plot*, Series*>> series_;
+  std::vector<NotedSeries> series_;
   std::vector<WaveformWindowContents*> windows_;
   std::vector<std::string> faults_;
 };

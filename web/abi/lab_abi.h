@@ -9,7 +9,9 @@
 //   {"page": "TabSheet2",                                   current page
 //    "fields": [{"name", "text", "refusal"}],               fields whose text or refusal changed
 //    "spinners": [{"name", "position"}],
-//    "series": [{"name", "chart", "count", "points"}],      series changed since the last report;
+//    "series": [{"name", "chart", "count", "points"}],      series changed since the last report,
+//                                                           a window's as "Form2.Series1" on
+//                                                           "Form2.Chart17";
 //                                                           points is a byte address in the
 //                                                           module's memory of count (x, y) double
 //                                                           pairs
@@ -54,9 +56,10 @@ const char* opamp_setup_text(void);
 // text is refused whole.
 const char* opamp_open_setup(const char* text);
 
-// Chart arithmetic, the same as the desktop's. The axes' automatic ranges for a chart whose
-// plotting area is keyPixels x valuePixels: {"keys": [lower, upper], "values": [lower, upper]}, or
-// null while no series has a point.
+// Chart arithmetic, the same as the desktop's. A chart is named as on its page ("Chart11"), a
+// waveform window's with the window before it ("Form2.Chart17"), as its page has a "Chart17" too.
+// The axes' automatic ranges for a chart whose plotting area is keyPixels x valuePixels: {"keys":
+// [lower, upper], "values": [lower, upper]}, or null while no series has a point.
 const char* opamp_chart_spans(const char* chart, int keyPixels, int valuePixels);
 // The labels of one axis's ticks: a JSON array of texts.
 const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, int groupDigits,
