@@ -28,7 +28,7 @@ export class Shell {
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.redrawAll());
     const zoom = (): number => this.scale.current;
-    this.pages = buildPageControl(pageHost, description.pages, (sheet) => apply(lab.showPage(sheet)));
+    this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet));
     for (const page of description.pages) {
       const views = buildPage(this.pages.sheets.get(page.sheet)!, page, lab, apply, zoom);
       for (const field of views.fields) this.fields.set(field.description.name, field);
@@ -63,6 +63,12 @@ export class Shell {
     if (report.faults?.length) this.faults.show(report.faults);
   }
 
+  // Shown at once; the lab's report then says which page is current.
+  private showPage(sheet: string): void {
+    this.pages.show(sheet);
+    this.apply(this.lab.showPage(sheet));
+  }
+
   private seriesChanged(change: SeriesChange): void {
     for (const [name, window] of this.windows) {
       if (change.chart.startsWith(`${name}.`) || change.name.startsWith(`${name}.`)) {
@@ -92,7 +98,7 @@ export class Shell {
     else if (altOnly && event.key === "ArrowLeft") by = -1;
     if (by) {
       event.preventDefault();
-      this.apply(this.lab.showPage(this.pages.neighbour(by)));
+      this.showPage(this.pages.neighbour(by));
       return;
     }
     if (event.key === "Escape" && !document.querySelector("dialog[open]")) {
