@@ -84,3 +84,11 @@ AxisSpan InterpolatedSpan(AxisSpan from, AxisSpan to, double t, bool logarithmic
   }
   return {from.lower + (to.lower - from.lower) * t, from.upper + (to.upper - from.upper) * t};
 }
+
+SeriesExtent ExtentOf(const Series& series, bool logarithmicKeys) {
+  const SeriesLook& look = series.Look();
+  const bool widens =
+      look.kind == SeriesKind::Point && look.widensRangesForMarkers && !series.Empty();
+  return {KeySpan(series, logarithmicKeys), ValueSpan(series),
+          widens ? look.markerWidth / 2 + 1 : 0, widens ? look.markerHeight / 2 + 1 : 0};
+}

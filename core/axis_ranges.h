@@ -26,6 +26,9 @@ struct SeriesExtent {
   int markerHalfHeight = 0;
 };
 
+// A point series widens the ranges by half its marker and a pixel, unless its page says otherwise.
+SeriesExtent ExtentOf(const Series& series, bool logarithmicKeys);
+
 struct AxisLayout {
   bool logarithmicKeys = false;
   std::optional<double> keyMinimum;  // a fixed lower end of the key axis, the upper automatic

@@ -95,3 +95,10 @@ class Series {
   bool changedSinceSync_ = false;
   std::function<void()> listener_;
 };
+
+// A curve a student reads: a series with a curve name and points that a chart draws (a point
+// series, or a line whose pen is visible). Helper series are never read out or measured.
+inline bool IsShownCurve(const Series& series) {
+  return series.IsCurve() && !series.Empty() &&
+         (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
+}

@@ -26,9 +26,6 @@ ModulatorPage* ModulatorOn(const Lab& lab, const char* sheet) {
   return dynamic_cast<ModulatorPage*>(lab.PageOn(sheet));
 }
 
-constexpr const char* kAmModulatorSheet = "TabSheet10";
-constexpr const char* kBalancedModulatorSheet = "TabSheet11";
-
 }  // namespace
 
 LabSetup::LabSetup(Lab& lab) : lab_(lab) {

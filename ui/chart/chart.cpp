@@ -104,10 +104,7 @@ bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
   const bool logarithmic = options_.logarithmicBottom;
   std::vector<SeriesExtent> extents;
   auto include = [&](const SeriesPlottable* plottable) {
-    const Series& series = *plottable->Source();
-    const QSize markers = plottable->MarkerHalfSize();
-    extents.push_back(
-        {KeySpan(series, logarithmic), ValueSpan(series), markers.width(), markers.height()});
+    extents.push_back(ExtentOf(*plottable->Source(), logarithmic));
   };
   for (const SeriesPlottable* plottable : plottables_) include(plottable);
   for (const SeriesPlottable* plottable : pinned_.Plottables()) include(plottable);

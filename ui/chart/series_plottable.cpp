@@ -90,12 +90,6 @@ QCPRange SeriesPlottable::getValueRange(bool& foundRange, QCP::SignDomain inSign
   return range;
 }
 
-QSize SeriesPlottable::MarkerHalfSize() const {
-  const SeriesLook& look = series_->Look();
-  if (look.kind != SeriesKind::Point || !look.widensRangesForMarkers || series_->Empty()) return {};
-  return {look.markerWidth / 2 + 1, look.markerHeight / 2 + 1};
-}
-
 // The axis rectangle holds the left and bottom frame lines; the right one lies a column beyond it.
 // The chart library clips a plottable one row higher than its rectangle, which takes in the top
 // frame line but leaves out the bottom one.

@@ -23,7 +23,6 @@ class SeriesPlottable : public QCPAbstractPlottable {
                          const QCPRange& inKeyRange) const override;
 
   // Half the marker size in pixels, by which the axes widen so markers are not cut.
-  QSize MarkerHalfSize() const;
 
  protected:
   // The plotting area with all four frame lines, over which a curve along them is drawn.

@@ -28,11 +28,6 @@ QString AxisReading(const QString& title, double value) {
 
 }  // namespace
 
-bool IsShownCurve(const Series& series) {
-  return series.IsCurve() && !series.Empty() &&
-         (series.Look().kind == SeriesKind::Point || series.Look().lineVisible);
-}
-
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel) {
   const QCPAxis* keys = chart.xAxis;

@@ -16,10 +16,6 @@ class Chart;
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel);
 
-// A curve a student reads: a series with a curve name and points that the chart draws (a point
-// series, or a line whose pen is visible). Helper series are never read out or measured.
-bool IsShownCurve(const Series& series);
-
 // A small label over a chart that shows, while the mouse hovers over the plotting area, the x and
 // y of the nearest point of each drawn, non-empty series, and rings those points. It lets every
 // click through to the chart and hides when the mouse leaves or a button is pressed.

@@ -10,11 +10,12 @@
 //    "fields": [{"name", "text", "refusal"}],               fields whose text or refusal changed
 //    "spinners": [{"name", "position"}],
 //    "series": [{"name", "chart", "count", "points"}],      series changed since the last report;
-//                                                           points is a byte address in the module's
-//                                                           memory of count (x, y) double pairs
-//    "faults": [{"text", "explanation"}],                   to show, in order, each in a message box
-//    "windows": [{"name", "visible"}],                      the waveform windows that opened/closed
-//    "calls": {"CalcSummator": 3, ...}}                     routine calls so far
+//                                                           points is a byte address in the
+//                                                           module's memory of count (x, y) double
+//                                                           pairs
+//    "faults": [{"text", "explanation"}],                   to show, in order, each in a message
+//    box "windows": [{"name", "visible"}],                      the waveform windows that
+//    opened/closed "calls": {"CalcSummator": 3, ...}}                     routine calls so far
 // An array with nothing in it is left out. A series' points stay where they are until the next
 // event; memory growth moves the whole heap, so views are made anew after every call.
 extern "C" {
@@ -68,9 +69,8 @@ const double* opamp_thinned_points(const char* chart, int index, double keyLower
 
 // A chart's curves as a table for a spreadsheet, with the decimal point given.
 const char* opamp_chart_csv(const char* chart, const char* decimalPoint);
-// The measurements of a chart's curves between keyLower and keyUpper: rows of cells, the first
-// the heading.
-const char* opamp_chart_measurements(const char* chart, double keyLower, double keyUpper);
+// The measurements of a chart's curves: rows of cells, the first the heading.
+const char* opamp_chart_measurements(const char* chart);
 // The values of every curve at x, and what lies between cursors a and b:
 //   {"values": [{"curve", "a", "b"}], "dx", "frequency", "ratio", "decades"} (absent for none).
 const char* opamp_cursor_values(const char* chart, double a, double b);

@@ -1,0 +1,120 @@
+#include "change_report.h"
+
+#include <cstdint>
+
+#include "fault_explanation.h"
+
+namespace {
+
+constexpr WaveformWindowKind kWindowKinds[] = {WaveformWindowKind::AmModulator,
+                                               WaveformWindowKind::BalancedModulator};
+
+}  // namespace
+
+ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
+  PageContext& context = lab.Context();
+  for (Field* field : context.Controls().Fields())
+    field->AddView([this, field] { Note(fields_, field); });
+  for (Spinner* spinner : context.Controls().Spinners())
+    spinner->AddView([this, spinner](int, Arrow) { Note(spinners_, spinner); });
+  for (Plot* plot : context.Controls().Plots()) Listen(*plot);
+  for (const WaveformWindowKind kind : kWindowKinds) {
+    WaveformWindowContents* window = &context.WaveformWindow(kind);
+    window->AddView([this, window] { Note(windows_, window); });
+    Listen(window->Chart());
+  }
+  context.SetFaultReporter([this](const std::string& text) { faults_.push_back(text); });
+}
+
+void ChangeReport::Listen(Plot& plot) {
+  plots_.push_back(&plot);
+  for (const auto& owned : plot.AllSeries()) {
+    Series* series = owned.get();
+    series->SetChangeListener([this, plot = &plot, series] {
+      for (const auto& noted : series_)
+        if (noted.second == series) return;
+      series_.emplace_back(plot, series);
+    });
+  }
+}
+
+void ChangeReport::NoteEverything() {
+  for (Field* field : lab_.Controls().Fields()) Note(fields_, field);
+  for (Spinner* spinner : lab_.Controls().Spinners()) Note(spinners_, spinner);
+  for (Plot* plot : plots_) {
+    for (const auto& series : plot->AllSeries()) {
+      bool noted = false;
+      for (const auto& pair : series_) noted = noted || pair.second == series.get();
+      if (!noted) series_.emplace_back(plot, series.get());
+    }
+  }
+  for (const WaveformWindowKind kind : kWindowKinds)
+    Note(windows_, &lab_.Context().WaveformWindow(kind));
+}
+
+Plot* ChangeReport::FindPlot(const std::string& name) const {
+  for (Plot* plot : plots_)
+    if (plot->Name() == name) return plot;
+  return nullptr;
+}
+
+std::string ChangeReport::Take(const std::string& refusal) {
+  JsonText json;
+  json.BeginObject();
+  json.Key("page").String(lab_.CurrentPage());
+  if (!refusal.empty()) json.Key("refusal").String(refusal);
+  if (!fields_.empty()) {
+    json.Key("fields").BeginArray();
+    for (const Field* field : fields_) {
+      json.BeginObject().Key("name").String(field->Name()).Key("text").String(field->Text());
+      json.Key("refusal").String(field->Refusal()).EndObject();
+    }
+    json.EndArray();
+  }
+  if (!spinners_.empty()) {
+    json.Key("spinners").BeginArray();
+    for (const Spinner* spinner : spinners_) {
+      json.BeginObject().Key("name").String(spinner->Name());
+      json.Key("position").Integer(spinner->Position()).EndObject();
+    }
+    json.EndArray();
+  }
+  if (!series_.empty()) {
+    json.Key("series").BeginArray();
+    for (const auto& [plot, series] : series_) {
+      series->MarkSynchronized();
+      const auto address = reinterpret_cast<std::uintptr_t>(series->Points().data());
+      json.BeginObject().Key("name").String(series->Name()).Key("chart").String(plot->Name());
+      json.Key("count").Integer(static_cast<long long>(series->Count()));
+      json.Key("points").Integer(static_cast<long long>(address)).EndObject();
+    }
+    json.EndArray();
+  }
+  if (!faults_.empty()) {
+    json.Key("faults").BeginArray();
+    for (const std::string& fault : faults_) {
+      json.BeginObject().Key("text").String(fault);
+      json.Key("explanation").String(FaultExplanation(fault)).EndObject();
+    }
+    json.EndArray();
+  }
+  if (!windows_.empty()) {
+    json.Key("windows").BeginArray();
+    for (const WaveformWindowContents* window : windows_) {
+      json.BeginObject().Key("name").String(window->Description().name);
+      json.Key("visible").Boolean(window->Visible()).EndObject();
+    }
+    json.EndArray();
+  }
+  json.Key("calls").BeginObject();
+  for (const auto& [routine, count] : lab_.Context().RoutineCalls())
+    json.Key(routine).Integer(count);
+  json.EndObject();
+  json.EndObject();
+  fields_.clear();
+  spinners_.clear();
+  series_.clear();
+  windows_.clear();
+  faults_.clear();
+  return json.Text();
+}
