@@ -30,7 +30,7 @@ test("a double-click on the waveform opens Form2; Закрыть and Escape clos
   await clickCentre(page, '[data-name="UpDown15"] [data-arrow="up"]');
 
   const waveform = '[data-name="Chart17"]';
-  await clickCentre(page, waveform, { clickCount: 2 });
+  await clickCentre(page, waveform, { count: 2 });
   assert.equal(await formShown(page), true);
   await afterRedraw(page);
   assert.ok((await canvasPixels(page, '[data-name="Form2"] canvas')).red > 50, "the waveform");
@@ -39,7 +39,7 @@ test("a double-click on the waveform opens Form2; Закрыть and Escape clos
   await clickCentre(page, '[data-name="Form2"] [data-name="BitBtn1"]');
   assert.equal(await formShown(page), false);
 
-  await clickCentre(page, waveform, { clickCount: 2 });
+  await clickCentre(page, waveform, { count: 2 });
   assert.equal(await formShown(page), true);
   await page.keyboard.press("Escape");
   assert.equal(await formShown(page), false);

@@ -7,6 +7,7 @@ import {
   type ResolvedOptions,
 } from "./chart_look.js";
 import { linearTicks, logarithmicTicks, type Ticks } from "./chart_ticks.js";
+import type { ChartSource } from "./chart_source.js";
 import type { Lab } from "./lab.js";
 import type { ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
 
@@ -41,10 +42,9 @@ export class ChartView {
   private width = 0;
   private height = 0;
 
-  // `key` is the name the lab knows the chart by; the element carries the chart's own name.
   // `zoom` is how much the page is enlarged on screen, so that the canvas keeps one of its pixels
   // per screen pixel.
-  constructor(readonly description: ChartDescription, readonly key: string,
+  constructor(readonly description: ChartDescription, private readonly source: ChartSource,
     private readonly lab: Lab, private readonly zoom: () => number = () => 1) {
     this.options = resolveOptions(description.options);
     this.element = document.createElement("div");
@@ -126,7 +126,7 @@ export class ChartView {
   }
 
   private spans(area: Area): Spans {
-    const spans = this.lab.chartSpans(this.key, Math.round(area.width), Math.round(area.height));
+    const spans = this.source.spans(Math.round(area.width), Math.round(area.height));
     if (spans) return spans;
     return this.options.logarithmicBottom ? kEmptyLogSpans : kEmptySpans;
   }
@@ -198,8 +198,7 @@ export class ChartView {
     context.rect(area.left + 1, area.top + 1, area.width - 1, area.height - 1);
     context.clip();
     this.description.series.forEach((series, index) => {
-      const points = this.lab.thinnedPoints(this.key, index, spans.keys[0], spans.keys[1],
-        Math.round(area.width));
+      const points = this.source.points(index, spans.keys[0], spans.keys[1], Math.round(area.width));
       if (points.length === 0) return;
       if (isPointSeries(series)) drawMarkers(context, series, points, x, y);
       else if (series.look.lineVisible !== false) drawLine(context, series, points, x, y);

@@ -27,7 +27,7 @@ interface OpampModule {
   _opamp_thinned_points(chart: number, index: number, keyLower: number, keyUpper: number,
     keyPixels: number, count: number): number;
   _opamp_chart_csv(chart: number, decimalPoint: number): number;
-  _opamp_chart_measurements(chart: number, keyLower: number, keyUpper: number): number;
+  _opamp_chart_measurements(chart: number): number;
   _opamp_cursor_values(chart: number, a: number, b: number): number;
   _opamp_export_name(chart: number): number;
   UTF8ToString(pointer: number): string;

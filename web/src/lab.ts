@@ -102,9 +102,9 @@ export class Lab {
       this.module.UTF8ToString(this.module._opamp_chart_csv(name, point)));
   }
 
-  chartMeasurements(chart: string, keyLower: number, keyUpper: number): string[][] {
+  chartMeasurements(chart: string): string[][] {
     return this.withTexts([chart], (name) =>
-      this.json(this.module._opamp_chart_measurements(name, keyLower, keyUpper))) as string[][];
+      this.json(this.module._opamp_chart_measurements(name))) as string[][];
   }
 
   exportName(chart: string): string {

@@ -57,7 +57,7 @@ export class Shell {
       field?.setRefusal(change.refusal);
     }
     for (const change of report.spinners ?? []) this.spinners.get(change.name)?.setPosition(change.position);
-    for (const change of report.series ?? []) this.seriesChanged(change);
+    for (const change of report.series ?? []) this.seriesChanged(change, report.page);
     if (report.page) this.pages.show(report.page);
     for (const change of report.windows ?? []) this.windows.get(change.name)?.setVisible(change.visible);
     if (report.faults?.length) this.faults.show(report.faults);
@@ -69,15 +69,19 @@ export class Shell {
     this.apply(this.lab.showPage(sheet));
   }
 
-  private seriesChanged(change: SeriesChange): void {
-    for (const [name, window] of this.windows) {
-      if (change.chart.startsWith(`${name}.`) || change.name.startsWith(`${name}.`)) {
-        if (window.visible) this.scheduler.request(window.chart);
-        return;
-      }
+  // A series of a page's chart redraws that chart; one the chart of that name does not hold is the
+  // waveform window's, which only the current page's double-click fills.
+  private seriesChanged(change: SeriesChange, page: string | undefined): void {
+    const chart = this.charts.find((view) => view.description.name === change.chart &&
+      view.description.series.some((series) => series.name === change.name));
+    if (chart) {
+      this.scheduler.request(chart);
+      return;
     }
-    for (const chart of this.charts) {
-      if (chart.key === change.chart) this.scheduler.request(chart);
+    for (const window of this.windows.values()) {
+      if (window.description.page !== page || !window.snapshot.has(change.name)) continue;
+      window.snapshot.take(change.name, this.lab.seriesPoints(change.points, change.count));
+      if (window.visible) this.scheduler.request(window.chart);
     }
   }
 

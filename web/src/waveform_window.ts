@@ -5,10 +5,12 @@ import type { ApplyReport } from "./field_view.js";
 import type { Lab } from "./lab.js";
 import type { WindowDescription } from "./lab_types.js";
 import { buttonElement } from "./page_view.js";
+import { WindowSnapshot } from "./window_snapshot.js";
 
 export class WaveformWindow {
   readonly element: HTMLElement;
   readonly chart: ChartView;
+  readonly snapshot: WindowSnapshot;
   private readonly strip: HTMLElement;
   private readonly button: HTMLButtonElement;
 
@@ -20,10 +22,8 @@ export class WaveformWindow {
     element.setAttribute("role", "dialog");
     element.setAttribute("aria-label", description.caption);
     element.hidden = true;
-    const chartKey = description.chart.name.includes(".")
-      ? description.chart.name
-      : `${description.name}.${description.chart.name}`;
-    this.chart = new ChartView(description.chart, chartKey, lab);
+    this.snapshot = new WindowSnapshot(description.chart.series);
+    this.chart = new ChartView(description.chart, this.snapshot, lab);
     this.strip = document.createElement("div");
     this.strip.className = "strip";
     this.strip.style.height = `${description.stripHeight}px`;
