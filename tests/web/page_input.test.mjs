@@ -66,6 +66,14 @@ describe("a person at the pages", () => {
     assert.equal(await fieldText(page, "MaskEdit21"), "1");
   });
 
+  test("typing in the middle of a field keeps the caret where it is", async () => {
+    const { page } = opened;
+    await retype(page, "MaskEdit22", "12");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.type("3");
+    assert.equal(await fieldText(page, "MaskEdit22"), "132");
+  });
+
   test("typing a frequency on the comparator's page redraws its curves", async () => {
     const { page } = opened;
     await showTab(page, "TabSheet3");
@@ -77,6 +85,21 @@ describe("a person at the pages", () => {
     await afterRedraw(page);
     assert.equal(await fieldText(page, "MaskEdit25"), "2.5");
     assert.notEqual((await canvasPixels(page, chart)).sum, before.sum);
+  });
+
+  test("a text the routine refuses describes the field until it is put right", async () => {
+    const { page } = opened;
+    const description = () =>
+      page.$eval('[data-name="MaskEdit25"]', (input) => input.getAttribute("aria-description"));
+    assert.equal(await description(), null);
+    await retype(page, "MaskEdit25", "abc");
+    assert.equal(await description(), "не число");
+    assert.equal(
+      await page.$eval('[data-name="MaskEdit25"]', (input) => input.title),
+      "не число",
+    );
+    await retype(page, "MaskEdit25", "2.5");
+    assert.equal(await description(), null);
   });
 
   test("a number beyond the double range brings the fault's message box, closed by OK", async () => {
