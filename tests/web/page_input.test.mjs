@@ -146,6 +146,17 @@ describe("a person at the pages", () => {
     assert.deepEqual(visited, ["MaskEdit17", "MaskEdit18", "UpDown2", "UpDown3", "MaskEdit19"]);
   });
 
+  test("Up and Down on a focused spinner click its arrows", async () => {
+    const { page } = opened;
+    await clickCentre(page, '[data-name="MaskEdit18"]');
+    await page.keyboard.press("Tab");
+    const before = Number(await fieldText(page, "MaskEdit17"));
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(Number(await fieldText(page, "MaskEdit17")), before + 1);
+  });
+
   test("the controls are named for a screen reader", async () => {
     const { page } = opened;
     const named = await page.evaluate(() => ({

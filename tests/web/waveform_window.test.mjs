@@ -43,5 +43,7 @@ test("a double-click on the waveform opens Form2; Закрыть and Escape clos
   assert.equal(await formShown(page), true);
   await page.keyboard.press("Escape");
   assert.equal(await formShown(page), false);
+  assert.equal(await page.evaluate(() => document.activeElement?.dataset.name), "Chart17",
+    "the focus goes back to the chart that opened the window");
   assert.deepEqual(problems, []);
 });

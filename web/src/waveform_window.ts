@@ -13,6 +13,8 @@ export class WaveformWindow {
   readonly snapshot: WindowSnapshot;
   private readonly strip: HTMLElement;
   private readonly button: HTMLButtonElement;
+  // What had the focus before the window opened, given it back when the window closes.
+  private returnFocus: HTMLElement | null = null;
 
   constructor(readonly description: WindowDescription, lab: Lab, apply: ApplyReport) {
     const element = document.createElement("div");
@@ -43,8 +45,16 @@ export class WaveformWindow {
 
   setVisible(visible: boolean): void {
     const opening = visible && this.element.hidden;
-    this.element.hidden = !visible;
-    if (!visible) return;
+    if (!visible) {
+      const hadFocus = this.element.contains(document.activeElement);
+      this.element.hidden = true;
+      if (hadFocus && this.returnFocus?.isConnected) this.returnFocus.focus();
+      return;
+    }
+    if (opening && document.activeElement instanceof HTMLElement) {
+      this.returnFocus = document.activeElement;
+    }
+    this.element.hidden = false;
     this.layout();
     // Brought to the front: the window opened last lies above the other.
     this.element.parentElement?.append(this.element);
