@@ -1,6 +1,7 @@
 // The common look of the charts, as on the desktop: silver panel with a raised bevel, white plotting
 // area, grey grid, black axes with ticks outside, maroon bold underlined titles.
 import type { ChartOptions } from "./lab_types.js";
+import type { PixelGrid } from "./pixel_grid.js";
 
 export const kPanelColor = "#C0C0C0";
 export const kPlotColor = "#FFFFFF";
@@ -56,17 +57,18 @@ export function chartInset(options: ResolvedOptions): number {
 
 // The raised bevel on the panel's outermost pixels: light on the top and left, dark at the bottom
 // and right, two pixels deep.
-export function drawBevel(context: CanvasRenderingContext2D, width: number, height: number): void {
+export function drawBevel(context: CanvasRenderingContext2D, grid: PixelGrid, width: number,
+  height: number): void {
   for (let i = 0; i < kBevel; ++i) {
     const w = width - 2 * i;
     const h = height - 2 * i;
     const shadow = i === 0 ? "#404040" : "#808080";
     context.fillStyle = "#FFFFFF";
-    context.fillRect(i, i, w, 1);
-    context.fillRect(i, i, 1, h);
+    grid.fill(context, i, i, w, 0);
+    grid.fill(context, i, i, 0, h);
     context.fillStyle = shadow;
-    context.fillRect(i, i + h - 1, w, 1);
-    context.fillRect(i + w - 1, i, 1, h);
+    grid.fill(context, i, i + h - 1, w, 0);
+    grid.fill(context, i + w - 1, i, 0, h);
   }
 }
 

@@ -8,6 +8,7 @@ import {
 } from "./chart_look.js";
 import { linearTicks, logarithmicTicks, type Ticks } from "./chart_ticks.js";
 import type { ChartSource } from "./chart_source.js";
+import { PixelGrid } from "./pixel_grid.js";
 import type { Lab } from "./lab.js";
 import type { ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
 
@@ -77,6 +78,7 @@ export class ChartView {
     const context = this.canvas.getContext("2d");
     if (!context) return;
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const grid = new PixelGrid(ratio);
     context.fillStyle = kPanelColor;
     context.fillRect(0, 0, width, height);
 
@@ -93,11 +95,11 @@ export class ChartView {
     const bottom = this.bottomLabels(spans);
 
     context.fillStyle = kPlotColor;
-    context.fillRect(area.left, area.top, area.width, area.height);
-    this.drawGrid(context, area, spans, bottom.ticks, left.ticks);
-    this.drawCurves(context, area, spans);
-    this.drawAxes(context, area, spans, bottom, left);
-    if (this.options.bevel) drawBevel(context, width, height);
+    grid.fill(context, area.left, area.top, area.width, area.height);
+    this.drawGrid(context, grid, area, spans, bottom.ticks, left.ticks);
+    this.drawCurves(context, grid, area, spans);
+    this.drawAxes(context, grid, area, spans, bottom, left);
+    if (this.options.bevel) drawBevel(context, grid, width, height);
   }
 
   private plottingArea(leftLabelsWidth: number): Area {
@@ -178,52 +180,54 @@ export class ChartView {
     return (value) => area.top + area.height - ((value - lower) / size) * area.height;
   }
 
-  private drawGrid(context: CanvasRenderingContext2D, area: Area, spans: Spans, bottom: Ticks,
-    left: Ticks): void {
+  private drawGrid(context: CanvasRenderingContext2D, grid: PixelGrid, area: Area, spans: Spans,
+    bottom: Ticks, left: Ticks): void {
     const x = this.keyPixel(area, spans);
     const y = this.valuePixel(area, spans);
     context.fillStyle = kGridColor;
     if (this.options.bottomGridVisible) {
-      for (const tick of bottom.major) context.fillRect(Math.round(x(tick)), area.top, 1, area.height);
+      for (const tick of bottom.major) grid.fill(context, x(tick), area.top, 0, area.height);
     }
-    for (const tick of left.major) context.fillRect(area.left, Math.round(y(tick)), area.width, 1);
+    for (const tick of left.major) grid.fill(context, area.left, y(tick), area.width, 0);
   }
 
-  private drawCurves(context: CanvasRenderingContext2D, area: Area, spans: Spans): void {
+  private drawCurves(context: CanvasRenderingContext2D, grid: PixelGrid, area: Area,
+    spans: Spans): void {
     const x = this.keyPixel(area, spans);
     const y = this.valuePixel(area, spans);
     context.save();
     // Inside the frame: a curve never lies on the plotting area's border lines.
     context.beginPath();
-    context.rect(area.left + 1, area.top + 1, area.width - 1, area.height - 1);
+    const frame = grid.lineWidth;
+    context.rect(grid.centre(area.left) + frame / 2, grid.centre(area.top) + frame / 2,
+      grid.centre(area.left + area.width) - grid.centre(area.left) - frame,
+      grid.centre(area.top + area.height) - grid.centre(area.top) - frame);
     context.clip();
     this.description.series.forEach((series, index) => {
       const points = this.source.points(index, spans.keys[0], spans.keys[1], Math.round(area.width));
       if (points.length === 0) return;
-      if (isPointSeries(series)) drawMarkers(context, series, points, x, y);
-      else if (series.look.lineVisible !== false) drawLine(context, series, points, x, y);
+      if (isPointSeries(series)) drawMarkers(context, grid, series, points, x, y);
+      else if (series.look.lineVisible !== false) drawLine(context, grid, series, points, x, y);
     });
     context.restore();
   }
 
-  private drawAxes(context: CanvasRenderingContext2D, area: Area, spans: Spans,
+  private drawAxes(context: CanvasRenderingContext2D, grid: PixelGrid, area: Area, spans: Spans,
     bottom: AxisLabels, left: AxisLabels): void {
     const x = this.keyPixel(area, spans);
     const y = this.valuePixel(area, spans);
     const right = area.left + area.width;
     const base = area.top + area.height;
     context.fillStyle = kAxisColor;
-    context.fillRect(area.left, area.top, area.width + 1, 1);
-    context.fillRect(area.left, base, area.width + 1, 1);
-    context.fillRect(area.left, area.top, 1, area.height + 1);
-    context.fillRect(right, area.top, 1, area.height + 1);
-    for (const tick of bottom.ticks.major) context.fillRect(Math.round(x(tick)), base + 1, 1, kTickLength);
-    for (const tick of bottom.ticks.minor) {
-      context.fillRect(Math.round(x(tick)), base + 1, 1, kMinorTickLength);
-    }
-    for (const tick of left.ticks.major) context.fillRect(area.left - kTickLength, Math.round(y(tick)), kTickLength, 1);
+    grid.fill(context, area.left, area.top, area.width + 1, 0);
+    grid.fill(context, area.left, base, area.width + 1, 0);
+    grid.fill(context, area.left, area.top, 0, area.height + 1);
+    grid.fill(context, right, area.top, 0, area.height + 1);
+    for (const tick of bottom.ticks.major) grid.fill(context, x(tick), base + 1, 0, kTickLength);
+    for (const tick of bottom.ticks.minor) grid.fill(context, x(tick), base + 1, 0, kMinorTickLength);
+    for (const tick of left.ticks.major) grid.fill(context, area.left - kTickLength, y(tick), kTickLength, 0);
     for (const tick of left.ticks.minor) {
-      context.fillRect(area.left - kMinorTickLength, Math.round(y(tick)), kMinorTickLength, 1);
+      grid.fill(context, area.left - kMinorTickLength, y(tick), kMinorTickLength, 0);
     }
 
     context.font = kLabelFont;
@@ -232,20 +236,20 @@ export class ChartView {
     context.textBaseline = "top";
     const labelsTop = base + kTickLength + kTickLabelPadding;
     bottom.ticks.major.forEach((tick, i) => {
-      context.fillText(bottom.texts[i] ?? "", Math.round(x(tick)) + 0.5, labelsTop);
+      context.fillText(bottom.texts[i] ?? "", grid.centre(x(tick)), labelsTop);
     });
     context.textAlign = "right";
     context.textBaseline = "middle";
     const labelsRight = area.left - kTickLength - kTickLabelPadding;
     left.ticks.major.forEach((tick, i) => {
-      context.fillText(left.texts[i] ?? "", labelsRight, Math.round(y(tick)) + 0.5);
+      context.fillText(left.texts[i] ?? "", labelsRight, grid.centre(y(tick)));
     });
 
     context.font = kTitleFont;
     context.fillStyle = kTitleColor;
     const bottomTitle = this.description.bottomTitle;
     if (bottomTitle) {
-      drawTitle(context, bottomTitle, area.left + area.width / 2,
+      drawTitle(context, grid, bottomTitle, area.left + area.width / 2,
         labelsTop + kLabelHeight + kTitlePadding);
     }
     const leftTitle = this.description.leftTitle;
@@ -254,7 +258,7 @@ export class ChartView {
       context.save();
       context.translate(labelsRight - labels - kTitlePadding - kTitleHeight, area.top + area.height / 2);
       context.rotate(-Math.PI / 2);
-      drawTitle(context, leftTitle, 0, 0);
+      drawTitle(context, grid, leftTitle, 0, 0);
       context.restore();
     }
   }
@@ -265,36 +269,35 @@ function isPointSeries(series: SeriesDescription): boolean {
 }
 
 // A title centred on `centre` with its top at `top`, underlined.
-function drawTitle(context: CanvasRenderingContext2D, text: string, centre: number, top: number): void {
+function drawTitle(context: CanvasRenderingContext2D, grid: PixelGrid, text: string, centre: number,
+  top: number): void {
   context.textAlign = "center";
   context.textBaseline = "top";
   context.fillText(text, centre, top);
   const width = context.measureText(text).width;
-  context.fillRect(Math.round(centre - width / 2), top + kTitleHeight - 2, Math.round(width), 1);
+  grid.fill(context, centre - width / 2, top + kTitleHeight - 2, width, 0);
 }
 
-function drawLine(context: CanvasRenderingContext2D, series: SeriesDescription,
+function drawLine(context: CanvasRenderingContext2D, grid: PixelGrid, series: SeriesDescription,
   points: Float64Array, x: (key: number) => number, y: (value: number) => number): void {
   context.strokeStyle = seriesColor(series.look.color);
-  context.lineWidth = 1;
-  context.beginPath();
-  let started = false;
-  for (let i = 0; i + 1 < points.length; i += 2) {
-    const px = clampPixel(x(points[i]!));
-    const py = clampPixel(y(points[i + 1]!));
-    if (started) context.lineTo(Math.round(px) + 0.5, Math.round(py) + 0.5);
-    else context.moveTo(Math.round(px) + 0.5, Math.round(py) + 0.5);
-    started = true;
-  }
+  context.lineWidth = grid.lineWidth;
   if (points.length === 2) {
     context.fillStyle = context.strokeStyle;
-    context.fillRect(Math.round(x(points[0]!)), Math.round(y(points[1]!)), 1, 1);
+    grid.fill(context, clampPixel(x(points[0]!)), clampPixel(y(points[1]!)), 0, 0);
     return;
+  }
+  context.beginPath();
+  for (let i = 0; i + 1 < points.length; i += 2) {
+    const px = grid.centre(clampPixel(x(points[i]!)));
+    const py = grid.centre(clampPixel(y(points[i + 1]!)));
+    if (i === 0) context.moveTo(px, py);
+    else context.lineTo(px, py);
   }
   context.stroke();
 }
 
-function drawMarkers(context: CanvasRenderingContext2D, series: SeriesDescription,
+function drawMarkers(context: CanvasRenderingContext2D, grid: PixelGrid, series: SeriesDescription,
   points: Float64Array, x: (key: number) => number, y: (value: number) => number): void {
   const look = series.look;
   const width = look.markerWidth ?? 4;
@@ -302,13 +305,13 @@ function drawMarkers(context: CanvasRenderingContext2D, series: SeriesDescriptio
   const circle = (look.marker ?? "").toLowerCase() === "circle";
   context.strokeStyle = seriesColor(look.color);
   context.fillStyle = "#000000";
-  context.lineWidth = 1;
+  context.lineWidth = grid.lineWidth;
   for (let i = 0; i + 1 < points.length; i += 2) {
-    const px = Math.round(clampPixel(x(points[i]!)));
-    const py = Math.round(clampPixel(y(points[i + 1]!)));
+    const px = grid.centre(clampPixel(x(points[i]!)));
+    const py = grid.centre(clampPixel(y(points[i + 1]!)));
     context.beginPath();
-    if (circle) context.ellipse(px + 0.5, py + 0.5, width / 2, height / 2, 0, 0, 2 * Math.PI);
-    else context.rect(px - Math.floor(width / 2) + 0.5, py - Math.floor(height / 2) + 0.5, width, height);
+    if (circle) context.ellipse(px, py, width / 2, height / 2, 0, 0, 2 * Math.PI);
+    else context.rect(px - width / 2, py - height / 2, width, height);
     if (look.markerFilledBlack) context.fill();
     context.stroke();
   }
