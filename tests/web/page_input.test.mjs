@@ -117,6 +117,28 @@ describe("a person at the pages", () => {
     assert.equal(await fieldText(page, "MaskEdit25"), "1e400");
   });
 
+  test("two faults of one click show one after another, each closed by OK", async () => {
+    const { page } = opened;
+    await showTab(page, "TabSheet7");
+    const start = await fieldText(page, "MaskEdit11");
+    const open = "dialog[role=alertdialog][open]";
+    const shown = () => page.$eval(open, (dialog) => dialog.querySelector(".fault-text").textContent);
+    // The field's own change runs the routine, which faults at the last key.
+    await retype(page, "MaskEdit11", "1e400");
+    assert.equal(await shown(), "Floating point overflow");
+    await clickCentre(page, `${open} button`);
+    assert.equal(await page.$(open), null);
+    // The click runs the routine twice: for the stepped field's change, then for itself.
+    await clickCentre(page, '[data-name="UpDown29"] [data-arrow="up"]');
+    assert.equal(await fieldText(page, "MaskEdit10"), "100");
+    assert.equal(await shown(), "Floating point overflow");
+    await clickCentre(page, `${open} button`);
+    assert.equal(await shown(), "Floating point overflow", "the second fault follows");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.$(open), null);
+    await retype(page, "MaskEdit11", start);
+  });
+
   test("Ctrl+PageDown and Alt+Left step the pages", async () => {
     const { page } = opened;
     await showTab(page, "TabSheet2");

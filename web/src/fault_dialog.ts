@@ -27,12 +27,18 @@ export class FaultDialog {
     ok.type = "button";
     ok.dataset["name"] = "OK";
     ok.textContent = "OK";
-    ok.addEventListener("click", () => dialog.close());
+    // The next box comes at once; the close event, which comes later, also covers Escape.
+    ok.addEventListener("click", () => {
+      dialog.close();
+      this.showNext();
+    });
     const buttons = document.createElement("div");
     buttons.className = "fault-buttons";
     buttons.append(ok);
     dialog.append(this.title, this.explanation, buttons);
-    dialog.addEventListener("close", () => this.showNext());
+    dialog.addEventListener("close", () => {
+      if (!dialog.open) this.showNext();
+    });
   }
 
   show(faults: readonly Fault[]): void {
