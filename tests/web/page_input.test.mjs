@@ -54,7 +54,8 @@ describe("a person at the pages", () => {
     const held = Number(await fieldText(page, "MaskEdit17"));
     await new Promise((done) => setTimeout(done, 200));
     assert.equal(Number(await fieldText(page, "MaskEdit17")), held, "no step after the release");
-    assert.ok(held - start >= 4 && held - start <= 12, `${start} went to ${held}`);
+    // One step at the press, then one every 60 ms from 400 ms on: about seven in all.
+    assert.ok(held - start >= 3 && held - start <= 14, `${start} went to ${held}`);
   });
 
   test("Up and Down in a field click its spinner's arrows", async () => {

@@ -1,5 +1,5 @@
-// The amplitude modulator's enlarged waveform: a double-click on the page's waveform chart opens
-// Form2 over the whole page, "Закрыть" closes it, and so does Escape.
+// The modulators' enlarged waveforms: a double-click on a page's waveform chart opens its window
+// over the whole page, "Закрыть" closes it, and so does Escape.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { afterRedraw, canvasPixels, clickCentre, openPage, shownPage } from "./browser.mjs";
@@ -14,8 +14,8 @@ after(async () => {
   await opened?.browser.close();
 });
 
-function formShown(page) {
-  return page.$eval('[data-name="Form2"]', (form) => {
+function formShown(page, name = "Form2") {
+  return page.$eval(`[data-name="${name}"]`, (form) => {
     const box = form.getBoundingClientRect();
     return !form.hidden && box.width >= innerWidth && box.height >= innerHeight;
   });
@@ -46,4 +46,18 @@ test("a double-click on the waveform opens Form2; Закрыть and Escape clos
   assert.equal(await page.evaluate(() => document.activeElement?.dataset.name), "Chart17",
     "the focus goes back to the chart that opened the window");
   assert.deepEqual(problems, []);
+});
+
+test("the balanced modulator's waveform opens Form3 with its own curve", async () => {
+  const { page } = opened;
+  await clickCentre(page, '[role=tab][data-name="TabSheet11"]');
+  await clickCentre(page, '[data-name="MaskEdit37"]');
+  await page.keyboard.type("2");
+  await clickCentre(page, '[data-name="Chart19"]', { count: 2 });
+  assert.equal(await formShown(page, "Form3"), true);
+  assert.equal(await formShown(page, "Form2"), false);
+  await afterRedraw(page);
+  assert.ok((await canvasPixels(page, '[data-name="Form3"] canvas')).red > 50, "the waveform");
+  await clickCentre(page, '[data-name="Form3"] [data-name="BitBtn1"]');
+  assert.equal(await formShown(page, "Form3"), false);
 });

@@ -22,8 +22,8 @@ export class Shell {
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
 
-  constructor(private readonly lab: Lab, description: LabDescription, stage: HTMLElement,
-    pageHost: HTMLElement) {
+  constructor(private readonly lab: Lab, description: LabDescription,
+    private readonly stage: HTMLElement, pageHost: HTMLElement) {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.redrawAll());
@@ -59,7 +59,12 @@ export class Shell {
     for (const change of report.spinners ?? []) this.spinners.get(change.name)?.setPosition(change.position);
     for (const change of report.series ?? []) this.seriesChanged(change, report.page);
     if (report.page) this.pages.show(report.page);
-    for (const change of report.windows ?? []) this.windows.get(change.name)?.setVisible(change.visible);
+    if (report.windows?.length) {
+      this.stage.inert = false;
+      for (const change of report.windows) this.windows.get(change.name)?.setVisible(change.visible);
+      // The main window lies hidden under a waveform window: Tab stays in what can be seen.
+      this.stage.inert = [...this.windows.values()].some((window) => window.visible);
+    }
     if (report.faults?.length) this.faults.show(report.faults);
   }
 
