@@ -1,0 +1,182 @@
+// The browser page's speed in headless Chromium, driven by real mouse and key events: the file
+// opened from disk to the first page shown, and on every page one spinner click (the voltage
+// converter's largest run: one key press) to the frame that shows it. Each page is set up as the
+// desktop's click benchmarks set it up. Prints JSON; tools/web-bench.sh puts it beside the
+// desktop's figures.
+import { pathToFileURL, fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+const pageFile = process.env.OPAMP_WEB_PAGE ?? `${root}build-web/opamp-lab.html`;
+const repeats = Number(process.env.WEB_BENCH_REPEATS ?? 20);
+
+// Desktop row, tab, set-up (script lines) and the action measured.
+const cases = [
+  { row: "Summator", tab: "TabSheet2", setup: "click UpDown5 up 10", spinner: "UpDown5" },
+  { row: "Comparator", tab: "TabSheet3", setup: "click UpDown8 up 10\nclick UpDown9 up 3", spinner: "UpDown8" },
+  { row: "CurrentSource", tab: "TabSheet4", setup: "click UpDown27 up 3", spinner: "UpDown27" },
+  { row: "LogAmp", tab: "TabSheet5", setup: "click UpDown32 up 50", spinner: "UpDown32" },
+  { row: "AntilogAmp", tab: "TabSheet6", setup: "click UpDown34 up 20\ntype MaskEdit7 1", spinner: "UpDown34" },
+  { row: "VoltageConverter", tab: "TabSheet7", setup: "click UpDown14 up 5", spinner: "UpDown14" },
+  { row: "Conductance", tab: "TabSheet9", setup: "click UpDown30 up", spinner: "UpDown30" },
+  { row: "Extremum", tab: "TabSheet8", setup: "click UpDown12 up 5", spinner: "UpDown12" },
+  {
+    row: "AmModulator",
+    tab: "TabSheet10",
+    setup:
+      "type MaskEdit33 200\nclick UpDown15 up 10\nclick UpDown16 up 5\nclick UpDown18 up 19\n" +
+      "click UpDown19 up 9\nclick UpDown20 up\nclick UpDown21 up 2",
+    spinner: "UpDown18",
+  },
+  {
+    row: "BalancedModulator",
+    tab: "TabSheet11",
+    setup:
+      "type MaskEdit37 100\nclick UpDown25 up 10\nclick UpDown26 up 5\nclick UpDown17 up 19\n" +
+      "click UpDown22 up 9",
+    spinner: "UpDown17",
+  },
+  // 99.00 is refused by the page's check; the key "1" makes 99.001, the 1.69 M-point run, and
+  // Backspace takes it back to the refused text.
+  {
+    row: "VoltageConverterLargest",
+    tab: "TabSheet7",
+    setup: "click UpDown29 up 100\nclear MaskEdit11\ntype MaskEdit11 99.00",
+    key: { field: "MaskEdit11", press: "1", undo: "Backspace" },
+  },
+];
+
+// Every input event is timed from its arrival to the end of the frame that follows it: the time
+// the page's handlers took, then the drawing in that frame, which the last registered frame
+// callback closes. The idle wait for the frame is left out: it is the display's, not ours.
+function instrument() {
+  const frames = [];
+  let pending = null;
+  const start = () => {
+    if (!pending) pending = { arrived: performance.now() };
+  };
+  const handled = () => {
+    if (!pending) return;
+    pending.handled = performance.now();
+    if (pending.frame) cancelAnimationFrame(pending.frame);
+    const timing = pending;
+    timing.frame = requestAnimationFrame((frameStart) => {
+      const drawing = performance.now() - frameStart;
+      frames.push({ handling: timing.handled - timing.arrived, drawing });
+      if (pending === timing) pending = null;
+    });
+  };
+  for (const type of ["pointerdown", "mousedown", "keydown"]) window.addEventListener(type, start, true);
+  for (const type of ["pointerdown", "mousedown", "pointerup", "mouseup", "click", "keydown", "input", "keyup"])
+    window.addEventListener(type, handled, false);
+  window.benchFrames = frames;
+}
+
+async function centre(page, selector) {
+  const element = await page.waitForSelector(selector, { visible: true });
+  const box = await element.boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
+async function clickArrow(page, spinner, arrow) {
+  const [x, y] = await centre(page, `[data-name="${spinner}"] [data-arrow="${arrow}"]`);
+  await page.mouse.click(x, y);
+}
+
+// The set-up lines the scripted sessions write: click, type, paste (as typing), clear.
+async function play(page, script) {
+  for (const line of script.split("\n")) {
+    const [verb, name, ...rest] = line.split(" ");
+    if (verb === "click") {
+      const times = Number(rest[1] ?? 1);
+      for (let i = 0; i < times; ++i) await clickArrow(page, name, rest[0]);
+    } else {
+      const [x, y] = await centre(page, `[data-name="${name}"]`);
+      await page.mouse.click(x, y);
+      if (verb === "clear" || verb === "paste") {
+        await page.keyboard.down("Control");
+        await page.keyboard.press("a");
+        await page.keyboard.up("Control");
+        await page.keyboard.press("Backspace");
+      } else {
+        await page.keyboard.press("End");
+      }
+      if (verb !== "clear") await page.keyboard.type(rest.join(" "));
+    }
+  }
+}
+
+async function settle(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+function summary(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  return { median: at(0.5), p90: at(0.9), max: sorted[sorted.length - 1], samples: sorted.length };
+}
+
+async function main() {
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none"],
+  });
+  const result = { open: [], pages: {} };
+  try {
+    const url = pathToFileURL(pageFile).href;
+    for (let i = 0; i < 5; ++i) {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 1024, height: 768 });
+      await page.goto(url, { waitUntil: "load" });
+      await page.waitForFunction(
+        () => document.querySelector('[data-name="MaskEdit17"]')?.getBoundingClientRect().height > 0 &&
+          document.body.dataset["core"] === "ready",
+        { polling: "raf", timeout: 30000 },
+      );
+      result.open.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())))));
+      await page.close();
+    }
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768 });
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForFunction(() => document.body.dataset["core"] === "ready", { timeout: 30000 });
+    await page.evaluate(instrument);
+    for (const benched of cases) {
+      const [x, y] = await centre(page, `[data-name="${benched.tab}"]`);
+      await page.mouse.click(x, y);
+      await play(page, benched.setup);
+      await settle(page);
+      let up = true;
+      for (let i = 0; i < repeats; ++i) {
+        await page.evaluate(() => { window.benchFrames.length = 0; });
+        if (benched.spinner) {
+          await clickArrow(page, benched.spinner, up ? "up" : "down");
+          up = !up;
+        } else {
+          await page.keyboard.press(benched.key.press);
+        }
+        await settle(page);
+        const frames = await page.evaluate(() => window.benchFrames);
+        const slowest = frames.reduce((a, b) => (a.handling + a.drawing >= b.handling + b.drawing ? a : b),
+          { handling: 0, drawing: 0 });
+        result.pages[benched.row] ??= [];
+        result.pages[benched.row].push(slowest);
+        if (benched.key) {
+          await page.keyboard.press(benched.key.undo);
+          await settle(page);
+        }
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+  const pages = Object.fromEntries(Object.entries(result.pages).map(([row, frames]) => [row, {
+    ...summary(frames.map((frame) => frame.handling + frame.drawing)),
+    handling: summary(frames.map((frame) => frame.handling)).median,
+    drawing: summary(frames.map((frame) => frame.drawing)).median,
+  }]));
+  console.log(JSON.stringify({ open: summary(result.open), pages }, null, 1));
+}
+
+await main();
