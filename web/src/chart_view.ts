@@ -42,6 +42,8 @@ export class ChartView {
   private leftLabelsWidth = 30;
   private width = 0;
   private height = 0;
+  // A chart on a page not shown is drawn when its page is shown.
+  private stale = false;
 
   // `zoom` is how much the page is enlarged on screen, so that the canvas keeps one of its pixels
   // per screen pixel.
@@ -67,7 +69,16 @@ export class ChartView {
     this.height = height;
   }
 
+  get needsDrawing(): boolean {
+    return this.stale;
+  }
+
   draw(): void {
+    if (this.element.getClientRects().length === 0) {
+      this.stale = true;
+      return;
+    }
+    this.stale = false;
     const ratio = (window.devicePixelRatio || 1) * this.zoom();
     const { width, height } = this;
     if (width <= 0 || height <= 0) return;

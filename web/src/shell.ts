@@ -41,7 +41,7 @@ export class Shell {
       document.body.append(view.element);
     }
     document.body.append(this.faults.element);
-    this.pages.show(description.firstPage);
+    this.showSheet(description.firstPage);
     globalThis.addEventListener("resize", () => {
       for (const view of this.windows.values()) if (view.visible) view.layout();
     });
@@ -58,7 +58,7 @@ export class Shell {
     }
     for (const change of report.spinners ?? []) this.spinners.get(change.name)?.setPosition(change.position);
     for (const change of report.series ?? []) this.seriesChanged(change, report.page);
-    if (report.page) this.pages.show(report.page);
+    if (report.page) this.showSheet(report.page);
     if (report.windows?.length) {
       this.stage.inert = false;
       for (const change of report.windows) this.windows.get(change.name)?.setVisible(change.visible);
@@ -70,8 +70,14 @@ export class Shell {
 
   // Shown at once; the lab's report then says which page is current.
   private showPage(sheet: string): void {
-    this.pages.show(sheet);
+    this.showSheet(sheet);
     this.apply(this.lab.showPage(sheet));
+  }
+
+  // The page's charts that changed while it was hidden are drawn now.
+  private showSheet(sheet: string): void {
+    this.pages.show(sheet);
+    for (const chart of this.charts) if (chart.needsDrawing) this.scheduler.request(chart);
   }
 
   // A series of a page's chart redraws that chart; one the chart of that name does not hold is the
