@@ -64,7 +64,13 @@ export function afterRedraw(page) {
 // What a canvas shows: how many pixels are clearly red, and a checksum of all of them.
 export function canvasPixels(page, selector) {
   return page.$eval(selector, (canvas) => {
-    const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+    // Read through a copy, so that the page's own canvas is never read back.
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext("2d", { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const { data } = context.getImageData(0, 0, copy.width, copy.height);
     let red = 0;
     let sum = 0;
     for (let i = 0; i < data.length; i += 4) {

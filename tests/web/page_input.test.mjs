@@ -193,4 +193,10 @@ describe("a person at the pages", () => {
     assert.equal(named.up, `${named.field}: больше`);
     assert.equal(named.down, `${named.field}: меньше`);
   });
+
+  test("asked for nothing beyond its own file and reported no error all along", () => {
+    const { url, requests, problems } = opened;
+    assert.deepEqual(requests, [url]);
+    assert.deepEqual(problems, []);
+  });
 });

@@ -60,4 +60,6 @@ test("the balanced modulator's waveform opens Form3 with its own curve", async (
   assert.ok((await canvasPixels(page, '[data-name="Form3"] canvas')).red > 50, "the waveform");
   await clickCentre(page, '[data-name="Form3"] [data-name="BitBtn1"]');
   assert.equal(await formShown(page, "Form3"), false);
+  assert.deepEqual(opened.requests, [opened.url]);
+  assert.deepEqual(opened.problems, []);
 });
