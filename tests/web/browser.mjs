@@ -39,3 +39,52 @@ export async function openPage() {
   await page.waitForSelector("body[data-core]", { timeout: 30000 });
   return { browser, page, url, requests, problems };
 }
+
+// The centre of an element on screen, where a person would click it.
+export async function centreOf(page, selector) {
+  const element = await page.$(selector);
+  if (!element) throw new Error(`no element ${selector}`);
+  const box = await element.boundingBox();
+  if (!box) throw new Error(`${selector} is not shown`);
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+export async function clickCentre(page, selector, options = {}) {
+  const { x, y } = await centreOf(page, selector);
+  await page.mouse.click(x, y, options);
+}
+
+// Two animation frames: the charts redraw in the next one after a change.
+export function afterRedraw(page) {
+  return page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
+  );
+}
+
+// What a canvas shows: how many pixels are clearly red, and a checksum of all of them.
+export function canvasPixels(page, selector) {
+  return page.$eval(selector, (canvas) => {
+    // Read through a copy, so that the page's own canvas is never read back.
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext("2d", { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const { data } = context.getImageData(0, 0, copy.width, copy.height);
+    let red = 0;
+    let sum = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] > 200 && data[i + 1] < 90 && data[i + 2] < 90) red += 1;
+      sum = (sum * 31 + data[i] * 7 + data[i + 1] * 3 + data[i + 2]) % 1000000007;
+    }
+    return { red, sum };
+  });
+}
+
+export function fieldText(page, name) {
+  return page.$eval(`[data-name="${name}"]`, (input) => input.value);
+}
+
+export function shownPage(page) {
+  return page.$eval("[role=tab][aria-selected=true]", (tab) => tab.dataset.name);
+}

@@ -1,5 +1,4 @@
-// The built page as a person meets it: opened from disk, tabs clicked with the mouse, a number
-// typed into the field that goes through the WebAssembly core.
+// The built page as a person meets it: opened from disk, tabs clicked with the mouse.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { openPage } from "./browser.mjs";
@@ -97,31 +96,6 @@ describe("opamp-lab.html", () => {
         state.pictures,
         pictures.map((picture) => ({ name: picture, drawn: true })),
       );
-    }
-  });
-
-  test("a number typed into the field goes through the core's number rules", async () => {
-    const { page } = opened;
-    const input = "[data-name=NumberCheckInput]";
-    const output = "[data-name=NumberCheckOutput]";
-    assert.equal(await page.$eval(output, (element) => element.value), "0.0025");
-    const cases = [
-      ["1.5e20", "1.5E20"],
-      ["1e15", "1E15"],
-      ["0.0000001", "1E-7"],
-      ["562917345355880.38", "562917345355880"],
-      ["999999999999999", "999999999999999"],
-      ["-0", "0"],
-      ["1E-400", "0"],
-      ["1e400", "INF"],
-      ["1,5", "не число: знак 2"],
-      ["", "не число: знак 1"],
-    ];
-    for (const [typed, shown] of cases) {
-      await page.click(input, { clickCount: 3 });
-      await page.keyboard.press("Backspace");
-      await page.keyboard.type(typed);
-      assert.equal(await page.$eval(output, (element) => element.value), shown, typed);
     }
   });
 });

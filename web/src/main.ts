@@ -1,17 +1,16 @@
-// The page's start: the page control at once, then the WebAssembly core, which SINGLE_FILE keeps
-// inside this script, so that nothing is fetched.
+// The page's start: the WebAssembly lab, which SINGLE_FILE keeps inside this script so that nothing
+// is fetched, then the window built from the lab's description.
 import createOpampModule from "opamp-wasm-web";
-import { attachNumberCheck } from "./number_check.js";
-import { wrapCore } from "./opamp_core.js";
-import { buildPageControl } from "./page_control.js";
-import { pages, startPage } from "./pages.js";
-
-buildPageControl(document.querySelector<HTMLElement>("[data-name=PageControl1]")!, pages, startPage);
+import { decimalPointFor, Lab } from "./lab.js";
+import { Shell } from "./shell.js";
 
 createOpampModule()
   .then((module) => {
-    attachNumberCheck(document.querySelector<HTMLElement>("[data-name=NumberCheck]")!,
-      wrapCore(module));
+    const lab = Lab.start(module, decimalPointFor(navigator.language));
+    const description = lab.description();
+    document.title = description.caption;
+    new Shell(lab, description, document.querySelector<HTMLElement>("[data-name=Form1]")!,
+      document.querySelector<HTMLElement>("[data-name=PageControl1]")!);
     document.body.dataset["core"] = "ready";
   })
   .catch((error: unknown) => {

@@ -1,64 +1,73 @@
 // The page control: a strip of tabs that wrap into as many rows as their captions need, and one
 // sheet per page, of which only the current one is shown.
-import type { PageEntry, Picture } from "./pages.js";
-
-function pictureElement(picture: Picture): HTMLElement {
-  // The picture at its natural size from its top-left corner, clipped to the control.
-  const frame = document.createElement("div");
-  frame.className = "picture";
-  frame.dataset["name"] = picture.name;
-  frame.style.left = `${picture.left}px`;
-  frame.style.top = `${picture.top}px`;
-  frame.style.width = `${picture.width}px`;
-  frame.style.height = `${picture.height}px`;
-  const image = document.createElement("img");
-  image.src = picture.url;
-  image.alt = "";
-  frame.append(image);
-  return frame;
+export interface PageControl {
+  sheets: Map<string, HTMLElement>;
+  show(sheet: string): void;
+  current(): string;
+  // The sheet `by` places away from the current one in tab order, wrapping around.
+  neighbour(by: number): string;
 }
 
-export function buildPageControl(host: HTMLElement, pages: readonly PageEntry[],
-  startPage: string): void {
+export function buildPageControl(host: HTMLElement,
+  pages: readonly { sheet: string; caption: string }[], select: (sheet: string) => void): PageControl {
   const strip = document.createElement("div");
   strip.className = "tabs";
   strip.setAttribute("role", "tablist");
-  const sheets = document.createElement("div");
-  sheets.className = "sheets";
+  const sheetsHost = document.createElement("div");
+  sheetsHost.className = "sheets";
   const tabs: HTMLButtonElement[] = [];
-  const panels: HTMLElement[] = [];
-
-  const show = (name: string): void => {
-    tabs.forEach((tab, i) => {
-      const current = tab.dataset["name"] === name;
-      tab.setAttribute("aria-selected", String(current));
-      tab.tabIndex = current ? 0 : -1;
-      panels[i]!.hidden = !current;
-    });
-  };
+  const sheets = new Map<string, HTMLElement>();
+  let shown = pages[0]?.sheet ?? "";
 
   for (const page of pages) {
     const tab = document.createElement("button");
     tab.type = "button";
     tab.setAttribute("role", "tab");
-    tab.dataset["name"] = page.name;
-    tab.id = `tab-${page.name}`;
-    tab.setAttribute("aria-controls", `sheet-${page.name}`);
+    tab.dataset["name"] = page.sheet;
+    tab.id = `tab-${page.sheet}`;
+    tab.setAttribute("aria-controls", `sheet-${page.sheet}`);
     tab.textContent = page.caption;
-    tab.addEventListener("click", () => show(page.name));
+    tab.addEventListener("click", () => select(page.sheet));
+    tab.addEventListener("keydown", (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      const by = event.key === "ArrowRight" ? 1 : event.key === "ArrowLeft" ? -1 : 0;
+      if (!by) return;
+      event.preventDefault();
+      select(control.neighbour(by));
+      tabs.find((other) => other.dataset["name"] === shown)?.focus();
+    });
     tabs.push(tab);
 
-    const panel = document.createElement("div");
-    panel.className = "sheet";
-    panel.setAttribute("role", "tabpanel");
-    panel.setAttribute("aria-labelledby", tab.id);
-    panel.id = `sheet-${page.name}`;
-    panel.dataset["page"] = page.name;
-    panel.append(...page.pictures.map(pictureElement));
-    panels.push(panel);
+    const sheet = document.createElement("div");
+    sheet.className = "sheet";
+    sheet.setAttribute("role", "tabpanel");
+    sheet.setAttribute("aria-labelledby", tab.id);
+    sheet.id = `sheet-${page.sheet}`;
+    sheet.dataset["page"] = page.sheet;
+    sheets.set(page.sheet, sheet);
   }
   strip.append(...tabs);
-  sheets.append(...panels);
-  host.append(strip, sheets);
-  show(startPage);
+  sheetsHost.append(...sheets.values());
+  host.append(strip, sheetsHost);
+
+  const control: PageControl = {
+    sheets,
+    show(name) {
+      if (!sheets.has(name)) return;
+      shown = name;
+      for (const tab of tabs) {
+        const current = tab.dataset["name"] === name;
+        tab.setAttribute("aria-selected", String(current));
+        tab.tabIndex = current ? 0 : -1;
+      }
+      for (const [sheetName, sheet] of sheets) sheet.hidden = sheetName !== name;
+    },
+    current: () => shown,
+    neighbour(by) {
+      const index = pages.findIndex((page) => page.sheet === shown);
+      const next = (index + by + pages.length) % pages.length;
+      return pages[next]?.sheet ?? shown;
+    },
+  };
+  return control;
 }

@@ -1,0 +1,76 @@
+// The page's typed wrapper over the module, on node's build of the same module: texts in and JSON
+// out, series points read straight from the module's memory, the decimal point from the language.
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+import { before, test } from "node:test";
+import { build } from "esbuild";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+const require = createRequire(import.meta.url);
+let wrapper;
+let createOpampModule;
+
+before(async () => {
+  const bundled = await build({
+    entryPoints: [`${root}web/src/lab.ts`],
+    bundle: true,
+    format: "esm",
+    write: false,
+    logLevel: "silent",
+  });
+  const code = bundled.outputFiles[0].text;
+  wrapper = await import(`data:text/javascript;base64,${Buffer.from(code).toString("base64")}`);
+  createOpampModule = require(`${root}build-web/wasm/web/opamp_node.js`);
+});
+
+test("the decimal point follows the browser's language as the desktop follows the locale", () => {
+  const cases = [
+    ["ru", ","], ["ru-RU", ","], ["de-DE", ","], ["de", ","],
+    ["en-US", "."], ["uk-UA", "."], ["", "."], ["rus", "."],
+  ];
+  for (const [language, point] of cases) assert.equal(wrapper.decimalPointFor(language), point, language);
+});
+
+test("a click comes back as a report whose series points are read from the module", async () => {
+  const lab = wrapper.Lab.start(await createOpampModule(), ".");
+  const description = lab.description();
+  assert.equal(description.firstPage, "TabSheet2");
+  const report = lab.clickArrow("UpDown5", "up");
+  assert.equal(report.page, "TabSheet2");
+  assert.deepEqual(report.fields.find((field) => field.name === "MaskEdit20").text, "1");
+  const curve = report.series.find((series) => series.name === "Series12");
+  assert.ok(curve.count > 100);
+  const points = lab.seriesPoints(curve.points, curve.count);
+  assert.equal(points.length, curve.count * 2);
+  assert.equal(points[0], 0, "the curve starts at t = 0");
+
+  const spans = lab.chartSpans("Chart11", 300, 200);
+  assert.ok(spans.keys[0] < points[0] && spans.keys[1] > points[points.length - 2]);
+  const thinned = lab.thinnedPoints("Chart11", 0, spans.keys[0], spans.keys[1], 300);
+  assert.ok(thinned.length >= 4 && thinned.length <= 4 * 2 * 302, `${thinned.length / 2} points`);
+  assert.equal(lab.thinnedPoints("Chart11", 7, 0, 1, 300).length, 0, "no such series");
+  assert.equal(lab.chartSpans("Chart10-none", 300, 200), null);
+});
+
+test("axis labels pass through the module's memory in the chart's formats", async () => {
+  const lab = wrapper.Lab.start(await createOpampModule(), ".");
+  assert.deepEqual(lab.axisLabels([0, 1500, 3000], 3, true, 10), ["0", "1 500", "3 000"]);
+  assert.deepEqual(lab.axisLabels([-0.25, 0.125, 1500], 4, false, 10), ["-0.25", "0.125", "1500"]);
+  assert.deepEqual(lab.axisLabels([], 3, true, 10), []);
+});
+
+test("typing and a refused text, a fault and a window, as reports", async () => {
+  const lab = wrapper.Lab.start(await createOpampModule(), ".");
+  lab.showPage("TabSheet3");
+  const refused = lab.setFieldText("MaskEdit25", "abc");
+  assert.deepEqual(refused.fields, [{ name: "MaskEdit25", text: "abc", refusal: "не число" }]);
+  const fault = lab.setFieldText("MaskEdit25", "1e400");
+  assert.equal(fault.faults[0].text, "Floating point overflow");
+  assert.match(fault.faults[0].explanation, /[а-яё]{3}/i);
+  lab.showPage("TabSheet10");
+  lab.setFieldText("MaskEdit33", "2");
+  const opened = lab.doubleClickChart("Chart17");
+  assert.deepEqual(opened.windows, [{ name: "Form2", visible: true }]);
+  assert.deepEqual(lab.closeWindow("Form2").windows, [{ name: "Form2", visible: false }]);
+});

@@ -1,0 +1,335 @@
+// One chart on a <canvas>: its panel, axes and curves drawn from the lab's own chart arithmetic
+// (automatic ranges, thinned points, axis labels), sized for the screen's pixel density.
+import {
+  chartInset, drawBevel, kAxisColor, kAxisPadding, kGridColor, kLabelCharacters, kLabelFont,
+  kLabelHeight, kMinorTickLength, kPanelColor, kPlotColor, kTickLabelPadding, kTickLength,
+  kTitleColor, kTitleFont, kTitleHeight, kTitlePadding, resolveOptions, seriesColor,
+  type ResolvedOptions,
+} from "./chart_look.js";
+import { linearTicks, logarithmicTicks, type Ticks } from "./chart_ticks.js";
+import type { ChartSource } from "./chart_source.js";
+import { PixelGrid } from "./pixel_grid.js";
+import type { Lab } from "./lab.js";
+import type { ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
+
+interface Area {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+interface AxisLabels {
+  ticks: Ticks;
+  texts: string[];
+}
+
+const kEmptySpans: Spans = { keys: [0, 5], values: [0, 5] };
+const kEmptyLogSpans: Spans = { keys: [1, 10], values: [0, 5] };
+
+export function chartAccessibleName(description: ChartDescription): string {
+  const left = description.leftTitle?.trim() ?? "";
+  const bottom = description.bottomTitle?.trim() ?? "";
+  if (left && bottom) return `${left} от ${bottom}`;
+  if (bottom) return `График от ${bottom}`;
+  return left ? `График ${left}` : "График";
+}
+
+export class ChartView {
+  readonly element: HTMLElement;
+  readonly canvas: HTMLCanvasElement;
+  private readonly options: ResolvedOptions;
+  private leftLabelsWidth = 30;
+  private width = 0;
+  private height = 0;
+  // A chart on a page not shown is drawn when its page is shown.
+  private stale = false;
+
+  // `zoom` is how much the page is enlarged on screen, so that the canvas keeps one of its pixels
+  // per screen pixel.
+  constructor(readonly description: ChartDescription, private readonly source: ChartSource,
+    private readonly lab: Lab, private readonly zoom: () => number = () => 1) {
+    this.options = resolveOptions(description.options);
+    this.element = document.createElement("div");
+    this.element.className = "chart";
+    this.element.dataset["name"] = description.name;
+    this.element.setAttribute("role", "img");
+    this.element.setAttribute("aria-label", chartAccessibleName(description));
+    this.element.tabIndex = 0;
+    this.canvas = document.createElement("canvas");
+    this.element.append(this.canvas);
+    this.place(description.left, description.top, description.width, description.height);
+  }
+
+  place(left: number, top: number, width: number, height: number): void {
+    Object.assign(this.element.style, {
+      left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
+    });
+    this.width = width;
+    this.height = height;
+  }
+
+  get needsDrawing(): boolean {
+    return this.stale;
+  }
+
+  draw(): void {
+    if (this.element.getClientRects().length === 0) {
+      this.stale = true;
+      return;
+    }
+    this.stale = false;
+    const ratio = (window.devicePixelRatio || 1) * this.zoom();
+    const { width, height } = this;
+    if (width <= 0 || height <= 0) return;
+    this.canvas.width = Math.round(width * ratio);
+    this.canvas.height = Math.round(height * ratio);
+    this.canvas.style.width = `${width}px`;
+    this.canvas.style.height = `${height}px`;
+    const context = this.canvas.getContext("2d");
+    if (!context) return;
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const grid = new PixelGrid(ratio);
+    context.fillStyle = kPanelColor;
+    context.fillRect(0, 0, width, height);
+
+    let area = this.plottingArea(this.leftLabelsWidth);
+    let spans = this.spans(area);
+    let left = this.leftLabels(spans);
+    const measured = this.labelsWidth(context, left.texts);
+    if (this.options.leftLabelsSize <= 0 && measured !== this.leftLabelsWidth) {
+      this.leftLabelsWidth = measured;
+      area = this.plottingArea(measured);
+      spans = this.spans(area);
+      left = this.leftLabels(spans);
+    }
+    const bottom = this.bottomLabels(spans);
+
+    context.fillStyle = kPlotColor;
+    grid.fill(context, area.left, area.top, area.width, area.height);
+    this.drawGrid(context, grid, area, spans, bottom.ticks, left.ticks);
+    this.drawCurves(context, grid, area, spans);
+    this.drawAxes(context, grid, area, spans, bottom, left);
+    if (this.options.bevel) drawBevel(context, grid, width, height);
+  }
+
+  private plottingArea(leftLabelsWidth: number): Area {
+    const inset = chartInset(this.options);
+    const viewWidth = this.width - 2 * inset;
+    const viewHeight = this.height - 2 * inset;
+    const o = this.options;
+    const marginLeft = Math.trunc((viewWidth * o.marginLeftPercent) / 100);
+    const marginTop = Math.trunc((viewHeight * o.marginTopPercent) / 100);
+    const marginRight = Math.trunc((viewWidth * o.marginRightPercent) / 100);
+    const marginBottom = Math.trunc((viewHeight * o.marginBottomPercent) / 100);
+    const bottomTitle = this.description.bottomTitle ? kTitlePadding + kTitleHeight : 0;
+    const leftTitle = this.description.leftTitle ? kTitlePadding + kTitleHeight : 0;
+    const axisBottom = kTickLength + kTickLabelPadding + kLabelHeight + bottomTitle + kAxisPadding;
+    const axisLeft = o.leftLabelsSize > 0
+      ? kTickLength + kTickLabelPadding + o.leftLabelsSize + kTitlePadding + kTitleHeight
+      : kTickLength + kTickLabelPadding + leftLabelsWidth + leftTitle + kAxisPadding;
+    const left = inset + marginLeft + axisLeft;
+    const top = inset + marginTop + kAxisPadding;
+    return {
+      left,
+      top,
+      width: Math.max(1, this.width - inset - marginRight - kAxisPadding - left),
+      height: Math.max(1, this.height - inset - marginBottom - axisBottom - top),
+    };
+  }
+
+  private spans(area: Area): Spans {
+    const spans = this.source.spans(Math.round(area.width), Math.round(area.height));
+    if (spans) return spans;
+    return this.options.logarithmicBottom ? kEmptyLogSpans : kEmptySpans;
+  }
+
+  private leftLabels(spans: Spans): AxisLabels {
+    const ticks = linearTicks(spans.values[0], spans.values[1], this.options.labelIncrement);
+    const characters = this.options.leftLabelsSize > 0
+      ? Math.trunc(this.options.leftLabelsSize / this.digitWidth()) + 1
+      : kLabelCharacters;
+    return { ticks, texts: this.lab.axisLabels(ticks.major, 4, false, characters) };
+  }
+
+  private bottomLabels(spans: Spans): AxisLabels {
+    const [lower, upper] = spans.keys;
+    const ticks = this.options.logarithmicBottom
+      ? logarithmicTicks(lower, upper)
+      : linearTicks(lower, upper, this.options.labelIncrement);
+    return { ticks, texts: this.lab.axisLabels(ticks.major, 3, true, kLabelCharacters) };
+  }
+
+  private digitWidth(): number {
+    const context = this.canvas.getContext("2d");
+    if (!context) return 6;
+    context.font = kLabelFont;
+    return Math.max(1, Math.round(context.measureText("0").width));
+  }
+
+  private labelsWidth(context: CanvasRenderingContext2D, texts: readonly string[]): number {
+    context.font = kLabelFont;
+    let widest = 0;
+    for (const text of texts) widest = Math.max(widest, Math.ceil(context.measureText(text).width));
+    return widest;
+  }
+
+  private keyPixel(area: Area, spans: Spans): (key: number) => number {
+    const [lower, upper] = spans.keys;
+    if (this.options.logarithmicBottom) {
+      const low = Math.log10(lower);
+      const size = Math.log10(upper) - low || 1;
+      return (key) => area.left + ((Math.log10(key) - low) / size) * area.width;
+    }
+    const size = upper - lower || 1;
+    return (key) => area.left + ((key - lower) / size) * area.width;
+  }
+
+  private valuePixel(area: Area, spans: Spans): (value: number) => number {
+    const [lower, upper] = spans.values;
+    const size = upper - lower || 1;
+    return (value) => area.top + area.height - ((value - lower) / size) * area.height;
+  }
+
+  private drawGrid(context: CanvasRenderingContext2D, grid: PixelGrid, area: Area, spans: Spans,
+    bottom: Ticks, left: Ticks): void {
+    const x = this.keyPixel(area, spans);
+    const y = this.valuePixel(area, spans);
+    context.fillStyle = kGridColor;
+    if (this.options.bottomGridVisible) {
+      for (const tick of bottom.major) grid.fill(context, x(tick), area.top, 0, area.height);
+    }
+    for (const tick of left.major) grid.fill(context, area.left, y(tick), area.width, 0);
+  }
+
+  private drawCurves(context: CanvasRenderingContext2D, grid: PixelGrid, area: Area,
+    spans: Spans): void {
+    const x = this.keyPixel(area, spans);
+    const y = this.valuePixel(area, spans);
+    context.save();
+    // Inside the frame: a curve never lies on the plotting area's border lines.
+    context.beginPath();
+    const frame = grid.lineWidth;
+    context.rect(grid.centre(area.left) + frame / 2, grid.centre(area.top) + frame / 2,
+      grid.centre(area.left + area.width) - grid.centre(area.left) - frame,
+      grid.centre(area.top + area.height) - grid.centre(area.top) - frame);
+    context.clip();
+    this.description.series.forEach((series, index) => {
+      const points = this.source.points(index, spans.keys[0], spans.keys[1], Math.round(area.width));
+      if (points.length === 0) return;
+      if (isPointSeries(series)) drawMarkers(context, grid, series, points, x, y);
+      else if (series.look.lineVisible !== false) drawLine(context, grid, series, points, x, y);
+    });
+    context.restore();
+  }
+
+  private drawAxes(context: CanvasRenderingContext2D, grid: PixelGrid, area: Area, spans: Spans,
+    bottom: AxisLabels, left: AxisLabels): void {
+    const x = this.keyPixel(area, spans);
+    const y = this.valuePixel(area, spans);
+    const right = area.left + area.width;
+    const base = area.top + area.height;
+    context.fillStyle = kAxisColor;
+    grid.fill(context, area.left, area.top, area.width + 1, 0);
+    grid.fill(context, area.left, base, area.width + 1, 0);
+    grid.fill(context, area.left, area.top, 0, area.height + 1);
+    grid.fill(context, right, area.top, 0, area.height + 1);
+    for (const tick of bottom.ticks.major) grid.fill(context, x(tick), base + 1, 0, kTickLength);
+    for (const tick of bottom.ticks.minor) grid.fill(context, x(tick), base + 1, 0, kMinorTickLength);
+    for (const tick of left.ticks.major) grid.fill(context, area.left - kTickLength, y(tick), kTickLength, 0);
+    for (const tick of left.ticks.minor) {
+      grid.fill(context, area.left - kMinorTickLength, y(tick), kMinorTickLength, 0);
+    }
+
+    context.font = kLabelFont;
+    context.fillStyle = kAxisColor;
+    context.textAlign = "center";
+    context.textBaseline = "top";
+    const labelsTop = base + kTickLength + kTickLabelPadding;
+    bottom.ticks.major.forEach((tick, i) => {
+      context.fillText(bottom.texts[i] ?? "", grid.centre(x(tick)), labelsTop);
+    });
+    context.textAlign = "right";
+    context.textBaseline = "middle";
+    const labelsRight = area.left - kTickLength - kTickLabelPadding;
+    left.ticks.major.forEach((tick, i) => {
+      context.fillText(left.texts[i] ?? "", labelsRight, grid.centre(y(tick)));
+    });
+
+    context.font = kTitleFont;
+    context.fillStyle = kTitleColor;
+    const bottomTitle = this.description.bottomTitle;
+    if (bottomTitle) {
+      drawTitle(context, grid, bottomTitle, area.left + area.width / 2,
+        labelsTop + kLabelHeight + kTitlePadding);
+    }
+    const leftTitle = this.description.leftTitle;
+    if (leftTitle) {
+      const labels = this.options.leftLabelsSize > 0 ? this.options.leftLabelsSize : this.leftLabelsWidth;
+      context.save();
+      context.translate(labelsRight - labels - kTitlePadding - kTitleHeight, area.top + area.height / 2);
+      context.rotate(-Math.PI / 2);
+      drawTitle(context, grid, leftTitle, 0, 0);
+      context.restore();
+    }
+  }
+}
+
+function isPointSeries(series: SeriesDescription): boolean {
+  return series.look.kind.toLowerCase() === "point";
+}
+
+// A title centred on `centre` with its top at `top`, underlined.
+function drawTitle(context: CanvasRenderingContext2D, grid: PixelGrid, text: string, centre: number,
+  top: number): void {
+  context.textAlign = "center";
+  context.textBaseline = "top";
+  context.fillText(text, centre, top);
+  const width = context.measureText(text).width;
+  grid.fill(context, centre - width / 2, top + kTitleHeight - 2, width, 0);
+}
+
+function drawLine(context: CanvasRenderingContext2D, grid: PixelGrid, series: SeriesDescription,
+  points: Float64Array, x: (key: number) => number, y: (value: number) => number): void {
+  context.strokeStyle = seriesColor(series.look.color);
+  context.lineWidth = grid.lineWidth;
+  if (points.length === 2) {
+    context.fillStyle = context.strokeStyle;
+    grid.fill(context, clampPixel(x(points[0]!)), clampPixel(y(points[1]!)), 0, 0);
+    return;
+  }
+  context.beginPath();
+  for (let i = 0; i + 1 < points.length; i += 2) {
+    const px = grid.centre(clampPixel(x(points[i]!)));
+    const py = grid.centre(clampPixel(y(points[i + 1]!)));
+    if (i === 0) context.moveTo(px, py);
+    else context.lineTo(px, py);
+  }
+  context.stroke();
+}
+
+function drawMarkers(context: CanvasRenderingContext2D, grid: PixelGrid, series: SeriesDescription,
+  points: Float64Array, x: (key: number) => number, y: (value: number) => number): void {
+  const look = series.look;
+  const width = look.markerWidth ?? 4;
+  const height = look.markerHeight ?? 4;
+  const circle = (look.marker ?? "").toLowerCase() === "circle";
+  context.strokeStyle = seriesColor(look.color);
+  context.fillStyle = "#000000";
+  context.lineWidth = grid.lineWidth;
+  for (let i = 0; i + 1 < points.length; i += 2) {
+    const px = grid.centre(clampPixel(x(points[i]!)));
+    const py = grid.centre(clampPixel(y(points[i + 1]!)));
+    context.beginPath();
+    if (circle) context.ellipse(px, py, width / 2, height / 2, 0, 0, 2 * Math.PI);
+    else context.rect(px - width / 2, py - height / 2, width, height);
+    if (look.markerFilledBlack) context.fill();
+    context.stroke();
+  }
+}
+
+// Far-off coordinates pulled in so the canvas never sees values it cannot draw.
+function clampPixel(pixel: number): number {
+  if (Number.isNaN(pixel)) return 1e5;
+  return Math.min(1e5, Math.max(-1e5, pixel));
+}

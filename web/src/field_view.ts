@@ -1,0 +1,55 @@
+// A parameter field as an <input>: every edit goes to the lab with the whole text, Up and Down
+// step the spinner the field belongs to, and a refused value shows as the field's description.
+import type { Lab } from "./lab.js";
+import type { ChangeReport, FieldDescription } from "./lab_types.js";
+
+export type ApplyReport = (report: ChangeReport) => void;
+
+export class FieldView {
+  readonly element: HTMLInputElement;
+
+  constructor(readonly description: FieldDescription, lab: Lab, apply: ApplyReport) {
+    const input = document.createElement("input");
+    this.element = input;
+    input.type = "text";
+    input.className = "field";
+    input.dataset["name"] = description.name;
+    input.value = description.text;
+    input.readOnly = !description.editable;
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    input.setAttribute("aria-label", description.accessibleName ?? description.name);
+    Object.assign(input.style, {
+      left: `${description.left}px`,
+      top: `${description.top}px`,
+      width: `${description.width}px`,
+      height: `${description.height}px`,
+    });
+    input.addEventListener("input", () => apply(lab.setFieldText(description.name, input.value)));
+    input.addEventListener("keydown", (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
+      event.preventDefault();
+      apply(lab.fieldArrow(description.name, event.key === "ArrowUp" ? "up" : "down"));
+    });
+  }
+
+  // The text the lab holds; the field being typed in keeps its caret when it already shows it.
+  setText(text: string): void {
+    if (this.element.value === text) return;
+    this.element.value = text;
+  }
+
+  setRefusal(refusal: string | undefined): void {
+    const input = this.element;
+    if (refusal) {
+      input.title = refusal;
+      input.setAttribute("aria-description", refusal);
+      input.setAttribute("aria-invalid", "true");
+    } else {
+      input.removeAttribute("title");
+      input.removeAttribute("aria-description");
+      input.removeAttribute("aria-invalid");
+    }
+  }
+}

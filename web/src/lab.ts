@@ -1,0 +1,149 @@
+// The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
+// out as JSON read at once (the module reuses its answer buffer on the next call).
+import type { ChangeReport, LabDescription, Spans } from "./lab_types.js";
+
+export type Arrow = "up" | "down";
+
+// The user's decimal point, as the desktop takes it from the locale.
+export function decimalPointFor(language: string): string {
+  return /^(ru|de)\b/i.test(language) ? "," : ".";
+}
+
+export class Lab {
+  constructor(private readonly module: OpampModule) {}
+
+  static start(module: OpampModule, decimalPoint: string): Lab {
+    const lab = new Lab(module);
+    lab.withTexts([decimalPoint], (point) => module._opamp_lab_start(point));
+    return lab;
+  }
+
+  description(): LabDescription {
+    return this.json(this.module._opamp_lab_description()) as LabDescription;
+  }
+
+  state(): ChangeReport {
+    return this.report(this.module._opamp_lab_state());
+  }
+
+  clickArrow(spinner: string, arrow: Arrow): ChangeReport {
+    return this.call([spinner], (name) => this.module._opamp_click_arrow(name, arrow === "up" ? 1 : 0));
+  }
+
+  setFieldText(field: string, text: string): ChangeReport {
+    return this.call([field, text], (name, value) => this.module._opamp_set_field_text(name, value));
+  }
+
+  fieldArrow(field: string, arrow: Arrow): ChangeReport {
+    return this.call([field], (name) => this.module._opamp_field_arrow(name, arrow === "up" ? 1 : 0));
+  }
+
+  pressButton(button: string): ChangeReport {
+    return this.call([button], (name) => this.module._opamp_press_button(name));
+  }
+
+  doubleClickChart(chart: string): ChangeReport {
+    return this.call([chart], (name) => this.module._opamp_double_click_chart(name));
+  }
+
+  showPage(sheet: string): ChangeReport {
+    return this.call([sheet], (name) => this.module._opamp_show_page(name));
+  }
+
+  closeWindow(window: string): ChangeReport {
+    return this.call([window], (name) => this.module._opamp_close_window(name));
+  }
+
+  setupText(): string {
+    return this.module.UTF8ToString(this.module._opamp_setup_text());
+  }
+
+  openSetup(text: string): ChangeReport {
+    return this.call([text], (setup) => this.module._opamp_open_setup(setup));
+  }
+
+  chartSpans(chart: string, keyPixels: number, valuePixels: number): Spans | null {
+    return this.withTexts([chart], (name) =>
+      this.json(this.module._opamp_chart_spans(name, keyPixels, valuePixels))) as Spans | null;
+  }
+
+  axisLabels(ticks: readonly number[], maxDecimals: number, groupDigits: boolean,
+    maxCharacters: number): string[] {
+    if (ticks.length === 0) return [];
+    const module = this.module;
+    const address = module._malloc(ticks.length * 8);
+    try {
+      module.HEAPF64.set(ticks, address / 8);
+      return this.json(module._opamp_axis_labels(address, ticks.length, maxDecimals,
+        groupDigits ? 1 : 0, maxCharacters)) as string[];
+    } finally {
+      module._free(address);
+    }
+  }
+
+  // (x, y) pairs of series `index` thinned to the pixel columns; a view valid until the next call.
+  thinnedPoints(chart: string, index: number, keyLower: number, keyUpper: number,
+    keyPixels: number): Float64Array {
+    const module = this.module;
+    const countAddress = module._malloc(4);
+    try {
+      const points = this.withTexts([chart], (name) =>
+        module._opamp_thinned_points(name, index, keyLower, keyUpper, keyPixels, countAddress));
+      const count = module.getValue(countAddress, "i32");
+      if (!points || count <= 0) return new Float64Array(0);
+      return new Float64Array(module.HEAPF64.buffer, points, count * 2);
+    } finally {
+      module._free(countAddress);
+    }
+  }
+
+  chartCsv(chart: string, decimalPoint: string): string {
+    return this.withTexts([chart, decimalPoint], (name, point) =>
+      this.module.UTF8ToString(this.module._opamp_chart_csv(name, point)));
+  }
+
+  chartMeasurements(chart: string): string[][] {
+    return this.withTexts([chart], (name) =>
+      this.json(this.module._opamp_chart_measurements(name))) as string[][];
+  }
+
+  exportName(chart: string): string {
+    return this.withTexts([chart], (name) =>
+      this.module.UTF8ToString(this.module._opamp_export_name(name)));
+  }
+
+  // The points of a reported series, made anew: memory growth may have moved the heap.
+  seriesPoints(address: number, count: number): Float64Array {
+    if (!address || count <= 0) return new Float64Array(0);
+    return new Float64Array(this.module.HEAPF64.buffer, address, count * 2);
+  }
+
+  private call(texts: readonly string[], run: (...addresses: number[]) => number): ChangeReport {
+    return this.withTexts(texts, (...addresses) => this.report(run(...addresses)));
+  }
+
+  private report(address: number): ChangeReport {
+    return (this.json(address) ?? {}) as ChangeReport;
+  }
+
+  private json(address: number): unknown {
+    if (!address) return null;
+    return JSON.parse(this.module.UTF8ToString(address));
+  }
+
+  private withTexts<Result>(texts: readonly string[],
+    run: (...addresses: number[]) => Result): Result {
+    const module = this.module;
+    const addresses = texts.map((text) => {
+      const bytes = module.lengthBytesUTF8(text) + 1;
+      const address = module._malloc(bytes);
+      module.stringToUTF8(text, address, bytes);
+      return address;
+    });
+    try {
+      return run(...addresses);
+    } finally {
+      for (const address of addresses) module._free(address);
+    }
+  }
+}

@@ -1,0 +1,156 @@
+// The lab's descriptions and change reports as the module writes them in JSON.
+export interface Box {
+  name: string;
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}
+
+export interface LabelDescription {
+  name: string;
+  left: number;
+  top: number;
+  caption: string;
+}
+
+export interface FieldDescription extends Box {
+  text: string;
+  editable: boolean;
+  accessibleName?: string;
+}
+
+export interface SpinnerDescription extends Box {
+  associate?: string | null;
+  // The field a free spinner's handler steps, or the associate.
+  stepped?: string | null;
+  min: number;
+  max: number;
+  increment: number;
+  position: number;
+}
+
+export interface ImageDescription extends Box {
+  resource: string;
+}
+
+export interface ButtonDescription extends Box {
+  caption: string;
+  fontPixels?: number;
+}
+
+export interface SeriesLook {
+  kind: string;
+  color: number | string;
+  lineVisible?: boolean;
+  marker?: string;
+  markerWidth?: number;
+  markerHeight?: number;
+  markerFilledBlack?: boolean;
+  widensRangesForMarkers?: boolean;
+}
+
+export interface SeriesDescription {
+  name: string;
+  curveName?: string | null;
+  look: SeriesLook;
+}
+
+export interface ChartOptions {
+  logarithmicBottom?: boolean;
+  bottomMinimum?: number | null;
+  panning?: string;
+  marginLeftPercent?: number;
+  marginTopPercent?: number;
+  marginRightPercent?: number;
+  marginBottomPercent?: number;
+  borderWidth?: number;
+  leftLabelsSize?: number;
+  bottomGridVisible?: boolean;
+  labelIncrement?: number;
+  bevel?: boolean;
+}
+
+export interface ChartDescription extends Box {
+  bottomTitle?: string | null;
+  leftTitle?: string | null;
+  doubleClick?: boolean;
+  options?: ChartOptions;
+  series: SeriesDescription[];
+}
+
+export interface PageDescription {
+  sheet: string;
+  caption: string;
+  labels?: LabelDescription[];
+  fields?: FieldDescription[];
+  spinners?: SpinnerDescription[];
+  images?: ImageDescription[];
+  buttons?: ButtonDescription[];
+  charts?: ChartDescription[];
+  tabOrder?: string[];
+}
+
+export interface WindowDescription {
+  name: string;
+  page: string;
+  caption: string;
+  width: number;
+  height: number;
+  stripHeight: number;
+  chart: ChartDescription;
+  button: ButtonDescription;
+}
+
+export interface LabDescription {
+  caption: string;
+  width: number;
+  height: number;
+  firstPage: string;
+  pages: PageDescription[];
+  windows?: WindowDescription[];
+}
+
+export interface FieldChange {
+  name: string;
+  text: string;
+  refusal?: string;
+}
+
+export interface SpinnerChange {
+  name: string;
+  position: number;
+}
+
+export interface SeriesChange {
+  name: string;
+  chart: string;
+  count: number;
+  points: number;
+}
+
+export interface Fault {
+  text: string;
+  explanation?: string;
+}
+
+export interface WindowChange {
+  name: string;
+  visible: boolean;
+}
+
+export interface ChangeReport {
+  page?: string;
+  fields?: FieldChange[];
+  spinners?: SpinnerChange[];
+  series?: SeriesChange[];
+  faults?: Fault[];
+  windows?: WindowChange[];
+  calls?: Record<string, number>;
+  refusal?: string;
+}
+
+export interface Spans {
+  keys: [number, number];
+  values: [number, number];
+}

@@ -1,0 +1,128 @@
+// The page as a whole: built from the lab's description, it sends a person's input to the lab and
+// applies each change report (texts, spinner positions, curves, faults, windows, current page).
+import type { ChartView } from "./chart_view.js";
+import { FaultDialog } from "./fault_dialog.js";
+import type { FieldView } from "./field_view.js";
+import type { Lab } from "./lab.js";
+import type { ChangeReport, LabDescription, SeriesChange } from "./lab_types.js";
+import { buildPageControl, type PageControl } from "./page_control.js";
+import { buildPage } from "./page_view.js";
+import { RedrawScheduler } from "./redraw_scheduler.js";
+import type { SpinnerView } from "./spinner_view.js";
+import { WaveformWindow } from "./waveform_window.js";
+import { WindowScale } from "./window_scale.js";
+
+export class Shell {
+  private readonly fields = new Map<string, FieldView>();
+  private readonly spinners = new Map<string, SpinnerView>();
+  private readonly charts: ChartView[] = [];
+  private readonly windows = new Map<string, WaveformWindow>();
+  private readonly scheduler = new RedrawScheduler();
+  private readonly faults = new FaultDialog();
+  private readonly pages: PageControl;
+  private readonly scale: WindowScale;
+
+  constructor(private readonly lab: Lab, description: LabDescription,
+    private readonly stage: HTMLElement, pageHost: HTMLElement) {
+    const apply = (report: ChangeReport): void => this.apply(report);
+    this.scale = new WindowScale(stage, description.width, description.height,
+      () => this.redrawAll());
+    const zoom = (): number => this.scale.current;
+    this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet));
+    for (const page of description.pages) {
+      const views = buildPage(this.pages.sheets.get(page.sheet)!, page, lab, apply, zoom);
+      for (const field of views.fields) this.fields.set(field.description.name, field);
+      for (const spinner of views.spinners) this.spinners.set(spinner.description.name, spinner);
+      this.charts.push(...views.charts);
+    }
+    for (const window of description.windows ?? []) {
+      const view = new WaveformWindow(window, lab, apply);
+      this.windows.set(window.name, view);
+      document.body.append(view.element);
+    }
+    document.body.append(this.faults.element);
+    this.showSheet(description.firstPage);
+    globalThis.addEventListener("resize", () => {
+      for (const view of this.windows.values()) if (view.visible) view.layout();
+    });
+    document.addEventListener("keydown", (event) => this.pageKeys(event));
+    this.apply(lab.state());
+    this.redrawAll();
+  }
+
+  apply(report: ChangeReport): void {
+    for (const change of report.fields ?? []) {
+      const field = this.fields.get(change.name);
+      field?.setText(change.text);
+      field?.setRefusal(change.refusal);
+    }
+    for (const change of report.spinners ?? []) this.spinners.get(change.name)?.setPosition(change.position);
+    for (const change of report.series ?? []) this.seriesChanged(change, report.page);
+    if (report.page) this.showSheet(report.page);
+    if (report.windows?.length) {
+      this.stage.inert = false;
+      for (const change of report.windows) this.windows.get(change.name)?.setVisible(change.visible);
+      // The main window lies hidden under a waveform window: Tab stays in what can be seen.
+      this.stage.inert = [...this.windows.values()].some((window) => window.visible);
+    }
+    if (report.faults?.length) this.faults.show(report.faults);
+  }
+
+  // Shown at once; the lab's report then says which page is current.
+  private showPage(sheet: string): void {
+    this.showSheet(sheet);
+    this.apply(this.lab.showPage(sheet));
+  }
+
+  // The page's charts that changed while it was hidden are drawn now.
+  private showSheet(sheet: string): void {
+    this.pages.show(sheet);
+    for (const chart of this.charts) if (chart.needsDrawing) this.scheduler.request(chart);
+  }
+
+  // A series of a page's chart redraws that chart; one the chart of that name does not hold is the
+  // waveform window's, which only the current page's double-click fills.
+  private seriesChanged(change: SeriesChange, page: string | undefined): void {
+    const chart = this.charts.find((view) => view.description.name === change.chart &&
+      view.description.series.some((series) => series.name === change.name));
+    if (chart) {
+      this.scheduler.request(chart);
+      return;
+    }
+    for (const window of this.windows.values()) {
+      if (window.description.page !== page || !window.snapshot.has(change.name)) continue;
+      window.snapshot.take(change.name, this.lab.seriesPoints(change.points, change.count));
+      if (window.visible) this.scheduler.request(window.chart);
+    }
+  }
+
+  private redrawAll(): void {
+    for (const chart of this.charts) this.scheduler.request(chart);
+  }
+
+  // Ctrl+PageDown and Ctrl+PageUp step the pages, Alt+Right and Alt+Left too; Escape closes the
+  // waveform window in front.
+  private pageKeys(event: KeyboardEvent): void {
+    if (event.defaultPrevented) return;
+    const ctrlOnly = event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
+    const altOnly = event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
+    let by = 0;
+    if (ctrlOnly && event.key === "PageDown") by = 1;
+    else if (ctrlOnly && event.key === "PageUp") by = -1;
+    else if (altOnly && event.key === "ArrowRight") by = 1;
+    else if (altOnly && event.key === "ArrowLeft") by = -1;
+    if (by) {
+      event.preventDefault();
+      this.showPage(this.pages.neighbour(by));
+      return;
+    }
+    if (event.key === "Escape" && !document.querySelector("dialog[open]")) {
+      const front = [...document.querySelectorAll<HTMLElement>(".waveform-window:not([hidden])")].pop();
+      const name = front?.dataset["name"];
+      if (name) {
+        event.preventDefault();
+        this.apply(this.lab.closeWindow(name));
+      }
+    }
+  }
+}

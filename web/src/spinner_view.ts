@@ -1,0 +1,101 @@
+// A spinner as two arrow buttons. A press steps at once and, held, repeats after a pause at a
+// steady rate (no acceleration) until the button is let go or the pointer leaves it.
+import type { ApplyReport } from "./field_view.js";
+import type { Arrow, Lab } from "./lab.js";
+import type { SpinnerDescription } from "./lab_types.js";
+
+const kRepeatDelay = 400;
+const kRepeatInterval = 60;
+
+export class SpinnerView {
+  readonly element: HTMLElement;
+  private position: number;
+  private delayTimer = 0;
+  private repeatTimer = 0;
+
+  constructor(readonly description: SpinnerDescription, fieldName: string, private readonly lab: Lab,
+    private readonly apply: ApplyReport) {
+    this.position = description.position;
+    const group = document.createElement("div");
+    this.element = group;
+    group.className = "spinner";
+    group.dataset["name"] = description.name;
+    group.setAttribute("role", "group");
+    group.setAttribute("aria-label", `${fieldName}: шаг`);
+    group.tabIndex = 0;
+    Object.assign(group.style, {
+      left: `${description.left}px`,
+      top: `${description.top}px`,
+      width: `${description.width}px`,
+      height: `${description.height}px`,
+    });
+    group.append(this.arrowButton("up", `${fieldName}: больше`),
+      this.arrowButton("down", `${fieldName}: меньше`));
+    group.addEventListener("keydown", (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
+      event.preventDefault();
+      this.click(event.key === "ArrowUp" ? "up" : "down");
+    });
+  }
+
+  setPosition(position: number): void {
+    this.position = position;
+    this.element.dataset["position"] = String(position);
+  }
+
+  get currentPosition(): number {
+    return this.position;
+  }
+
+  private click(arrow: Arrow): void {
+    this.apply(this.lab.clickArrow(this.description.name, arrow));
+  }
+
+  // A message box that a step brought up ends the repeat, as it takes the mouse on the desktop.
+  private repeat(arrow: Arrow): void {
+    if (document.querySelector("dialog[open]")) this.stopRepeat();
+    else this.click(arrow);
+  }
+
+  private arrowButton(arrow: Arrow, label: string): HTMLButtonElement {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = `arrow arrow-${arrow}`;
+    button.dataset["arrow"] = arrow;
+    button.tabIndex = -1;
+    button.setAttribute("aria-label", label);
+    button.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      button.setPointerCapture(event.pointerId);
+      this.stopRepeat();
+      this.click(arrow);
+      this.delayTimer = window.setTimeout(() => {
+        this.repeatTimer = window.setInterval(() => this.repeat(arrow), kRepeatInterval);
+      }, kRepeatDelay);
+    });
+    for (const end of ["pointerup", "pointercancel", "lostpointercapture"] as const) {
+      button.addEventListener(end, () => this.stopRepeat());
+    }
+    // A pointer dragged off the arrow stops the repeat, as on the desktop.
+    button.addEventListener("pointermove", (event) => {
+      const box = button.getBoundingClientRect();
+      const inside = event.clientX >= box.left && event.clientX < box.right &&
+        event.clientY >= box.top && event.clientY < box.bottom;
+      if (!inside) this.stopRepeat();
+    });
+    // Enter or Space on a focused arrow, which gives a click with no pointer press before it.
+    button.addEventListener("click", (event) => {
+      if (event.detail === 0) this.click(arrow);
+    });
+    return button;
+  }
+
+  private stopRepeat(): void {
+    window.clearTimeout(this.delayTimer);
+    window.clearInterval(this.repeatTimer);
+    this.delayTimer = 0;
+    this.repeatTimer = 0;
+  }
+}

@@ -1,0 +1,30 @@
+// The main window scaled as a whole to fit the browser window, keeping its proportions.
+const kGap = 8;
+
+export class WindowScale {
+  private scale = 1;
+
+  constructor(private readonly stage: HTMLElement, private readonly width: number,
+    private readonly height: number, private readonly changed: () => void) {
+    stage.style.width = `${width}px`;
+    stage.style.height = `${height}px`;
+    window.addEventListener("resize", () => this.fit());
+    this.fit();
+  }
+
+  get current(): number {
+    return this.scale;
+  }
+
+  fit(): void {
+    const room = document.documentElement;
+    const scale = Math.max(0.1, Math.min((room.clientWidth - 2 * kGap) / this.width,
+      (room.clientHeight - 2 * kGap) / this.height));
+    const left = Math.max(0, (room.clientWidth - this.width * scale) / 2);
+    const top = Math.max(0, (room.clientHeight - this.height * scale) / 2);
+    this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    if (scale === this.scale) return;
+    this.scale = scale;
+    this.changed();
+  }
+}
