@@ -10,7 +10,7 @@ import { linearTicks, logarithmicTicks, type Ticks } from "./chart_ticks.js";
 import type { Lab } from "./lab.js";
 import type { ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
 
-interface Area {
+export interface Area {
   left: number;
   top: number;
   width: number;
@@ -40,6 +40,11 @@ export class ChartView {
   private leftLabelsWidth = 30;
   private width = 0;
   private height = 0;
+  // Spans a person zoomed or panned to; null for the automatic ones.
+  private fixedSpans: Spans | null = null;
+  private drawn: { area: Area; spans: Spans } | null = null;
+  // Called after every drawing, so that what lies over the chart follows its axes.
+  readonly drawnListeners: (() => void)[] = [];
 
   // `key` is the name the lab knows the chart by; the element carries the chart's own name.
   // `zoom` is how much the page is enlarged on screen, so that the canvas keeps one of its pixels
@@ -77,6 +82,47 @@ export class ChartView {
     const context = this.canvas.getContext("2d");
     if (!context) return;
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.paint(context);
+    for (const listener of this.drawnListeners) listener();
+  }
+
+  get logarithmicBottom(): boolean {
+    return this.options.logarithmicBottom;
+  }
+
+  get zoomed(): boolean {
+    return this.fixedSpans !== null;
+  }
+
+  // The plotting area and the spans of the last drawing, in the chart's own pixels.
+  plotArea(): Area | null {
+    return this.drawn?.area ?? null;
+  }
+
+  shownSpans(): Spans | null {
+    return this.drawn?.spans ?? null;
+  }
+
+  automaticSpans(): Spans {
+    const area = this.drawn?.area ?? this.plottingArea(this.leftLabelsWidth);
+    const fixed = this.fixedSpans;
+    this.fixedSpans = null;
+    try {
+      return this.spans(area);
+    } finally {
+      this.fixedSpans = fixed;
+    }
+  }
+
+  // Given spans stay until null brings back the automatic ones.
+  showSpans(spans: Spans | null): void {
+    this.fixedSpans = spans;
+    this.draw();
+  }
+
+  // The whole chart on any 2D context whose origin is the chart's top-left corner.
+  paint(context: CanvasRenderingContext2D): void {
+    const { width, height } = this;
     context.fillStyle = kPanelColor;
     context.fillRect(0, 0, width, height);
 
@@ -98,6 +144,7 @@ export class ChartView {
     this.drawCurves(context, area, spans);
     this.drawAxes(context, area, spans, bottom, left);
     if (this.options.bevel) drawBevel(context, width, height);
+    this.drawn = { area, spans };
   }
 
   private plottingArea(leftLabelsWidth: number): Area {
@@ -126,6 +173,7 @@ export class ChartView {
   }
 
   private spans(area: Area): Spans {
+    if (this.fixedSpans) return this.fixedSpans;
     const spans = this.lab.chartSpans(this.key, Math.round(area.width), Math.round(area.height));
     if (spans) return spans;
     return this.options.logarithmicBottom ? kEmptyLogSpans : kEmptySpans;

@@ -9,6 +9,7 @@ import { buildPageControl, type PageControl } from "./page_control.js";
 import { buildPage } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
 import type { SpinnerView } from "./spinner_view.js";
+import { LabTools } from "./tools/lab_tools.js";
 import { WaveformWindow } from "./waveform_window.js";
 import { WindowScale } from "./window_scale.js";
 
@@ -21,6 +22,7 @@ export class Shell {
   private readonly faults = new FaultDialog();
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
+  private tools: LabTools | null = null;
 
   constructor(private readonly lab: Lab, description: LabDescription, stage: HTMLElement,
     pageHost: HTMLElement) {
@@ -46,11 +48,19 @@ export class Shell {
       for (const view of this.windows.values()) if (view.visible) view.layout();
     });
     document.addEventListener("keydown", (event) => this.pageKeys(event));
+    this.tools = new LabTools({
+      lab, description, apply,
+      currentPage: () => this.pages.current(),
+      sheet: (name) => this.pages.sheets.get(name),
+      pageCharts: this.charts,
+      windowCharts: [...this.windows.values()].map((window) => window.chart),
+    });
     this.apply(lab.state());
     this.redrawAll();
   }
 
   apply(report: ChangeReport): void {
+    this.tools?.noteReport(report);
     for (const change of report.fields ?? []) {
       const field = this.fields.get(change.name);
       field?.setText(change.text);
