@@ -1,0 +1,226 @@
+// The lab tools on a chart, through the real mouse and keyboard: the hover readout, zoom into a
+// dragged rectangle and its undo, panning, the context menu's cursors, measurements and exports.
+// The summator's output after one click on Uc1 is Uвых(t) = -sin(2π t / 1000 мкс) мВ.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { downloadOf } from "./downloads.mjs";
+
+const output = '[data-name="Chart11"]';
+const expectedOutput = (t) => -Math.sin((2 * Math.PI * t) / 1000);
+let opened;
+
+before(async () => {
+  opened = await openPage();
+  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
+  await afterRedraw(opened.page);
+});
+
+after(async () => {
+  await opened?.browser.close();
+});
+
+// The plotting area's corners on screen: where a person would drag within the chart.
+async function plottingBox(page, chart) {
+  const { x, y } = await centreOf(page, chart);
+  return { x, y, left: x - 150, right: x + 150, top: y - 110, bottom: y + 90 };
+}
+
+async function openMenu(page, chart) {
+  const { x, y } = await centreOf(page, chart);
+  await page.mouse.click(x, y, { button: "right" });
+  await page.waitForSelector("[role=menu]:not([hidden])");
+}
+
+async function choose(page, chart, entry) {
+  await openMenu(page, chart);
+  await clickCentre(page, `[role=menu] [data-name="${entry}"]`);
+}
+
+// The axis labels as the chart's SVG export writes them: the bottom's centred, the left's to the
+// right edge.
+async function axisLabels(page, chart) {
+  const saved = await downloadOf(opened.browser, () => choose(page, chart, "saveSvg"));
+  const svg = saved.bytes.toString("utf8");
+  const labels = { bottom: [], left: [], curves: (svg.match(/stroke="#ff0000"/g) ?? []).length };
+  for (const [, anchor, text] of svg.matchAll(/<text [^>]*text-anchor="(\w+)"[^>]*>([^<]*)<\/text>/g)) {
+    if (!/^[-\d\s\u00a0.,]+$/.test(text)) continue;
+    if (anchor === "middle") labels.bottom.push(text);
+    if (anchor === "end") labels.left.push(text);
+  }
+  return labels;
+}
+
+function settle() {
+  return new Promise((wake) => setTimeout(wake, 400));
+}
+
+function readout(page) {
+  return page.$eval(`${output} [data-name="readout"]`, (box) => (box.hidden ? null : box.textContent));
+}
+
+async function drag(page, from, to, button = "left") {
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down({ button });
+  await page.mouse.move((from.x + to.x) / 2, (from.y + to.y) / 2, { steps: 4 });
+  await page.mouse.move(to.x, to.y, { steps: 4 });
+  await page.mouse.up({ button });
+  await settle();
+}
+
+describe("the tools on a chart", () => {
+  test("hovering shows the nearest point of the curve in the desktop's words, and leaving hides it", async () => {
+    const { page } = opened;
+    const box = await plottingBox(page, output);
+    const times = [];
+    for (const x of [box.left + 20, box.x, box.right - 20]) {
+      await page.mouse.move(x, box.y);
+      await page.mouse.move(x + 1, box.y);
+      const text = await readout(page);
+      const match = /^t = (-?[\d.]+) мкс,  Uвых = (-?[\d.e+-]+) мВ$/.exec(text ?? "");
+      assert.ok(match, text);
+      const [t, u] = [Number(match[1]), Number(match[2])];
+      assert.ok(Math.abs(u - expectedOutput(t)) < 1e-4, `${text}: ${expectedOutput(t)}`);
+      times.push(t);
+    }
+    assert.ok(times[0] < times[1] && times[1] < times[2], times.join(" < "));
+    await page.mouse.move(5, 5);
+    assert.equal(await readout(page), null);
+  });
+
+  test("the menu's entries are the desktop's, with the ones that need curves enabled", async () => {
+    const { page } = opened;
+    await openMenu(page, output);
+    const entries = await page.$$eval("[role=menu] [role^=menuitem]", (items) =>
+      items.map((item) => [item.textContent, item.getAttribute("aria-disabled") !== "true"]));
+    assert.deepEqual(entries, [
+      ["Сохранить изображение (PNG)…", true], ["Сохранить изображение (SVG)…", true],
+      ["Копировать изображение", true], ["Сохранить данные (CSV)…", true],
+      ["Копировать данные", true], ["Курсоры", true], ["Измерения…", true],
+      ["Отменить масштаб", false], ["Сохранить страницу…", true],
+    ]);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true);
+  });
+
+  const undoes = [
+    ["Escape", (page) => page.keyboard.press("Escape")],
+    ["Backspace", (page) => page.keyboard.press("Backspace")],
+    ["the menu", (page) => choose(page, output, "undoZoom")],
+    ["a drag up and left", async (page) => {
+      const box = await plottingBox(page, output);
+      await drag(page, { x: box.x + 40, y: box.y + 40 }, { x: box.x, y: box.y });
+    }],
+  ];
+  for (const [way, undo] of undoes) {
+    test(`a dragged rectangle zooms in and ${way} brings back the automatic ranges`, async () => {
+      const { page } = opened;
+      const whole = await axisLabels(page, output);
+      assert.deepEqual(whole.bottom.slice(0, 2), ["0", "500"]);
+      assert.ok(whole.curves > 0, "the curve is in the SVG");
+      const box = await plottingBox(page, output);
+      await drag(page, { x: box.left + 30, y: box.top + 20 }, { x: box.x - 20, y: box.y });
+      const zoomed = await axisLabels(page, output);
+      assert.notDeepEqual(zoomed.bottom, whole.bottom);
+      assert.notDeepEqual(zoomed.left, whole.left);
+      assert.ok(Number(zoomed.bottom.at(-1).replace(/\s/g, "")) < 1000, zoomed.bottom.join(" "));
+      await page.focus(output);
+      await undo(page);
+      await settle();
+      assert.deepEqual(await axisLabels(page, output), whole);
+    });
+  }
+
+  const pans = [
+    ["the summator's output pans both ways", "TabSheet2", output, true],
+    ["the amplitude modulator's spectrum pans vertically only", "TabSheet10", '[data-name="Chart18"]', false],
+  ];
+  for (const [what, sheet, chart, keysMove] of pans) {
+    test(`a drag with the right button: ${what}`, async () => {
+      const { page } = opened;
+      await clickCentre(page, `[role=tab][data-name="${sheet}"]`);
+      if (sheet === "TabSheet10") {
+        await clickCentre(page, '[data-name="MaskEdit33"]');
+        await page.keyboard.type("2");
+        await clickCentre(page, '[data-name="UpDown15"] [data-arrow="up"]');
+        await afterRedraw(page);
+      }
+      const whole = await axisLabels(page, chart);
+      const { x, y } = await centreOf(page, chart);
+      await drag(page, { x, y }, { x: x + 60, y: y + 40 }, "right");
+      assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true, "no menu after a pan");
+      const panned = await axisLabels(page, chart);
+      assert.notDeepEqual(panned.left, whole.left);
+      if (keysMove) assert.notDeepEqual(panned.bottom, whole.bottom);
+      else assert.deepEqual(panned.bottom, whole.bottom);
+      await page.focus(chart);
+      await page.keyboard.press("Escape");
+      await settle();
+      assert.deepEqual(await axisLabels(page, chart), whole);
+      await clickCentre(page, '[role=tab][data-name="TabSheet2"]');
+    });
+  }
+
+  test("cursors: a click places A, Shift+click B, and the panel reads both and 1/|Δt|", async () => {
+    const { page } = opened;
+    await choose(page, output, "cursors");
+    const box = await plottingBox(page, output);
+    await page.mouse.click(box.x - 60, box.y);
+    await page.keyboard.down("Shift");
+    await page.mouse.click(box.x + 50, box.y);
+    await page.keyboard.up("Shift");
+    const rows = await page.$$eval(`${output} [data-name="cursorReadout"] tr`, (trs) =>
+      trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+    assert.deepEqual(rows[0], ["", "t, мкс", "Uвых(t), мВ"]);
+    assert.deepEqual(rows.slice(1).map((row) => row[0]), ["A", "B", "Δ"]);
+    const [a, b] = [rows[1], rows[2]].map((row) => [Number(row[1]), Number(row[2])]);
+    assert.ok(a[0] < b[0], `${a[0]} < ${b[0]}`);
+    for (const [t, u] of [a, b]) assert.ok(Math.abs(u - expectedOutput(t)) < 1e-3, `${t}: ${u}`);
+    assert.ok(Math.abs(Number(rows[3][1]) - (b[0] - a[0])) < 1e-3 * (b[0] - a[0]));
+    const span = await page.$eval(`${output} .cursor-span`, (line) => line.textContent);
+    const frequency = Number(/^1\/\|Δt\| = ([\d.]+) кГц$/.exec(span)?.[1]);
+    assert.ok(Math.abs(frequency - 1000 / (b[0] - a[0])) < 1e-3 * frequency, span);
+
+    await choose(page, output, "cursors");
+    assert.equal(await page.$eval(`${output} .chart-cursors`, (layer) => layer.hidden), true);
+  });
+
+  test("Измерения… shows the curve's table under its heading row", async () => {
+    const { page } = opened;
+    await choose(page, output, "measurements");
+    const dialog = 'dialog[data-name="measurements"]';
+    await page.waitForSelector(`${dialog}[open]`);
+    assert.equal(await page.$eval(dialog, (d) => d.getAttribute("role")), "dialog");
+    const rows = await page.$$eval(`${dialog} tr`, (trs) =>
+      trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
+    assert.deepEqual(rows, [
+      ["Кривая", "Минимум, мВ", "Максимум, мВ", "Размах, мВ", "Среднее, мВ", "СКЗ, мВ",
+        "Период, мкс", "Частота, кГц"],
+      ["Uвых(t)", "-1", "1", "2", "0", "0.707107", "1000", "1"],
+    ]);
+    await clickCentre(page, `${dialog} [data-name="close"]`);
+    assert.equal(await page.$eval(dialog, (d) => d.open), false);
+  });
+
+  test("the curves download as CSV under the chart's name, heading line first", async () => {
+    const { page, browser } = opened;
+    const saved = await downloadOf(browser, () => choose(page, output, "saveData"));
+    assert.equal(saved.name, "Инвертирующий сумматор — Uвых от t.csv");
+    const lines = saved.bytes.toString("utf8").split("\n").filter(Boolean);
+    assert.equal(lines[0], '\uFEFF"Uвых(t): t, мкс","Uвых(t): Uвых, мВ"');
+    assert.equal(lines.length, 4001);
+    const [t, u] = lines[2].split(",").map(Number);
+    assert.ok(Math.abs(u - expectedOutput(t)) < 1e-12, lines[2]);
+  });
+
+  test("the whole page downloads as a PNG three times its size", async () => {
+    const { page, browser } = opened;
+    const saved = await downloadOf(browser, () => choose(page, output, "savePage"));
+    assert.equal(saved.name, "Инвертирующий сумматор.png");
+    assert.equal(saved.bytes.subarray(1, 4).toString("latin1"), "PNG");
+    const sheet = await page.$eval('[data-page="TabSheet2"]', (s) => [s.offsetWidth, s.offsetHeight]);
+    assert.deepEqual([saved.bytes.readUInt32BE(16), saved.bytes.readUInt32BE(20)],
+      sheet.map((size) => size * 3));
+    assert.deepEqual(opened.problems.filter((problem) => !problem.includes("willReadFrequently")), []);
+  });
+});
