@@ -69,24 +69,35 @@ async function drag(page, from, to, button = "left") {
 }
 
 describe("the tools on a chart", () => {
-  test("hovering shows the nearest point of the curve in the desktop's words, and leaving hides it", async () => {
-    const { page } = opened;
-    const box = await plottingBox(page, output);
-    const times = [];
-    for (const x of [box.left + 20, box.x, box.right - 20]) {
-      await page.mouse.move(x, box.y);
-      await page.mouse.move(x + 1, box.y);
-      const text = await readout(page);
-      const match = /^t = (-?[\d.]+) мкс,  Uвых = (-?[\d.e+-]+) мВ$/.exec(text ?? "");
-      assert.ok(match, text);
-      const [t, u] = [Number(match[1]), Number(match[2])];
-      assert.ok(Math.abs(u - expectedOutput(t)) < 1e-4, `${text}: ${expectedOutput(t)}`);
-      times.push(t);
-    }
-    assert.ok(times[0] < times[1] && times[1] < times[2], times.join(" < "));
-    await page.mouse.move(5, 5);
-    assert.equal(await readout(page), null);
-  });
+  const hovered = [
+    ["the output against time", output, /^t = (-?[\d.]+) мкс,  Uвых = (-?[\d.e+-]+) мВ$/,
+      (t, u) => Math.abs(u - expectedOutput(t)) < 1e-4],
+    ["the frequency response on its logarithmic axis", '[data-name="Chart10"]',
+      /^F = ([\d.]+) кГц,  Uвых = ([\d.]+) мВ$/, (f, u) => f > 0 && u > 0 && u <= 2],
+  ];
+  for (const [what, chart, reading, fits] of hovered) {
+    test(`hovering over ${what} reads the nearest point, and leaving hides it`, async () => {
+      const { page } = opened;
+      const box = await plottingBox(page, chart);
+      const keys = [];
+      for (const x of [box.left + 20, box.x, box.right - 20]) {
+        await page.mouse.move(x, box.y);
+        await page.mouse.move(x + 1, box.y);
+        const text = await page.$eval(`${chart} [data-name="readout"]`,
+          (shown) => (shown.hidden ? null : shown.textContent));
+        const match = reading.exec(text ?? "");
+        assert.ok(match, text);
+        const [key, value] = [Number(match[1]), Number(match[2])];
+        assert.ok(fits(key, value), text);
+        keys.push(key);
+      }
+      assert.ok(keys[0] < keys[1] && keys[1] < keys[2], keys.join(" < "));
+      const rings = await page.$$eval(`${chart} .chart-readout-mark`, (marks) => marks.length);
+      assert.equal(rings, 1, "the point is ringed");
+      await page.mouse.move(5, 5);
+      assert.equal(await page.$eval(`${chart} [data-name="readout"]`, (shown) => shown.hidden), true);
+    });
+  }
 
   test("the menu's entries are the desktop's, with the ones that need curves enabled", async () => {
     const { page } = opened;
@@ -161,28 +172,68 @@ describe("the tools on a chart", () => {
     });
   }
 
-  test("cursors: a click places A, Shift+click B, and the panel reads both and 1/|Δt|", async () => {
+  // What the line under the cursor table says of A and B.
+  const spans = [
+    ["time", output, /^1\/\|Δt\| = ([\d.]+) кГц$/, (a, b) => [1000 / (b - a)]],
+    ["a logarithmic frequency axis", '[data-name="Chart10"]', /^B\/A = ([\d.]+), ([\d.]+) дек\.$/,
+      (a, b) => [b / a, Math.log10(b / a)]],
+  ];
+  for (const [axis, chart, spanLine, expected] of spans) {
+    test(`cursors on ${axis}: a click places A, Shift+click B, the panel reads both`, async () => {
+      const { page } = opened;
+      await choose(page, chart, "cursors");
+      const box = await plottingBox(page, chart);
+      await page.mouse.click(box.x - 60, box.y);
+      await page.keyboard.down("Shift");
+      await page.mouse.click(box.x + 50, box.y);
+      await page.keyboard.up("Shift");
+      const rows = await page.$$eval(`${chart} [data-name="cursorReadout"] tr`, (trs) =>
+        trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+      const titles = await page.$eval(chart, (element) => element.getAttribute("aria-label"));
+      assert.equal(rows[0].length, 3, titles);
+      assert.deepEqual(rows.slice(1).map((row) => row[0]), ["A", "B", "Δ"]);
+      const [a, b] = [rows[1], rows[2]].map((row) => [Number(row[1]), Number(row[2])]);
+      assert.ok(a[0] < b[0], `${a[0]} < ${b[0]}`);
+      if (chart === output) {
+        assert.deepEqual(rows[0], ["", "t, мкс", "Uвых(t), мВ"]);
+        for (const [t, u] of [a, b]) assert.ok(Math.abs(u - expectedOutput(t)) < 1e-3, `${t}: ${u}`);
+      }
+      // Each number is written to six digits, so the differences agree to the readings' last digit.
+      for (const i of [0, 1]) {
+        const difference = Number(rows[3][i + 1]);
+        assert.ok(Math.abs(difference - (b[i] - a[i])) <= 1e-5 * (Math.abs(a[i]) + Math.abs(b[i])),
+          `${rows[3][i + 1]} against ${b[i]} - ${a[i]}`);
+      }
+      const span = await page.$eval(`${chart} .cursor-span`, (line) => line.textContent);
+      const read = spanLine.exec(span)?.slice(1).map(Number);
+      assert.ok(read, span);
+      expected(a[0], b[0]).forEach((value, i) =>
+        assert.ok(Math.abs(read[i] - value) <= 1e-4 * Math.abs(value), `${span}: ${value}`));
+
+      await choose(page, chart, "cursors");
+      assert.equal(await page.$eval(`${chart} .chart-cursors`, (layer) => layer.hidden), true);
+    });
+  }
+
+  test("with cursors on, A takes cursor A to the curve and the arrows step it along", async () => {
     const { page } = opened;
     await choose(page, output, "cursors");
-    const box = await plottingBox(page, output);
-    await page.mouse.click(box.x - 60, box.y);
-    await page.keyboard.down("Shift");
-    await page.mouse.click(box.x + 50, box.y);
-    await page.keyboard.up("Shift");
-    const rows = await page.$$eval(`${output} [data-name="cursorReadout"] tr`, (trs) =>
-      trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
-    assert.deepEqual(rows[0], ["", "t, мкс", "Uвых(t), мВ"]);
-    assert.deepEqual(rows.slice(1).map((row) => row[0]), ["A", "B", "Δ"]);
-    const [a, b] = [rows[1], rows[2]].map((row) => [Number(row[1]), Number(row[2])]);
-    assert.ok(a[0] < b[0], `${a[0]} < ${b[0]}`);
-    for (const [t, u] of [a, b]) assert.ok(Math.abs(u - expectedOutput(t)) < 1e-3, `${t}: ${u}`);
-    assert.ok(Math.abs(Number(rows[3][1]) - (b[0] - a[0])) < 1e-3 * (b[0] - a[0]));
-    const span = await page.$eval(`${output} .cursor-span`, (line) => line.textContent);
-    const frequency = Number(/^1\/\|Δt\| = ([\d.]+) кГц$/.exec(span)?.[1]);
-    assert.ok(Math.abs(frequency - 1000 / (b[0] - a[0])) < 1e-3 * frequency, span);
-
+    await page.focus(output);
+    await page.keyboard.press("KeyA");
+    const cursorA = () => page.$eval(`${output} [data-name="cursorReadout"] tr:nth-child(2)`,
+      (row) => [...row.cells].map((cell) => cell.textContent));
+    const first = await cursorA();
+    assert.equal(first[0], "A");
+    for (let i = 0; i < 5; ++i) await page.keyboard.press("ArrowRight");
+    const moved = await cursorA();
+    assert.ok(Number(moved[1]) > Number(first[1]), `${first[1]} -> ${moved[1]}`);
+    assert.ok(Math.abs(Number(moved[2]) - expectedOutput(Number(moved[1]))) < 1e-4, moved.join(" "));
+    assert.match(await readout(page), new RegExp(`^t = ${moved[1]} мкс,`));
+    await page.keyboard.press("Home");
+    assert.equal((await cursorA())[1], "0");
+    await page.keyboard.press("Escape");
+    assert.equal(await readout(page), null);
     await choose(page, output, "cursors");
-    assert.equal(await page.$eval(`${output} .chart-cursors`, (layer) => layer.hidden), true);
   });
 
   test("Измерения… shows the curve's table under its heading row", async () => {

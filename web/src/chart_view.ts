@@ -120,10 +120,11 @@ export class ChartView {
     this.draw();
   }
 
-  // The whole chart on any 2D context whose origin is the chart's top-left corner.
-  paint(context: CanvasRenderingContext2D): void {
+  // The whole chart on any 2D context whose origin is the chart's top-left corner; a saved picture
+  // has it on white.
+  paint(context: CanvasRenderingContext2D, panel = kPanelColor): void {
     const { width, height } = this;
-    context.fillStyle = kPanelColor;
+    context.fillStyle = panel;
     context.fillRect(0, 0, width, height);
 
     let area = this.plottingArea(this.leftLabelsWidth);

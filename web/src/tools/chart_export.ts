@@ -1,8 +1,10 @@
-// A chart as a picture (PNG drawn by the chart itself at a scale, SVG drawn by the same code into
-// vectors) and its curves as a table (CSV for a spreadsheet, tab-separated for the clipboard).
+// A chart as a picture on white (PNG drawn by the chart itself at a scale, SVG drawn by the same
+// code into vectors) and its curves as a table (CSV for a spreadsheet, tab-separated for the clipboard).
 import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import { SvgContext } from "./svg_context.js";
+
+const kWhite = "#FFFFFF";
 
 export function chartCanvas(view: ChartView, scale: number): HTMLCanvasElement {
   const canvas = document.createElement("canvas");
@@ -11,7 +13,7 @@ export function chartCanvas(view: ChartView, scale: number): HTMLCanvasElement {
   const context = canvas.getContext("2d");
   if (context) {
     context.setTransform(scale, 0, 0, scale, 0, 0);
-    view.paint(context);
+    view.paint(context, kWhite);
   }
   return canvas;
 }
@@ -23,7 +25,7 @@ export function canvasPng(canvas: HTMLCanvasElement): Promise<Blob> {
 
 export function chartSvg(view: ChartView): Blob {
   const svg = new SvgContext(view.element.offsetWidth, view.element.offsetHeight);
-  view.paint(svg as unknown as CanvasRenderingContext2D);
+  view.paint(svg as unknown as CanvasRenderingContext2D, kWhite);
   return new Blob([svg.text()], { type: "image/svg+xml" });
 }
 

@@ -69,10 +69,12 @@ export class ChartTools {
     document.addEventListener("mouseup", (event) => this.release(event));
   }
 
-  // The name a series is reported under: a waveform window's carry the window's name.
+  // The chart and name a series is reported under: a waveform window's chart is reported by its
+  // own name, or by the key the page knows it by.
   seriesKey(name: string): string {
-    const dot = this.view.key.indexOf(".");
-    return dot < 0 ? name : `${this.view.key.slice(0, dot + 1)}${name}`;
+    const own = `${this.view.description.name}/${name}`;
+    if (this.host.points.of(own).length > 0) return own;
+    return `${this.view.key}/${name}`;
   }
 
   openMenu(clientX: number, clientY: number): void {
