@@ -96,6 +96,26 @@ describe("setups in files", () => {
     });
   }
 
+  test("a right click beside the controls offers the same: save and open a setup", async () => {
+    const { page, browser } = opened;
+    const menuEntry = async (name) => {
+      await clickCentre(page, '[data-name="Image8"]', { button: "right" });
+      await page.waitForSelector("[role=menu]:not([hidden])");
+      const shown = await page.$$eval("[role=menu] [role=menuitem]", (items) =>
+        items.map((item) => item.textContent));
+      assert.deepEqual(shown, ["Сохранить настройку…", "Открыть настройку…", "Сохранить страницу…"]);
+      await clickCentre(page, `[role=menu] [data-name="${name}"]`);
+    };
+    const saved = await downloadOf(browser, () => menuEntry("saveSetup"));
+    assert.equal(saved.name, "Инвертирующий сумматор.oal");
+    assert.match(saved.bytes.toString("utf8"), /^opamp-lab setup 1\n/);
+    const path = setupFile("menu.oal", 'opamp-lab setup 1\nMaskEdit20 = "4"\nUpDown5 = 4\n');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), menuEntry("openSetup")]);
+    await chooser.accept([path]);
+    await page.waitForFunction(
+      () => document.querySelector('[data-name="MaskEdit20"]').value === "4", { timeout: 5000 });
+  });
+
   test("a setup file dropped onto the page opens", async () => {
     const { page } = opened;
     const path = setupFile("dropped.oal", 'opamp-lab setup 1\nMaskEdit20 = "5"\nUpDown5 = 5\n');

@@ -43,6 +43,7 @@ export class LabTools {
         lab: host.lab, points: this.points, menu, decimalPoint, savePage: () => this.savePage(),
       }));
     }
+    this.pageMenu(menu);
     for (const view of host.windowCharts) {
       this.charts.set(view, new ChartTools(view, {
         lab: host.lab, points: this.points, menu, decimalPoint, savePage: null,
@@ -52,6 +53,24 @@ export class LabTools {
 
   noteReport(report: ChangeReport): void {
     this.points.noteReport(report);
+  }
+
+  // A right click on the page beside its controls offers the setup files and the page picture;
+  // the fields keep the browser's own editing menu.
+  private pageMenu(menu: ChartMenu): void {
+    for (const sheet of this.host.description.pages.map((page) => this.host.sheet(page.sheet))) {
+      sheet?.addEventListener("contextmenu", (event) => {
+        const target = event.target as HTMLElement;
+        if (target.closest("input, textarea, .chart")) return;
+        event.preventDefault();
+        menu.show([
+          { name: "saveSetup", caption: "Сохранить настройку…", run: () => this.setups.save() },
+          { name: "openSetup", caption: "Открыть настройку…", run: () => this.setups.ask() },
+          { name: "savePage", caption: "Сохранить страницу…", separatorBefore: true,
+            run: () => this.savePage() },
+        ], event.clientX, event.clientY, sheet);
+      });
+    }
   }
 
   private caption(sheet: string): string {

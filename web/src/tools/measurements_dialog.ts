@@ -47,6 +47,13 @@ export class MeasurementsDialog {
     close.addEventListener("click", () => dialog.close());
     buttons.append(copy, close);
     dialog.append(title, this.caption, this.table, buttons);
+    // Not modal, so Escape is not the browser's to close it with.
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      event.stopPropagation();
+      dialog.close();
+    });
     document.body.append(dialog);
     view.drawnListeners.push(() => {
       if (dialog.open) this.refresh();
