@@ -2,9 +2,22 @@
 // dragged rectangle and its undo, panning, the context menu's cursors, measurements and exports.
 // The summator's output after one click on Uc1 is Uвых(t) = -sin(2π t / 1000 мкс) мВ.
 import assert from "node:assert/strict";
+import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
+import { build } from "esbuild";
 import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
 import { downloadOf } from "./downloads.mjs";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+
+// The page's own number writing, bundled from its source for node.
+async function pageModule(source) {
+  const bundled = await build({
+    entryPoints: [`${root}${source}`], bundle: true, write: false, format: "esm", platform: "neutral",
+  });
+  const code = Buffer.from(bundled.outputFiles[0].contents).toString("base64");
+  return import(`data:text/javascript;base64,${code}`);
+}
 
 const output = '[data-name="Chart11"]';
 const expectedOutput = (t) => -Math.sin((2 * Math.PI * t) / 1000);
@@ -51,8 +64,10 @@ async function axisLabels(page, chart) {
   return labels;
 }
 
-function settle() {
-  return new Promise((wake) => setTimeout(wake, 400));
+// A zoom moves for a fifth of a second; its end is waited for, however slow the machine.
+async function settle() {
+  await afterRedraw(opened.page);
+  await opened.page.waitForFunction(() => !document.querySelector("[data-zooming]"));
 }
 
 function readout(page) {
@@ -253,6 +268,26 @@ describe("the tools on a chart", () => {
     assert.equal(await page.$eval(dialog, (d) => d.open), false);
   });
 
+  test("Shift+F10 on the focused chart opens the menu; the arrows and Enter choose from it", async () => {
+    const { page } = opened;
+    await page.focus(output);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F10");
+    await page.keyboard.up("Shift");
+    await page.waitForSelector("[role=menu]:not([hidden])");
+    const focused = () => page.evaluate(() => document.activeElement.textContent);
+    assert.equal(await focused(), "Сохранить изображение (PNG)…");
+    for (let i = 0; i < 6; ++i) await page.keyboard.press("ArrowDown");
+    assert.equal(await focused(), "Измерения…");
+    await page.keyboard.press("Enter");
+    const dialog = 'dialog[data-name="measurements"]';
+    await page.waitForSelector(`${dialog}[open]`);
+    assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true);
+    await page.focus(`${dialog} [data-name="copyMeasurements"]`);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$eval(dialog, (d) => d.open), false);
+  });
+
   test("the curves download as CSV under the chart's name, heading line first", async () => {
     const { page, browser } = opened;
     const saved = await downloadOf(browser, () => choose(page, output, "saveData"));
@@ -273,5 +308,29 @@ describe("the tools on a chart", () => {
     assert.deepEqual([saved.bytes.readUInt32BE(16), saved.bytes.readUInt32BE(20)],
       sheet.map((size) => size * 3));
     assert.deepEqual(opened.problems.filter((problem) => !problem.includes("willReadFrequently")), []);
+  });
+});
+
+describe("numbers and readings as the readout writes them", () => {
+  const numbers = [
+    [0.5, "0.5"], [-0, "0"], [0, "0"], [2, "2"], [-1.25, "-1.25"], [0.707106781, "0.707107"],
+    [1000, "1000"], [123456.7, "123457"], [1234567, "1234570"], [-98765432.1, "-98765400"],
+    [0.000123456789, "0.000123457"], [0.0001, "0.0001"], [0.00001, "1e-05"], [-2.5e-7, "-2.5e-07"],
+    [1e20, "1e+20"], [2.5e15, "2.5e+15"], [999999.5, "1000000"], [1 / 3, "0.333333"],
+  ];
+  test("six significant digits as printf writes them, plain between 1e-4 and 1e15", async () => {
+    const { reportNumber } = await pageModule("web/src/tools/report_number.ts");
+    for (const [value, text] of numbers) assert.equal(reportNumber(value), text, String(value));
+  });
+
+  test("an axis title gives the quantity, then the number and the unit", async () => {
+    const { axisReading, frequencyText } = await pageModule("web/src/tools/report_number.ts");
+    assert.equal(axisReading("t, мкс", 12.5), "t = 12.5 мкс");
+    assert.equal(axisReading("Относительное изменение Rн, %", -3), "Относительное изменение Rн = -3 %");
+    assert.equal(axisReading("n", 4), "n = 4");
+    assert.equal(axisReading("", 4), "4");
+    assert.equal(frequencyText(2000, "мкс"), "2 кГц");
+    assert.equal(frequencyText(50, "с"), "50 Гц");
+    assert.equal(frequencyText(3e6, "нс"), "3 МГц");
   });
 });

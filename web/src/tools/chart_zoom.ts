@@ -64,7 +64,7 @@ export class ChartZoom {
     const step = (now: number): void => {
       const t = Math.min(1, (now - began) / kAnimationMilliseconds);
       if (t >= 1) {
-        this.animation = 0;
+        this.stop();
         this.view.showSpans(stayZoomed ? target : null);
         return;
       }
@@ -75,10 +75,13 @@ export class ChartZoom {
       this.animation = requestAnimationFrame(step);
     };
     this.animation = requestAnimationFrame(step);
+    // Marked while it moves, so that whoever reads the axes can wait for the end.
+    this.view.element.dataset["zooming"] = "";
   }
 
   private stop(): void {
     if (this.animation) cancelAnimationFrame(this.animation);
     this.animation = 0;
+    delete this.view.element.dataset["zooming"];
   }
 }
