@@ -7,12 +7,11 @@ import {
   type ResolvedOptions,
 } from "./chart_look.js";
 import { linearTicks, logarithmicTicks, type Ticks } from "./chart_ticks.js";
-import type { ChartSource } from "./chart_source.js";
 import { PixelGrid } from "./pixel_grid.js";
 import type { Lab } from "./lab.js";
 import type { ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
 
-interface Area {
+export interface Area {
   left: number;
   top: number;
   width: number;
@@ -44,10 +43,16 @@ export class ChartView {
   private height = 0;
   // A chart on a page not shown is drawn when its page is shown.
   private stale = false;
+  // Spans a person zoomed or panned to; null for the automatic ones.
+  private fixedSpans: Spans | null = null;
+  private drawn: { area: Area; spans: Spans } | null = null;
+  // Called after every drawing, so that what lies over the chart follows its axes.
+  readonly drawnListeners: (() => void)[] = [];
 
   // `zoom` is how much the page is enlarged on screen, so that the canvas keeps one of its pixels
   // per screen pixel.
-  constructor(readonly description: ChartDescription, private readonly source: ChartSource,
+  // `key` is the name the lab knows the chart by: its own on a page, "Form2.Chart17" in a window.
+  constructor(readonly description: ChartDescription, readonly key: string,
     private readonly lab: Lab, private readonly zoom: () => number = () => 1) {
     this.options = resolveOptions(description.options);
     this.element = document.createElement("div");
@@ -89,8 +94,50 @@ export class ChartView {
     const context = this.canvas.getContext("2d");
     if (!context) return;
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    this.paint(context, kPanelColor, ratio);
+    for (const listener of this.drawnListeners) listener();
+  }
+
+  get logarithmicBottom(): boolean {
+    return this.options.logarithmicBottom;
+  }
+
+  get zoomed(): boolean {
+    return this.fixedSpans !== null;
+  }
+
+  // The plotting area and the spans of the last drawing, in the chart's own pixels.
+  plotArea(): Area | null {
+    return this.drawn?.area ?? null;
+  }
+
+  shownSpans(): Spans | null {
+    return this.drawn?.spans ?? null;
+  }
+
+  automaticSpans(): Spans {
+    const area = this.drawn?.area ?? this.plottingArea(this.leftLabelsWidth);
+    const fixed = this.fixedSpans;
+    this.fixedSpans = null;
+    try {
+      return this.spans(area);
+    } finally {
+      this.fixedSpans = fixed;
+    }
+  }
+
+  // Given spans stay until null brings back the automatic ones.
+  showSpans(spans: Spans | null): void {
+    this.fixedSpans = spans;
+    this.draw();
+  }
+
+  // The whole chart on any 2D context whose origin is the chart's top-left corner; a saved picture
+  // has it on white.
+  paint(context: CanvasRenderingContext2D, panel = kPanelColor, ratio = 1): void {
     const grid = new PixelGrid(ratio);
-    context.fillStyle = kPanelColor;
+    const { width, height } = this;
+    context.fillStyle = panel;
     context.fillRect(0, 0, width, height);
 
     let area = this.plottingArea(this.leftLabelsWidth);
@@ -111,6 +158,7 @@ export class ChartView {
     this.drawCurves(context, grid, area, spans);
     this.drawAxes(context, grid, area, spans, bottom, left);
     if (this.options.bevel) drawBevel(context, grid, width, height);
+    this.drawn = { area, spans };
   }
 
   private plottingArea(leftLabelsWidth: number): Area {
@@ -139,7 +187,8 @@ export class ChartView {
   }
 
   private spans(area: Area): Spans {
-    const spans = this.source.spans(Math.round(area.width), Math.round(area.height));
+    if (this.fixedSpans) return this.fixedSpans;
+    const spans = this.lab.chartSpans(this.key, Math.round(area.width), Math.round(area.height));
     if (spans) return spans;
     return this.options.logarithmicBottom ? kEmptyLogSpans : kEmptySpans;
   }
@@ -215,7 +264,8 @@ export class ChartView {
       grid.centre(area.top + area.height) - grid.centre(area.top) - frame);
     context.clip();
     this.description.series.forEach((series, index) => {
-      const points = this.source.points(index, spans.keys[0], spans.keys[1], Math.round(area.width));
+      const points = this.lab.thinnedPoints(this.key, index, spans.keys[0], spans.keys[1],
+        Math.round(area.width));
       if (points.length === 0) return;
       if (isPointSeries(series)) drawMarkers(context, grid, series, points, x, y);
       else if (series.look.lineVisible !== false) drawLine(context, grid, series, points, x, y);

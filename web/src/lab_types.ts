@@ -154,3 +154,11 @@ export interface Spans {
   keys: [number, number];
   values: [number, number];
 }
+
+export interface CursorValues {
+  values: { curve: string; a?: number; b?: number }[];
+  dx: number;
+  frequency?: number;
+  ratio?: number;
+  decades?: number;
+}

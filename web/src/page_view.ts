@@ -1,6 +1,5 @@
 // One page's controls built from its description: labels and pictures, then the fields, spinners,
 // buttons and charts in the page's tab order, so that Tab visits them in that order.
-import { labChart } from "./chart_source.js";
 import { ChartView } from "./chart_view.js";
 import { FieldView, type ApplyReport } from "./field_view.js";
 import type { Lab } from "./lab.js";
@@ -77,7 +76,7 @@ export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
     focusable.set(button.name, buttonElement(button, () => apply(lab.pressButton(button.name))));
   }
   for (const chart of page.charts ?? []) {
-    const view = new ChartView(chart, labChart(lab, chart.name), lab, zoom);
+    const view = new ChartView(chart, chart.name, lab, zoom);
     views.charts.push(view);
     focusable.set(chart.name, view.element);
     if (chart.doubleClick) {

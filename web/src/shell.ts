@@ -9,6 +9,7 @@ import { buildPageControl, type PageControl } from "./page_control.js";
 import { buildPage } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
 import type { SpinnerView } from "./spinner_view.js";
+import { LabTools } from "./tools/lab_tools.js";
 import { WaveformWindow } from "./waveform_window.js";
 import { WindowScale } from "./window_scale.js";
 
@@ -21,6 +22,7 @@ export class Shell {
   private readonly faults = new FaultDialog();
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
+  private tools: LabTools | null = null;
 
   constructor(private readonly lab: Lab, description: LabDescription,
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
@@ -46,18 +48,26 @@ export class Shell {
       for (const view of this.windows.values()) if (view.visible) view.layout();
     });
     document.addEventListener("keydown", (event) => this.pageKeys(event));
+    this.tools = new LabTools({
+      lab, description, apply,
+      currentPage: () => this.pages.current(),
+      sheet: (name) => this.pages.sheets.get(name),
+      pageCharts: this.charts,
+      windowCharts: [...this.windows.values()].map((window) => window.chart),
+    });
     this.apply(lab.state());
     this.redrawAll();
   }
 
   apply(report: ChangeReport): void {
+    this.tools?.noteReport(report);
     for (const change of report.fields ?? []) {
       const field = this.fields.get(change.name);
       field?.setText(change.text);
       field?.setRefusal(change.refusal);
     }
     for (const change of report.spinners ?? []) this.spinners.get(change.name)?.setPosition(change.position);
-    for (const change of report.series ?? []) this.seriesChanged(change, report.page);
+    for (const change of report.series ?? []) this.seriesChanged(change);
     if (report.page) this.showSheet(report.page);
     if (report.windows?.length) {
       this.stage.inert = false;
@@ -80,20 +90,15 @@ export class Shell {
     for (const chart of this.charts) if (chart.needsDrawing) this.scheduler.request(chart);
   }
 
-  // A series of a page's chart redraws that chart; one the chart of that name does not hold is the
-  // waveform window's, which only the current page's double-click fills.
-  private seriesChanged(change: SeriesChange, page: string | undefined): void {
-    const chart = this.charts.find((view) => view.description.name === change.chart &&
-      view.description.series.some((series) => series.name === change.name));
+  // A changed series redraws its chart, a page's or a waveform window's ("Form2.Chart17").
+  private seriesChanged(change: SeriesChange): void {
+    const chart = this.charts.find((view) => view.key === change.chart);
     if (chart) {
       this.scheduler.request(chart);
       return;
     }
-    for (const window of this.windows.values()) {
-      if (window.description.page !== page || !window.snapshot.has(change.name)) continue;
-      window.snapshot.take(change.name, this.lab.seriesPoints(change.points, change.count));
-      if (window.visible) this.scheduler.request(window.chart);
-    }
+    for (const window of this.windows.values())
+      if (window.chart.key === change.chart && window.visible) this.scheduler.request(window.chart);
   }
 
   private redrawAll(): void {

@@ -5,12 +5,10 @@ import type { ApplyReport } from "./field_view.js";
 import type { Lab } from "./lab.js";
 import type { WindowDescription } from "./lab_types.js";
 import { buttonElement } from "./page_view.js";
-import { WindowSnapshot } from "./window_snapshot.js";
 
 export class WaveformWindow {
   readonly element: HTMLElement;
   readonly chart: ChartView;
-  readonly snapshot: WindowSnapshot;
   private readonly strip: HTMLElement;
   private readonly button: HTMLButtonElement;
   // What had the focus before the window opened, given it back when the window closes.
@@ -24,8 +22,7 @@ export class WaveformWindow {
     element.setAttribute("role", "dialog");
     element.setAttribute("aria-label", description.caption);
     element.hidden = true;
-    this.snapshot = new WindowSnapshot(description.chart.series);
-    this.chart = new ChartView(description.chart, this.snapshot, lab);
+    this.chart = new ChartView(description.chart, `${description.name}.${description.chart.name}`, lab);
     this.strip = document.createElement("div");
     this.strip.className = "strip";
     this.strip.style.height = `${description.stripHeight}px`;

@@ -1,0 +1,336 @@
+// The lab tools on a chart, through the real mouse and keyboard: the hover readout, zoom into a
+// dragged rectangle and its undo, panning, the context menu's cursors, measurements and exports.
+// The summator's output after one click on Uc1 is Uвых(t) = -sin(2π t / 1000 мкс) мВ.
+import assert from "node:assert/strict";
+import { fileURLToPath } from "node:url";
+import { after, before, describe, test } from "node:test";
+import { build } from "esbuild";
+import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { downloadOf } from "./downloads.mjs";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+
+// The page's own number writing, bundled from its source for node.
+async function pageModule(source) {
+  const bundled = await build({
+    entryPoints: [`${root}${source}`], bundle: true, write: false, format: "esm", platform: "neutral",
+  });
+  const code = Buffer.from(bundled.outputFiles[0].contents).toString("base64");
+  return import(`data:text/javascript;base64,${code}`);
+}
+
+const output = '[data-name="Chart11"]';
+const expectedOutput = (t) => -Math.sin((2 * Math.PI * t) / 1000);
+let opened;
+
+before(async () => {
+  opened = await openPage();
+  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
+  await afterRedraw(opened.page);
+});
+
+after(async () => {
+  await opened?.browser.close();
+});
+
+// The plotting area's corners on screen: where a person would drag within the chart.
+async function plottingBox(page, chart) {
+  const { x, y } = await centreOf(page, chart);
+  return { x, y, left: x - 150, right: x + 150, top: y - 110, bottom: y + 90 };
+}
+
+async function openMenu(page, chart) {
+  const { x, y } = await centreOf(page, chart);
+  await page.mouse.click(x, y, { button: "right" });
+  await page.waitForSelector("[role=menu]:not([hidden])");
+}
+
+async function choose(page, chart, entry) {
+  await openMenu(page, chart);
+  await clickCentre(page, `[role=menu] [data-name="${entry}"]`);
+}
+
+// The axis labels as the chart's SVG export writes them: the bottom's centred, the left's to the
+// right edge.
+async function axisLabels(page, chart) {
+  const saved = await downloadOf(opened.browser, () => choose(page, chart, "saveSvg"));
+  const svg = saved.bytes.toString("utf8");
+  const labels = { bottom: [], left: [], curves: (svg.match(/stroke="#ff0000"/g) ?? []).length };
+  for (const [, anchor, text] of svg.matchAll(/<text [^>]*text-anchor="(\w+)"[^>]*>([^<]*)<\/text>/g)) {
+    if (!/^[-\d\s\u00a0.,]+$/.test(text)) continue;
+    if (anchor === "middle") labels.bottom.push(text);
+    if (anchor === "end") labels.left.push(text);
+  }
+  return labels;
+}
+
+// A zoom moves for a fifth of a second; its end is waited for, however slow the machine.
+async function settle() {
+  await afterRedraw(opened.page);
+  await opened.page.waitForFunction(() => !document.querySelector("[data-zooming]"));
+}
+
+function readout(page) {
+  return page.$eval(`${output} [data-name="readout"]`, (box) => (box.hidden ? null : box.textContent));
+}
+
+async function drag(page, from, to, button = "left") {
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down({ button });
+  await page.mouse.move((from.x + to.x) / 2, (from.y + to.y) / 2, { steps: 4 });
+  await page.mouse.move(to.x, to.y, { steps: 4 });
+  await page.mouse.up({ button });
+  await settle();
+}
+
+describe("the tools on a chart", () => {
+  const hovered = [
+    ["the output against time", output, /^t = (-?[\d.]+) мкс,  Uвых = (-?[\d.e+-]+) мВ$/,
+      (t, u) => Math.abs(u - expectedOutput(t)) < 1e-4],
+    ["the frequency response on its logarithmic axis", '[data-name="Chart10"]',
+      /^F = ([\d.]+) кГц,  Uвых = ([\d.]+) мВ$/, (f, u) => f > 0 && u > 0 && u <= 2],
+  ];
+  for (const [what, chart, reading, fits] of hovered) {
+    test(`hovering over ${what} reads the nearest point, and leaving hides it`, async () => {
+      const { page } = opened;
+      const box = await plottingBox(page, chart);
+      const keys = [];
+      for (const x of [box.left + 20, box.x, box.right - 20]) {
+        await page.mouse.move(x, box.y);
+        await page.mouse.move(x + 1, box.y);
+        const text = await page.$eval(`${chart} [data-name="readout"]`,
+          (shown) => (shown.hidden ? null : shown.textContent));
+        const match = reading.exec(text ?? "");
+        assert.ok(match, text);
+        const [key, value] = [Number(match[1]), Number(match[2])];
+        assert.ok(fits(key, value), text);
+        keys.push(key);
+      }
+      assert.ok(keys[0] < keys[1] && keys[1] < keys[2], keys.join(" < "));
+      const rings = await page.$$eval(`${chart} .chart-readout-mark`, (marks) => marks.length);
+      assert.equal(rings, 1, "the point is ringed");
+      await page.mouse.move(5, 5);
+      assert.equal(await page.$eval(`${chart} [data-name="readout"]`, (shown) => shown.hidden), true);
+    });
+  }
+
+  test("the menu's entries are the desktop's, with the ones that need curves enabled", async () => {
+    const { page } = opened;
+    await openMenu(page, output);
+    const entries = await page.$$eval("[role=menu] [role^=menuitem]", (items) =>
+      items.map((item) => [item.textContent, item.getAttribute("aria-disabled") !== "true"]));
+    assert.deepEqual(entries, [
+      ["Сохранить изображение (PNG)…", true], ["Сохранить изображение (SVG)…", true],
+      ["Копировать изображение", true], ["Сохранить данные (CSV)…", true],
+      ["Копировать данные", true], ["Курсоры", true], ["Измерения…", true],
+      ["Отменить масштаб", false], ["Сохранить страницу…", true],
+    ]);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true);
+  });
+
+  const undoes = [
+    ["Escape", (page) => page.keyboard.press("Escape")],
+    ["Backspace", (page) => page.keyboard.press("Backspace")],
+    ["the menu", (page) => choose(page, output, "undoZoom")],
+    ["a drag up and left", async (page) => {
+      const box = await plottingBox(page, output);
+      await drag(page, { x: box.x + 40, y: box.y + 40 }, { x: box.x, y: box.y });
+    }],
+  ];
+  for (const [way, undo] of undoes) {
+    test(`a dragged rectangle zooms in and ${way} brings back the automatic ranges`, async () => {
+      const { page } = opened;
+      const whole = await axisLabels(page, output);
+      assert.deepEqual(whole.bottom.slice(0, 2), ["0", "500"]);
+      assert.ok(whole.curves > 0, "the curve is in the SVG");
+      const box = await plottingBox(page, output);
+      await drag(page, { x: box.left + 30, y: box.top + 20 }, { x: box.x - 20, y: box.y });
+      const zoomed = await axisLabels(page, output);
+      assert.notDeepEqual(zoomed.bottom, whole.bottom);
+      assert.notDeepEqual(zoomed.left, whole.left);
+      assert.ok(Number(zoomed.bottom.at(-1).replace(/\s/g, "")) < 1000, zoomed.bottom.join(" "));
+      await page.focus(output);
+      await undo(page);
+      await settle();
+      assert.deepEqual(await axisLabels(page, output), whole);
+    });
+  }
+
+  const pans = [
+    ["the summator's output pans both ways", "TabSheet2", output, true],
+    ["the amplitude modulator's spectrum pans vertically only", "TabSheet10", '[data-name="Chart18"]', false],
+  ];
+  for (const [what, sheet, chart, keysMove] of pans) {
+    test(`a drag with the right button: ${what}`, async () => {
+      const { page } = opened;
+      await clickCentre(page, `[role=tab][data-name="${sheet}"]`);
+      if (sheet === "TabSheet10") {
+        await clickCentre(page, '[data-name="MaskEdit33"]');
+        await page.keyboard.type("2");
+        await clickCentre(page, '[data-name="UpDown15"] [data-arrow="up"]');
+        await afterRedraw(page);
+      }
+      const whole = await axisLabels(page, chart);
+      const { x, y } = await centreOf(page, chart);
+      await drag(page, { x, y }, { x: x + 60, y: y + 40 }, "right");
+      assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true, "no menu after a pan");
+      const panned = await axisLabels(page, chart);
+      assert.notDeepEqual(panned.left, whole.left);
+      if (keysMove) assert.notDeepEqual(panned.bottom, whole.bottom);
+      else assert.deepEqual(panned.bottom, whole.bottom);
+      await page.focus(chart);
+      await page.keyboard.press("Escape");
+      await settle();
+      assert.deepEqual(await axisLabels(page, chart), whole);
+      await clickCentre(page, '[role=tab][data-name="TabSheet2"]');
+    });
+  }
+
+  // What the line under the cursor table says of A and B.
+  const spans = [
+    ["time", output, /^1\/\|Δt\| = ([\d.]+) кГц$/, (a, b) => [1000 / (b - a)]],
+    ["a logarithmic frequency axis", '[data-name="Chart10"]', /^B\/A = ([\d.]+), ([\d.]+) дек\.$/,
+      (a, b) => [b / a, Math.log10(b / a)]],
+  ];
+  for (const [axis, chart, spanLine, expected] of spans) {
+    test(`cursors on ${axis}: a click places A, Shift+click B, the panel reads both`, async () => {
+      const { page } = opened;
+      await choose(page, chart, "cursors");
+      const box = await plottingBox(page, chart);
+      await page.mouse.click(box.x - 60, box.y);
+      await page.keyboard.down("Shift");
+      await page.mouse.click(box.x + 50, box.y);
+      await page.keyboard.up("Shift");
+      const rows = await page.$$eval(`${chart} [data-name="cursorReadout"] tr`, (trs) =>
+        trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+      const titles = await page.$eval(chart, (element) => element.getAttribute("aria-label"));
+      assert.equal(rows[0].length, 3, titles);
+      assert.deepEqual(rows.slice(1).map((row) => row[0]), ["A", "B", "Δ"]);
+      const [a, b] = [rows[1], rows[2]].map((row) => [Number(row[1]), Number(row[2])]);
+      assert.ok(a[0] < b[0], `${a[0]} < ${b[0]}`);
+      if (chart === output) {
+        assert.deepEqual(rows[0], ["", "t, мкс", "Uвых(t), мВ"]);
+        for (const [t, u] of [a, b]) assert.ok(Math.abs(u - expectedOutput(t)) < 1e-3, `${t}: ${u}`);
+      }
+      // Each number is written to six digits, so the differences agree to the readings' last digit.
+      for (const i of [0, 1]) {
+        const difference = Number(rows[3][i + 1]);
+        assert.ok(Math.abs(difference - (b[i] - a[i])) <= 1e-5 * (Math.abs(a[i]) + Math.abs(b[i])),
+          `${rows[3][i + 1]} against ${b[i]} - ${a[i]}`);
+      }
+      const span = await page.$eval(`${chart} .cursor-span`, (line) => line.textContent);
+      const read = spanLine.exec(span)?.slice(1).map(Number);
+      assert.ok(read, span);
+      expected(a[0], b[0]).forEach((value, i) =>
+        assert.ok(Math.abs(read[i] - value) <= 1e-4 * Math.abs(value), `${span}: ${value}`));
+
+      await choose(page, chart, "cursors");
+      assert.equal(await page.$eval(`${chart} .chart-cursors`, (layer) => layer.hidden), true);
+    });
+  }
+
+  test("with cursors on, A takes cursor A to the curve and the arrows step it along", async () => {
+    const { page } = opened;
+    await choose(page, output, "cursors");
+    await page.focus(output);
+    await page.keyboard.press("KeyA");
+    const cursorA = () => page.$eval(`${output} [data-name="cursorReadout"] tr:nth-child(2)`,
+      (row) => [...row.cells].map((cell) => cell.textContent));
+    const first = await cursorA();
+    assert.equal(first[0], "A");
+    for (let i = 0; i < 5; ++i) await page.keyboard.press("ArrowRight");
+    const moved = await cursorA();
+    assert.ok(Number(moved[1]) > Number(first[1]), `${first[1]} -> ${moved[1]}`);
+    assert.ok(Math.abs(Number(moved[2]) - expectedOutput(Number(moved[1]))) < 1e-4, moved.join(" "));
+    assert.match(await readout(page), new RegExp(`^t = ${moved[1]} мкс,`));
+    await page.keyboard.press("Home");
+    assert.equal((await cursorA())[1], "0");
+    await page.keyboard.press("Escape");
+    assert.equal(await readout(page), null);
+    await choose(page, output, "cursors");
+  });
+
+  test("Измерения… shows the curve's table under its heading row", async () => {
+    const { page } = opened;
+    await choose(page, output, "measurements");
+    const dialog = 'dialog[data-name="measurements"]';
+    await page.waitForSelector(`${dialog}[open]`);
+    assert.equal(await page.$eval(dialog, (d) => d.getAttribute("role")), "dialog");
+    const rows = await page.$$eval(`${dialog} tr`, (trs) =>
+      trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
+    assert.deepEqual(rows, [
+      ["Кривая", "Минимум, мВ", "Максимум, мВ", "Размах, мВ", "Среднее, мВ", "СКЗ, мВ",
+        "Период, мкс", "Частота, кГц"],
+      ["Uвых(t)", "-1", "1", "2", "0", "0.707107", "1000", "1"],
+    ]);
+    await clickCentre(page, `${dialog} [data-name="close"]`);
+    assert.equal(await page.$eval(dialog, (d) => d.open), false);
+  });
+
+  test("Shift+F10 on the focused chart opens the menu; the arrows and Enter choose from it", async () => {
+    const { page } = opened;
+    await page.focus(output);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F10");
+    await page.keyboard.up("Shift");
+    await page.waitForSelector("[role=menu]:not([hidden])");
+    const focused = () => page.evaluate(() => document.activeElement.textContent);
+    assert.equal(await focused(), "Сохранить изображение (PNG)…");
+    for (let i = 0; i < 6; ++i) await page.keyboard.press("ArrowDown");
+    assert.equal(await focused(), "Измерения…");
+    await page.keyboard.press("Enter");
+    const dialog = 'dialog[data-name="measurements"]';
+    await page.waitForSelector(`${dialog}[open]`);
+    assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true);
+    await page.focus(`${dialog} [data-name="copyMeasurements"]`);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.$eval(dialog, (d) => d.open), false);
+  });
+
+  test("the curves download as CSV under the chart's name, heading line first", async () => {
+    const { page, browser } = opened;
+    const saved = await downloadOf(browser, () => choose(page, output, "saveData"));
+    assert.equal(saved.name, "Инвертирующий сумматор — Uвых от t.csv");
+    const lines = saved.bytes.toString("utf8").split("\n").filter(Boolean);
+    assert.equal(lines[0], '\uFEFF"Uвых(t): t, мкс","Uвых(t): Uвых, мВ"');
+    assert.equal(lines.length, 4001);
+    const [t, u] = lines[2].split(",").map(Number);
+    assert.ok(Math.abs(u - expectedOutput(t)) < 1e-12, lines[2]);
+  });
+
+  test("the whole page downloads as a PNG three times its size", async () => {
+    const { page, browser } = opened;
+    const saved = await downloadOf(browser, () => choose(page, output, "savePage"));
+    assert.equal(saved.name, "Инвертирующий сумматор.png");
+    assert.equal(saved.bytes.subarray(1, 4).toString("latin1"), "PNG");
+    const sheet = await page.$eval('[data-page="TabSheet2"]', (s) => [s.offsetWidth, s.offsetHeight]);
+    assert.deepEqual([saved.bytes.readUInt32BE(16), saved.bytes.readUInt32BE(20)],
+      sheet.map((size) => size * 3));
+    assert.deepEqual(opened.problems.filter((problem) => !problem.includes("willReadFrequently")), []);
+  });
+});
+
+describe("numbers and readings as the readout writes them", () => {
+  const numbers = [
+    [0.5, "0.5"], [-0, "0"], [0, "0"], [2, "2"], [-1.25, "-1.25"], [0.707106781, "0.707107"],
+    [1000, "1000"], [123456.7, "123457"], [1234567, "1234570"], [-98765432.1, "-98765400"],
+    [0.000123456789, "0.000123457"], [0.0001, "0.0001"], [0.00001, "1e-05"], [-2.5e-7, "-2.5e-07"],
+    [1e20, "1e+20"], [2.5e15, "2.5e+15"], [999999.5, "1000000"], [1 / 3, "0.333333"],
+  ];
+  test("six significant digits as printf writes them, plain between 1e-4 and 1e15", async () => {
+    const { reportNumber } = await pageModule("web/src/tools/report_number.ts");
+    for (const [value, text] of numbers) assert.equal(reportNumber(value), text, String(value));
+  });
+
+  test("an axis title gives the quantity, then the number and the unit", async () => {
+    const { axisReading, frequencyText } = await pageModule("web/src/tools/report_number.ts");
+    assert.equal(axisReading("t, мкс", 12.5), "t = 12.5 мкс");
+    assert.equal(axisReading("Относительное изменение Rн, %", -3), "Относительное изменение Rн = -3 %");
+    assert.equal(axisReading("n", 4), "n = 4");
+    assert.equal(axisReading("", 4), "4");
+    assert.equal(frequencyText(2000, "мкс"), "2 кГц");
+    assert.equal(frequencyText(50, "с"), "50 Гц");
+    assert.equal(frequencyText(3e6, "нс"), "3 МГц");
+  });
+});

@@ -1,0 +1,217 @@
+// Cursors A and B: two dashed vertical lines on the chart, placed by a click (Shift+click for B)
+// or steered with the keys, dragged by their lines, and a table at the top of the plotting area
+// with each curve's value at A and B, their differences, and 1/|Δt| or B/A between them.
+import { seriesColor } from "../chart_look.js";
+import type { ChartView } from "../chart_view.js";
+import type { Lab } from "../lab.js";
+import { geometryOf, keyToPixel, pixelToKey } from "./chart_geometry.js";
+import { frequencyText, reportNumber, splitAxisTitle } from "./report_number.js";
+
+export type CursorName = "A" | "B";
+const kCursors: CursorName[] = ["A", "B"];
+// Pixels either side of a cursor line that pick it up.
+export const kGrip = 4;
+const kPadding = 3;
+
+function number(value: number | undefined): string {
+  return value === undefined ? "—" : reportNumber(value);
+}
+
+export class ChartCursors {
+  readonly element: HTMLElement;
+  private readonly lines = new Map<CursorName, HTMLElement>();
+  private readonly panel: HTMLElement;
+  private readonly positions = new Map<CursorName, number>();
+  private on = false;
+
+  constructor(private readonly view: ChartView, private readonly lab: Lab,
+    private readonly curveColor: (curve: string) => string | undefined) {
+    this.element = document.createElement("div");
+    this.element.className = "chart-cursors";
+    this.element.hidden = true;
+    for (const cursor of kCursors) {
+      const line = document.createElement("div");
+      line.className = `cursor-line cursor-${cursor.toLowerCase()}`;
+      line.dataset["cursor"] = cursor;
+      const tag = document.createElement("span");
+      tag.className = "cursor-tag";
+      tag.textContent = cursor;
+      line.append(tag);
+      line.hidden = true;
+      this.lines.set(cursor, line);
+      this.element.append(line);
+    }
+    this.panel = document.createElement("div");
+    this.panel.className = "cursor-readout";
+    this.panel.dataset["name"] = "cursorReadout";
+    this.panel.setAttribute("role", "status");
+    this.element.append(this.panel);
+    view.element.append(this.element);
+    view.drawnListeners.push(() => this.refresh());
+  }
+
+  get active(): boolean {
+    return this.on;
+  }
+
+  setActive(active: boolean): void {
+    this.on = active;
+    if (!active) this.positions.clear();
+    this.refresh();
+  }
+
+  position(cursor: CursorName): number | undefined {
+    return this.positions.get(cursor);
+  }
+
+  place(cursor: CursorName, x: number): void {
+    this.on = true;
+    this.positions.set(cursor, x);
+    this.refresh();
+  }
+
+  // The cursor whose line lies within the grip of a pixel column; B before A where both do.
+  near(x: number): CursorName | null {
+    const geometry = geometryOf(this.view);
+    if (!geometry || !this.on) return null;
+    let nearest: CursorName | null = null;
+    let distance = kGrip + 1;
+    for (const cursor of ["B", "A"] as CursorName[]) {
+      const at = this.positions.get(cursor);
+      if (at === undefined) continue;
+      const d = Math.abs(keyToPixel(geometry, at) - x);
+      if (d < distance) {
+        nearest = cursor;
+        distance = d;
+      }
+    }
+    return nearest;
+  }
+
+  // The key under a pixel column, held inside the plotting area.
+  keyAt(x: number): number | null {
+    const geometry = geometryOf(this.view);
+    if (!geometry) return null;
+    const { left, width } = geometry.area;
+    return pixelToKey(geometry, Math.min(Math.max(x, left), left + width));
+  }
+
+  text(): string {
+    return [...this.panel.querySelectorAll("tr")]
+      .map((row) => [...row.children].map((cell) => cell.textContent ?? "").join("\t"))
+      .concat([...this.panel.querySelectorAll(".cursor-span")].map((line) => line.textContent ?? ""))
+      .join("\n");
+  }
+
+  refresh(): void {
+    this.element.hidden = !this.on;
+    const geometry = geometryOf(this.view);
+    if (!this.on || !geometry) return;
+    const { area } = geometry;
+    for (const cursor of kCursors) {
+      const line = this.lines.get(cursor)!;
+      const at = this.positions.get(cursor);
+      const pixel = at === undefined ? NaN : keyToPixel(geometry, at);
+      const shown = Number.isFinite(pixel) && pixel >= area.left && pixel <= area.left + area.width;
+      line.hidden = !shown;
+      if (!shown) continue;
+      Object.assign(line.style, {
+        left: `${Math.round(pixel)}px`, top: `${area.top}px`, height: `${area.height}px`,
+      });
+      // The letter beside the line, on the side with room for it.
+      line.classList.toggle("tag-left", pixel + 16 > area.left + area.width);
+    }
+    this.fillPanel();
+    this.placePanel();
+  }
+
+  private fillPanel(): void {
+    this.panel.replaceChildren();
+    const a = this.positions.get("A");
+    const b = this.positions.get("B");
+    if (a === undefined && b === undefined) {
+      this.panel.hidden = true;
+      return;
+    }
+    this.panel.hidden = false;
+    const answer = this.lab.cursorValues(this.view.key, a ?? b!, b ?? a!);
+    const values = answer?.values ?? [];
+    const description = this.view.description;
+    const unit = splitAxisTitle(description.leftTitle ?? "").unit;
+    const table = document.createElement("table");
+    const heading = table.insertRow();
+    heading.className = "heading";
+    heading.insertCell().textContent = "";
+    heading.insertCell().textContent = description.bottomTitle ?? "";
+    for (const value of values) {
+      const cell = heading.insertCell();
+      const swatch = document.createElement("span");
+      swatch.className = "swatch";
+      swatch.style.background = this.curveColor(value.curve) ?? "#000";
+      cell.append(swatch, unit ? `${value.curve}, ${unit}` : value.curve);
+    }
+    const row = (name: string, cells: string[]): void => {
+      const tr = table.insertRow();
+      const first = tr.insertCell();
+      first.textContent = name;
+      first.className = name === "A" ? "cursor-a-name" : name === "B" ? "cursor-b-name" : "";
+      for (const text of cells) tr.insertCell().textContent = text;
+    };
+    if (a !== undefined) row("A", [number(a), ...values.map((value) => number(value.a))]);
+    if (b !== undefined) {
+      row("B", [number(b), ...values.map((value) => number(a === undefined ? value.a : value.b))]);
+    }
+    this.panel.append(table);
+    if (a === undefined || b === undefined) return;
+    row("Δ", [number(b - a), ...values.map((value) =>
+      number(value.a !== undefined && value.b !== undefined ? value.b - value.a : undefined))]);
+    let span = "";
+    if (answer?.frequency !== undefined) {
+      const time = splitAxisTitle(description.bottomTitle ?? "");
+      span = `1/|Δ${time.quantity}| = ${frequencyText(answer.frequency, time.unit)}`;
+    } else if (answer?.ratio !== undefined) {
+      span = `B/A = ${number(answer.ratio)}, ${number(answer.decades)} дек.`;
+    }
+    if (span) {
+      const line = document.createElement("div");
+      line.className = "cursor-span";
+      line.textContent = span;
+      this.panel.append(line);
+    }
+  }
+
+  // At the top of the plotting area, in the leftmost gap between the cursor lines wide enough for
+  // it, so that no cursor hides behind it; at the left where no gap is.
+  private placePanel(): void {
+    const geometry = geometryOf(this.view);
+    if (!geometry || this.panel.hidden) return;
+    const { area } = geometry;
+    const width = this.panel.offsetWidth;
+    const edges = [area.left];
+    for (const cursor of kCursors) {
+      const at = this.positions.get(cursor);
+      if (at === undefined) continue;
+      const pixel = keyToPixel(geometry, at);
+      if (pixel > area.left && pixel < area.left + area.width) edges.push(Math.trunc(pixel));
+    }
+    edges.sort((x, y) => x - y);
+    edges.push(area.left + area.width);
+    let left = area.left + kPadding;
+    for (let i = 0; i + 1 < edges.length; ++i) {
+      const start = edges[i]! + (i === 0 ? kPadding : kGrip + kPadding);
+      if (edges[i + 1]! - kGrip - kPadding - start >= width) {
+        left = start;
+        break;
+      }
+    }
+    this.panel.style.left = `${left}px`;
+    this.panel.style.top = `${area.top + 16 + kPadding}px`;
+  }
+}
+
+export function curveColors(view: ChartView): (curve: string) => string | undefined {
+  return (curve) => {
+    const series = view.description.series.find((entry) => entry.curveName === curve);
+    return series ? seriesColor(series.look.color) : undefined;
+  };
+}

@@ -1,0 +1,331 @@
+// Everything a person does with one chart beyond the lab's own events: the hover readout, zoom
+// into a dragged rectangle and its undo, panning, cursors, the keys, and the context menu.
+import type { ChartView } from "../chart_view.js";
+import type { Lab } from "../lab.js";
+import { chartCanvas, canvasPng, chartCsv, chartSvg, chartTabSeparated } from "./chart_export.js";
+import { geometryOf, insideArea, keyToPixel, valueToPixel, chartPoint } from "./chart_geometry.js";
+import { ChartCursors, curveColors, type CursorName } from "./chart_cursors.js";
+import type { ChartMenu, MenuEntry } from "./chart_menu.js";
+import { isShownCurve, ChartReadout } from "./chart_readout.js";
+import { ChartZoom } from "./chart_zoom.js";
+import { copyText, download } from "./download.js";
+import { MeasurementsDialog } from "./measurements_dialog.js";
+import type { SeriesPoints } from "./series_points.js";
+
+// A drag shorter than this is a click, not a zoom or a pan.
+const kZoomSlack = 3;
+const kPanSlack = 2;
+const kClickSlop = 3;
+// An arrow key moves the view by this part of the plotting area.
+const kKeyPanPart = 0.1;
+
+export interface ChartToolsHost {
+  lab: Lab;
+  points: SeriesPoints;
+  menu: ChartMenu;
+  decimalPoint: string;
+  // The whole page as a PNG, for the charts that stand on a page.
+  savePage: (() => void) | null;
+}
+
+type Drag =
+  | { kind: "zoom"; start: Point; band: HTMLElement }
+  | { kind: "pan"; start: Point; last: Point; moved: boolean }
+  | { kind: "cursor"; cursor: CursorName };
+
+interface Point {
+  x: number;
+  y: number;
+}
+
+export class ChartTools {
+  readonly zoom: ChartZoom;
+  readonly readout: ChartReadout;
+  readonly cursors: ChartCursors;
+  private measurements: MeasurementsDialog | null = null;
+  private drag: Drag | null = null;
+  private pressedAt: Point | null = null;
+  private steered: CursorName | null = null;
+  private stepIndex: number | null = null;
+
+  constructor(readonly view: ChartView, private readonly host: ChartToolsHost) {
+    this.zoom = new ChartZoom(view);
+    this.readout = new ChartReadout(view, host.points, (name) => this.seriesKey(name));
+    this.cursors = new ChartCursors(view, host.lab, curveColors(view));
+    const element = view.element;
+    element.addEventListener("mousedown", (event) => this.press(event));
+    element.addEventListener("mousemove", (event) => {
+      if (!this.drag && event.buttons === 0) this.hover(event);
+    });
+    element.addEventListener("mouseleave", () => {
+      if (!this.drag) this.readout.conceal();
+    });
+    element.addEventListener("contextmenu", (event) => event.preventDefault());
+    element.addEventListener("keydown", (event) => this.keys(event));
+    element.addEventListener("blur", () => {
+      if (!host.menu.open) this.stopSteering();
+    });
+    document.addEventListener("mousemove", (event) => this.move(event));
+    document.addEventListener("mouseup", (event) => this.release(event));
+  }
+
+  // The chart and name a series is reported under: a waveform window's chart is reported by its
+  // own name, or by the key the page knows it by.
+  seriesKey(name: string): string {
+    const own = `${this.view.description.name}/${name}`;
+    if (this.host.points.of(own).length > 0) return own;
+    return `${this.view.key}/${name}`;
+  }
+
+  openMenu(clientX: number, clientY: number): void {
+    const view = this.view;
+    const lab = this.host.lab;
+    const stem = lab.exportName(view.key);
+    const hasData = view.description.series.some((series) =>
+      series.curveName && this.host.points.of(this.seriesKey(series.name)).length > 0);
+    const entries: MenuEntry[] = [
+      { name: "savePng", caption: "Сохранить изображение (PNG)…",
+        run: () => void canvasPng(chartCanvas(view, 1)).then((blob) => download(`${stem}.png`, blob)) },
+      { name: "saveSvg", caption: "Сохранить изображение (SVG)…",
+        run: () => download(`${stem}.svg`, chartSvg(view)) },
+      { name: "copyImage", caption: "Копировать изображение", run: () => void this.copyImage() },
+      { name: "saveData", caption: "Сохранить данные (CSV)…", separatorBefore: true, enabled: hasData,
+        run: () => download(`${stem}.csv`, chartCsv(view, lab, this.host.decimalPoint)) },
+      { name: "copyData", caption: "Копировать данные", enabled: hasData,
+        run: () => void copyText(chartTabSeparated(view, lab, this.host.decimalPoint)) },
+      { name: "cursors", caption: "Курсоры", separatorBefore: true, checked: this.cursors.active,
+        run: () => this.cursors.setActive(!this.cursors.active) },
+      { name: "measurements", caption: "Измерения…", enabled: hasData,
+        run: () => this.showMeasurements() },
+      { name: "undoZoom", caption: "Отменить масштаб", separatorBefore: true,
+        enabled: this.zoom.zoomed, run: () => this.zoom.undo() },
+    ];
+    const savePage = this.host.savePage;
+    if (savePage) {
+      entries.push({ name: "savePage", caption: "Сохранить страницу…", separatorBefore: true,
+        run: savePage });
+    }
+    this.readout.conceal();
+    this.host.menu.show(entries, clientX, clientY, view.element);
+  }
+
+  showMeasurements(): void {
+    this.measurements ??= new MeasurementsDialog(this.view, this.host.lab, this.host.decimalPoint);
+    this.measurements.open();
+  }
+
+  private async copyImage(): Promise<void> {
+    const blob = await canvasPng(chartCanvas(this.view, 1));
+    await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(() => undefined);
+  }
+
+  private hover(event: MouseEvent): void {
+    const point = chartPoint(this.view, event);
+    this.stepIndex = null;
+    this.readout.showAt(point.x, point.y);
+    const near = this.cursors.near(point.x);
+    this.view.element.classList.toggle("over-cursor", near !== null);
+  }
+
+  private press(event: MouseEvent): void {
+    const point = chartPoint(this.view, event);
+    const area = this.view.plotArea();
+    this.readout.conceal();
+    this.stopSteering();
+    if (event.button === 0) {
+      if (!area || !insideArea(area, point.x, point.y)) return;
+      event.preventDefault();
+      this.view.element.focus();
+      this.pressedAt = point;
+      const cursor = this.cursors.near(point.x);
+      if (cursor) {
+        this.drag = { kind: "cursor", cursor };
+        return;
+      }
+      const band = document.createElement("div");
+      band.className = "zoom-band";
+      band.style.left = `${point.x}px`;
+      band.style.top = `${point.y}px`;
+      this.view.element.append(band);
+      this.drag = { kind: "zoom", start: point, band };
+    } else if (event.button === 1 || event.button === 2) {
+      event.preventDefault();
+      this.view.element.focus();
+      this.drag = { kind: "pan", start: point, last: point, moved: false };
+    }
+  }
+
+  private move(event: MouseEvent): void {
+    const drag = this.drag;
+    if (!drag) return;
+    const point = chartPoint(this.view, event);
+    if (drag.kind === "zoom") {
+      Object.assign(drag.band.style, {
+        left: `${Math.min(drag.start.x, point.x)}px`, top: `${Math.min(drag.start.y, point.y)}px`,
+        width: `${Math.abs(point.x - drag.start.x)}px`, height: `${Math.abs(point.y - drag.start.y)}px`,
+      });
+    } else if (drag.kind === "pan") {
+      const dx = point.x - drag.last.x;
+      const dy = point.y - drag.last.y;
+      if (!dx && !dy) return;
+      if (Math.abs(point.x - drag.start.x) + Math.abs(point.y - drag.start.y) > kPanSlack) drag.moved = true;
+      if (!drag.moved) return;
+      drag.last = point;
+      this.panBy(dx, dy);
+    } else {
+      const key = this.cursors.keyAt(point.x);
+      if (key !== null) this.cursors.place(drag.cursor, key);
+    }
+  }
+
+  private release(event: MouseEvent): void {
+    const drag = this.drag;
+    if (!drag) return;
+    const point = chartPoint(this.view, event);
+    if (drag.kind === "zoom" && event.button === 0) {
+      drag.band.remove();
+      this.drag = null;
+      const travel = { x: point.x - drag.start.x, y: point.y - drag.start.y };
+      if (travel.x < -kZoomSlack || travel.y < -kZoomSlack) {
+        this.zoom.undo();
+      } else if (travel.x > kZoomSlack && travel.y > kZoomSlack) {
+        this.zoom.zoomToPixels(drag.start, point);
+      } else if (this.cursors.active && this.pressedAt &&
+        Math.abs(travel.x) + Math.abs(travel.y) <= kClickSlop) {
+        const key = this.cursors.keyAt(point.x);
+        if (key !== null) this.cursors.place(event.shiftKey ? "B" : "A", key);
+      }
+      this.pressedAt = null;
+    } else if (drag.kind === "cursor" && event.button === 0) {
+      this.drag = null;
+      this.pressedAt = null;
+    } else if (drag.kind === "pan" && (event.button === 1 || event.button === 2)) {
+      this.drag = null;
+      if (!drag.moved && event.button === 2) this.openMenu(event.clientX, event.clientY);
+    }
+  }
+
+  private panBy(dx: number, dy: number): void {
+    this.zoom.panBy(dx, dy, this.view.description.options?.panning !== "vertical");
+  }
+
+  private keys(event: KeyboardEvent): void {
+    if (event.defaultPrevented) return;
+    const menuKey = event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey &&
+      !event.ctrlKey && !event.altKey && !event.metaKey);
+    if (menuKey) {
+      event.preventDefault();
+      this.openMenuByKeyboard();
+      return;
+    }
+    if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+    let handled = true;
+    const area = this.view.plotArea();
+    const step = area ? Math.max(1, Math.round(area.width * kKeyPanPart)) : 20;
+    const stepUp = area ? Math.max(1, Math.round(area.height * kKeyPanPart)) : 20;
+    if (event.key === "Escape" && this.steered) {
+      this.stopSteering();
+    } else if ((event.key === "Escape" || event.key === "Backspace") && this.zoom.zoomed) {
+      this.zoom.undo();
+    } else if ((event.code === "KeyA" || event.code === "KeyB") && this.cursors.active) {
+      this.steer(event.code === "KeyA" ? "A" : "B");
+    } else if (this.steered && ["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key)) {
+      this.stepSteered(event.key);
+    } else if (event.key === "ArrowLeft") {
+      this.panBy(step, 0);
+    } else if (event.key === "ArrowRight") {
+      this.panBy(-step, 0);
+    } else if (event.key === "ArrowUp") {
+      this.panBy(0, stepUp);
+    } else if (event.key === "ArrowDown") {
+      this.panBy(0, -stepUp);
+    } else {
+      handled = false;
+    }
+    if (!handled) return;
+    event.preventDefault();
+    // A waveform window would close on Escape; here Escape has done its part.
+    event.stopPropagation();
+  }
+
+  private openMenuByKeyboard(): void {
+    const area = this.view.plotArea();
+    const box = this.view.element.getBoundingClientRect();
+    const scale = box.width / (this.view.element.offsetWidth || 1);
+    const x = area ? area.left + area.width / 2 : 0;
+    const y = area ? area.top + area.height / 2 : 0;
+    this.openMenu(box.left + x * scale, box.top + y * scale);
+  }
+
+  // The first shown curve's points, which the keys step along.
+  private firstCurve(): Float64Array | null {
+    const series = this.view.description.series;
+    for (let i = 0; i < series.length; ++i) {
+      if (isShownCurve(this.view, i, this.host.points, (name) => this.seriesKey(name))) {
+        return this.host.points.of(this.seriesKey(series[i]!.name));
+      }
+    }
+    return null;
+  }
+
+  // A or B taken by the keys: it stands where it stood, or at the curve's point nearest the middle.
+  private steer(cursor: CursorName): void {
+    this.steered = cursor;
+    const points = this.firstCurve();
+    const geometry = geometryOf(this.view);
+    if (!points || !geometry) {
+      const middle = geometry ? geometry.area.left + geometry.area.width / 2 : 0;
+      const key = this.cursors.keyAt(middle);
+      if (key !== null) this.cursors.place(cursor, key);
+      return;
+    }
+    const placed = this.cursors.position(cursor);
+    const x = placed !== undefined ? keyToPixel(geometry, placed)
+      : geometry.area.left + geometry.area.width / 2;
+    let best = 0;
+    for (let i = 0; i < points.length / 2; ++i) {
+      if (Math.abs(keyToPixel(geometry, points[2 * i]!) - x) <
+        Math.abs(keyToPixel(geometry, points[2 * best]!) - x)) best = i;
+    }
+    this.stepIndex = best;
+    this.showStep(points);
+  }
+
+  // The next point that lands on another pixel: points closer together look like one.
+  private stepSteered(key: string): void {
+    const points = this.firstCurve();
+    const geometry = geometryOf(this.view);
+    if (!points || !geometry || this.stepIndex === null) return;
+    const last = points.length / 2 - 1;
+    const pixel = (i: number): Point => ({ x: keyToPixel(geometry, points[2 * i]!),
+      y: valueToPixel(geometry, points[2 * i + 1]!) });
+    let index = Math.min(this.stepIndex, last);
+    if (key === "Home") index = 0;
+    else if (key === "End") index = last;
+    else {
+      const forward = key === "ArrowRight";
+      const start = pixel(index);
+      while (forward ? index < last : index > 0) {
+        index += forward ? 1 : -1;
+        const moved = pixel(index);
+        if (Math.abs(moved.x - start.x) >= 1 || Math.abs(moved.y - start.y) >= 1) break;
+      }
+    }
+    this.stepIndex = index;
+    this.showStep(points);
+  }
+
+  private showStep(points: Float64Array): void {
+    const geometry = geometryOf(this.view);
+    if (!geometry || this.stepIndex === null || !this.steered) return;
+    const key = points[2 * this.stepIndex]!;
+    this.cursors.place(this.steered, key);
+    this.readout.showAt(keyToPixel(geometry, key), valueToPixel(geometry, points[2 * this.stepIndex + 1]!));
+  }
+
+  private stopSteering(): void {
+    if (this.steered) this.readout.conceal();
+    this.steered = null;
+    this.stepIndex = null;
+  }
+}

@@ -1,0 +1,87 @@
+// A chart's zoom and pan: the spans shown move to a dragged rectangle in a short animation, back
+// to the automatic ones on undo, and shift with the mouse or the arrow keys.
+import type { ChartView } from "../chart_view.js";
+import type { Spans } from "../lab_types.js";
+import { geometryOf, interpolatedSpan, keyToPixel, pixelToKey, pixelToValue, valueToPixel } from "./chart_geometry.js";
+
+const kAnimationMilliseconds = 200;
+
+export class ChartZoom {
+  private animation = 0;
+
+  constructor(private readonly view: ChartView) {}
+
+  get zoomed(): boolean {
+    return this.view.zoomed;
+  }
+
+  // The rectangle between two pixels of the plotting area.
+  zoomToPixels(from: { x: number; y: number }, to: { x: number; y: number }): void {
+    const geometry = geometryOf(this.view);
+    if (!geometry) return;
+    const keys: [number, number] = [pixelToKey(geometry, Math.min(from.x, to.x)),
+      pixelToKey(geometry, Math.max(from.x, to.x))];
+    const values: [number, number] = [pixelToValue(geometry, Math.max(from.y, to.y)),
+      pixelToValue(geometry, Math.min(from.y, to.y))];
+    this.animateTo({ keys, values }, true);
+  }
+
+  undo(): void {
+    if (!this.view.zoomed) return;
+    this.animateTo(this.view.automaticSpans(), false);
+  }
+
+  // Without animation, as when a setup brings new curves.
+  reset(): void {
+    this.stop();
+    if (this.view.zoomed) this.view.showSpans(null);
+  }
+
+  // The view moved by whole pixels; a chart that pans only vertically keeps its keys.
+  panBy(dx: number, dy: number, keysToo: boolean): void {
+    this.stop();
+    const geometry = geometryOf(this.view);
+    if (!geometry) return;
+    const { keys, values } = geometry.spans;
+    const shiftKey = (key: number): number => pixelToKey(geometry, keyToPixel(geometry, key) - dx);
+    const shiftValue = (value: number): number =>
+      pixelToValue(geometry, valueToPixel(geometry, value) - dy);
+    this.view.showSpans({
+      keys: keysToo ? [shiftKey(keys[0]), shiftKey(keys[1])] : [keys[0], keys[1]],
+      values: [shiftValue(values[0]), shiftValue(values[1])],
+    });
+  }
+
+  private animateTo(target: Spans, stayZoomed: boolean): void {
+    this.stop();
+    const start = this.view.shownSpans();
+    const valid = (spans: Spans): boolean =>
+      [...spans.keys, ...spans.values].every(Number.isFinite) &&
+      spans.keys[1] > spans.keys[0] && spans.values[1] > spans.values[0];
+    if (!start || !valid(target)) return;
+    const logarithmic = this.view.logarithmicBottom;
+    const began = performance.now();
+    const step = (now: number): void => {
+      const t = Math.min(1, (now - began) / kAnimationMilliseconds);
+      if (t >= 1) {
+        this.stop();
+        this.view.showSpans(stayZoomed ? target : null);
+        return;
+      }
+      this.view.showSpans({
+        keys: interpolatedSpan(start.keys, target.keys, t, logarithmic),
+        values: interpolatedSpan(start.values, target.values, t, false),
+      });
+      this.animation = requestAnimationFrame(step);
+    };
+    this.animation = requestAnimationFrame(step);
+    // Marked while it moves, so that whoever reads the axes can wait for the end.
+    this.view.element.dataset["zooming"] = "";
+  }
+
+  private stop(): void {
+    if (this.animation) cancelAnimationFrame(this.animation);
+    this.animation = 0;
+    delete this.view.element.dataset["zooming"];
+  }
+}

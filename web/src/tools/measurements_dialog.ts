@@ -1,0 +1,101 @@
+// "Измерения": the table of a chart's curves from the lab (the first row its heading), the axes
+// named above it, "Копировать" for a spreadsheet and "Закрыть". It stays open beside the page and
+// follows new curves.
+import { seriesColor } from "../chart_look.js";
+import type { ChartView } from "../chart_view.js";
+import type { Lab } from "../lab.js";
+import { copyText } from "./download.js";
+
+export function tabSeparated(table: readonly string[][], decimalPoint: string): string {
+  return table.map((row, r) => row.map((cell, i) =>
+    // Below the heading, every cell after the curve's name is a number.
+    r > 0 && i > 0 ? cell.replace(".", decimalPoint) : cell).join("\t")).join("\n") + "\n";
+}
+
+export class MeasurementsDialog {
+  readonly element: HTMLDialogElement;
+  private readonly caption: HTMLElement;
+  private readonly table: HTMLTableElement;
+  private rows: string[][] = [];
+
+  constructor(private readonly view: ChartView, private readonly lab: Lab,
+    private readonly decimalPoint: string) {
+    const dialog = document.createElement("dialog");
+    this.element = dialog;
+    dialog.className = "measurements";
+    dialog.dataset["name"] = "measurements";
+    dialog.setAttribute("role", "dialog");
+    dialog.setAttribute("aria-label", "Измерения");
+    const title = document.createElement("div");
+    title.className = "dialog-title";
+    title.textContent = "Измерения";
+    this.caption = document.createElement("p");
+    this.caption.className = "measurements-caption";
+    this.table = document.createElement("table");
+    this.table.dataset["name"] = "measurementTable";
+    const buttons = document.createElement("div");
+    buttons.className = "dialog-buttons";
+    const copy = document.createElement("button");
+    copy.type = "button";
+    copy.dataset["name"] = "copyMeasurements";
+    copy.textContent = "Копировать";
+    copy.addEventListener("click", () => void copyText(tabSeparated(this.rows, this.decimalPoint)));
+    const close = document.createElement("button");
+    close.type = "button";
+    close.dataset["name"] = "close";
+    close.textContent = "Закрыть";
+    close.addEventListener("click", () => dialog.close());
+    buttons.append(copy, close);
+    dialog.append(title, this.caption, this.table, buttons);
+    // Not modal, so Escape is not the browser's to close it with.
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Escape") return;
+      event.preventDefault();
+      event.stopPropagation();
+      dialog.close();
+    });
+    document.body.append(dialog);
+    view.drawnListeners.push(() => {
+      if (dialog.open) this.refresh();
+    });
+  }
+
+  open(): void {
+    this.refresh();
+    if (!this.element.open) this.element.show();
+  }
+
+  refresh(): void {
+    const description = this.view.description;
+    this.caption.textContent =
+      `По горизонтали: ${description.bottomTitle ?? ""}; по вертикали: ${description.leftTitle ?? ""}`;
+    const rows = this.lab.chartMeasurements(this.view.key);
+    if (JSON.stringify(rows) === JSON.stringify(this.rows) && this.table.rows.length) return;
+    this.rows = rows;
+    this.table.replaceChildren();
+    const [heading, ...body] = rows;
+    const head = this.table.createTHead().insertRow();
+    for (const cell of heading ?? []) {
+      const th = document.createElement("th");
+      th.textContent = cell;
+      head.append(th);
+    }
+    const tbody = this.table.createTBody();
+    for (const row of body) {
+      const tr = tbody.insertRow();
+      row.forEach((cell, column) => {
+        const td = tr.insertCell();
+        if (column === 0) {
+          const series = description.series.find((entry) => entry.curveName === cell);
+          const swatch = document.createElement("span");
+          swatch.className = "swatch";
+          swatch.style.background = series ? seriesColor(series.look.color) : "#000";
+          td.append(swatch, cell);
+        } else {
+          td.textContent = cell || "—";
+          td.className = "number";
+        }
+      });
+    }
+  }
+}

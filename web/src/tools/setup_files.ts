@@ -1,0 +1,97 @@
+// Setups in the browser: Ctrl+S downloads the present state under the current page's caption,
+// Ctrl+O opens a file picker, and a file dropped onto the page opens too. A refused setup is
+// named in a message box and changes nothing.
+import type { ChangeReport } from "../lab_types.js";
+import type { Lab } from "../lab.js";
+import { download } from "./download.js";
+import { MessageDialog } from "./message_dialog.js";
+
+export const kSetupSuffix = "oal";
+const kSetupType = "application/x-opamp-lab-setup";
+// As large as a setup can honestly be: every field's longest text, escaped.
+const kLargestSetupFile = 16 * 1024 * 1024;
+
+export interface SetupHost {
+  lab: Lab;
+  apply(report: ChangeReport): void;
+  currentCaption(): string;
+  // Zoomed charts go back to their automatic ranges before a setup's curves come in.
+  undoZooms(): void;
+}
+
+export class SetupFiles {
+  private readonly picker: HTMLInputElement;
+  private readonly refusal = new MessageDialog("SetupRefusal");
+
+  constructor(private readonly host: SetupHost) {
+    this.picker = document.createElement("input");
+    this.picker.type = "file";
+    this.picker.accept = `.${kSetupSuffix},${kSetupType}`;
+    this.picker.hidden = true;
+    this.picker.dataset["name"] = "SetupPicker";
+    this.picker.addEventListener("change", () => {
+      const file = this.picker.files?.[0];
+      this.picker.value = "";
+      if (file) void this.open(file);
+    });
+    document.body.append(this.picker);
+    document.addEventListener("keydown", (event) => this.keys(event));
+    document.addEventListener("dragover", (event) => {
+      if (!event.dataTransfer?.types.includes("Files")) return;
+      event.preventDefault();
+      event.dataTransfer.dropEffect = "copy";
+    });
+    document.addEventListener("drop", (event) => {
+      const file = event.dataTransfer?.files[0];
+      if (!file) return;
+      event.preventDefault();
+      void this.open(file);
+    });
+  }
+
+  save(): void {
+    const name = `${this.host.currentCaption().trim()}.${kSetupSuffix}`;
+    download(name, new Blob([this.host.lab.setupText()], { type: kSetupType }));
+  }
+
+  ask(): void {
+    this.picker.click();
+  }
+
+  async open(file: File): Promise<void> {
+    if (file.size > kLargestSetupFile) {
+      this.refuse(file.name, "файл слишком велик для настройки");
+      return;
+    }
+    this.openText(file.name, await file.text());
+  }
+
+  openText(name: string, text: string): void {
+    const lab = this.host.lab;
+    // The lab reads the text whole first: a refused one leaves every chart as it is.
+    const report = lab.openSetup(text);
+    if (report.refusal) {
+      this.refuse(name, report.refusal);
+      return;
+    }
+    this.host.undoZooms();
+    this.host.apply(report);
+  }
+
+  private refuse(name: string, reason: string): void {
+    this.refusal.show("Настройка не открыта", `Файл «${name}» не открыт: ${reason}.`);
+  }
+
+  private keys(event: KeyboardEvent): void {
+    if (event.defaultPrevented) return;
+    if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey) return;
+    // By the key's place, so that a Russian layout's Ы and Щ do the same.
+    if (event.code === "KeyS") {
+      event.preventDefault();
+      this.save();
+    } else if (event.code === "KeyO") {
+      event.preventDefault();
+      this.ask();
+    }
+  }
+}
