@@ -6,8 +6,9 @@
 // The three floating-point faults the guard reports, as flags. Where the floating-point environment
 // has them (x86, ARM) they are the processor's own. WebAssembly has none: there the flags live in
 // software, and only what RaiseFaultFlags raises is seen, never a division by zero the arithmetic
-// itself performed, except in a division written as FlaggedQuotient: the models write so those
-// whose operands the user chooses freely.
+// itself performed, except in a division written as FlaggedQuotient or a result passed through
+// Flagged: the models write so those whose operands the user chooses freely. There a point that
+// is not finite raises the flag as well, since the operation that made it would have.
 #if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
 
 inline constexpr int kInvalidFault = FE_INVALID;
@@ -34,8 +35,13 @@ inline void RestoreFaultFlags(const SavedFaultFlags& saved) {
 inline double FlaggedQuotient(double dividend, double divisor) {
   return dividend / divisor;
 }
+inline double Flagged(double result) {
+  return result;
+}
 
 #else
+
+#define OPAMP_SOFTWARE_FAULT_FLAGS 1
 
 inline constexpr int kInvalidFault = 1;
 inline constexpr int kDivisionByZeroFault = 2;
@@ -69,6 +75,16 @@ inline double FlaggedQuotient(double dividend, double divisor) {
     RaiseFaultFlags(divisor == 0 ? kDivisionByZeroFault : kOverflowFault);
   }
   return quotient;
+}
+// A result of finite operands as the processor flags it: an infinity is an overflow, a NaN an
+// invalid operation. The models pass through it what a typed value can push past the double range.
+inline double Flagged(double result) {
+  if (std::isnan(result)) {
+    RaiseFaultFlags(kInvalidFault);
+  } else if (std::isinf(result)) {
+    RaiseFaultFlags(kOverflowFault);
+  }
+  return result;
 }
 
 #endif

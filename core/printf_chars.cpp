@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -97,16 +98,25 @@ Decimal Rounded(double magnitude, int significantDigits) {
   return decimal;
 }
 
-// The fewest digits that read back as the value and, of those, the nearest to it. The rounded
-// decimal is the nearest; when it misses, the one beyond it on the value's other side can still
-// hit, as below a power of two, where the doubles are twice as dense as above.
+// The decimal of that many digits that reads back as the value: the rounded one, which is the
+// nearest, or when it misses the one beyond it on the value's other side, which can still hit, as
+// below a power of two, where the doubles are twice as dense as above.
+std::optional<Decimal> ReadsBack(double magnitude, int significantDigits) {
+  const Decimal nearest = Rounded(magnitude, significantDigits);
+  const double back = Read(nearest.Scientific());
+  if (back == magnitude) return nearest;
+  const Decimal other = nearest.Next(back < magnitude);
+  if (Read(other.Scientific()) == magnitude) return other;
+  return std::nullopt;
+}
+
+// The fewest digits that read back as the value and, of those, the nearest to it. Where fewer
+// than 16 digits read back, 15 do too, so a value that needs 16 or 17 (most results of
+// arithmetic) is found in three tries rather than seventeen.
 Decimal Shortest(double magnitude) {
-  for (int significantDigits = 1;; ++significantDigits) {
-    const Decimal nearest = Rounded(magnitude, significantDigits);
-    const double back = Read(nearest.Scientific());
-    if (back == magnitude) return nearest;
-    const Decimal other = nearest.Next(back < magnitude);
-    if (Read(other.Scientific()) == magnitude) return other;
+  const int first = ReadsBack(magnitude, 15) ? 1 : 16;
+  for (int significantDigits = first;; ++significantDigits) {
+    if (auto decimal = ReadsBack(magnitude, significantDigits)) return *decimal;
   }
 }
 

@@ -21,6 +21,9 @@ void Series::Clear() {
 }
 
 void Series::AddXY(double x, double y) {
+#ifdef OPAMP_SOFTWARE_FAULT_FLAGS
+  if (!std::isfinite(x) || !std::isfinite(y)) FlagPoint(x, y);
+#endif
   ThrowOnArithmeticFault();
   AddXYUntested(x, y);
 }

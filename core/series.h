@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fault_flags.h"
 #include "point_budget.h"
 
 struct SeriesPoint {
@@ -47,6 +48,9 @@ class Series {
   // test costs more than the point. A fault would still end the routine at the next test. The
   // append after the last point is inline; the first point, an insertion or a refusal are not.
   [[gnu::always_inline]] void AddXYUntested(double x, double y) {
+#ifdef OPAMP_SOFTWARE_FAULT_FLAGS
+    if (!std::isfinite(x) || !std::isfinite(y)) FlagPoint(x, y);
+#endif
     if (points_.empty() || !(points_.back().x <= x) ||
         points_.size() >= static_cast<std::size_t>(kPointBudget)) {
       AddXYOutOfLine(x, y);
@@ -60,27 +64,59 @@ class Series {
     NoteChange();
   }
 
-  const std::string& Name() const { return name_; }
-  const std::string& CurveName() const { return curveName_; }
-  bool IsCurve() const { return !curveName_.empty(); }
-  const SeriesLook& Look() const { return look_; }
-  const std::vector<SeriesPoint>& Points() const { return points_; }
-  std::size_t Count() const { return points_.size(); }
-  bool Empty() const { return points_.empty(); }
+  const std::string& Name() const {
+    return name_;
+  }
+  const std::string& CurveName() const {
+    return curveName_;
+  }
+  bool IsCurve() const {
+    return !curveName_.empty();
+  }
+  const SeriesLook& Look() const {
+    return look_;
+  }
+  const std::vector<SeriesPoint>& Points() const {
+    return points_;
+  }
+  std::size_t Count() const {
+    return points_.size();
+  }
+  bool Empty() const {
+    return points_.empty();
+  }
 
   // Extremes of the points, kept while filling so the chart need not rescan.
-  double MinX() const { return minX_; }
-  double MaxX() const { return maxX_; }
-  double MinY() const { return minY_; }
-  double MaxY() const { return maxY_; }
+  double MinX() const {
+    return minX_;
+  }
+  double MaxX() const {
+    return maxX_;
+  }
+  double MinY() const {
+    return minY_;
+  }
+  double MaxY() const {
+    return maxY_;
+  }
 
   // Called once when the series first changes after MarkSynchronized, so a chart can schedule
   // one repaint however many points a run adds.
-  void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
-  void MarkSynchronized() { changedSinceSync_ = false; }
+  void SetChangeListener(std::function<void()> listener) {
+    listener_ = std::move(listener);
+  }
+  void MarkSynchronized() {
+    changedSinceSync_ = false;
+  }
 
  private:
   void AddXYOutOfLine(double x, double y);
+#ifdef OPAMP_SOFTWARE_FAULT_FLAGS
+  static void FlagPoint(double x, double y) {
+    Flagged(x);
+    Flagged(y);
+  }
+#endif
   void NoteChange() {
     if (changedSinceSync_) return;
     changedSinceSync_ = true;

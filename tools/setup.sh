@@ -43,7 +43,7 @@ case "${1:-run}" in
     git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     # The browser build: every script through the WebAssembly model, the page in headless Chromium.
-    bash tools/web-test.sh
+    OPAMP_HEADLESS="$build/script/opamp-lab-headless" bash tools/web-test.sh
     # The same random walk as the soak test, under the address and undefined-behaviour sanitizers.
     bash tools/soak.sh 400 1
     # The Debian package, as the README builds it.

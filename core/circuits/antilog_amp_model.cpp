@@ -97,7 +97,7 @@ void AntilogAmpCurve(AntilogAmpValues values, Series& characteristic) {
   double R = values.R;
   // Compared in extended precision, a typed 0.1 is not below the limit and stays as it is.
   if (R < 0.1L) R = 0.1;
-  const double outputAtZeroInput = ((R * 1000) * 5) * 0.000001;
+  const double outputAtZeroInput = Flagged(((R * 1000) * 5) * 0.000001);
   const double millivoltsPerDecade = 60;
 
   characteristic.Clear();

@@ -5,7 +5,7 @@
 #include "run_storage.h"
 
 void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Series& reference) {
-  const double frequencyHz = values.F * 1000;
+  const double frequencyHz = Flagged(values.F * 1000);
   const double saturation = 15;
 
   input.Clear();
@@ -14,7 +14,7 @@ void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Se
 
   // The running sum of the step may end a pass early or late; one more than the span holds is
   // room enough, and a run the budget would refuse reserves nothing.
-  const double passes = 2 / frequencyHz / kComparatorTimeStep + 2;
+  const double passes = Flagged(2 / frequencyHz / kComparatorTimeStep + 2);
   if (passes > 0 && passes <= kPointBudget) {
     const auto room = static_cast<std::size_t>(passes);
     ReserveForRun(input, room);

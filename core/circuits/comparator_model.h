@@ -14,7 +14,7 @@ inline constexpr double kComparatorTimeStep = 0.000001;
 
 // Two periods of the input sine, in seconds, the span the curves are sampled over.
 inline double ComparatorTimeSpan(double F) {
-  return 2 / (F * 1000);
+  return Flagged(2 / Flagged(F * 1000));
 }
 
 // Two periods of the input sine (x in us, y in mV), the reference level beside it and the output

@@ -18,11 +18,11 @@ void CurrentSourceCurves(CurrentSourceValues values, Series& current, Series& in
   instability.Clear();
 
   for (double Rn = 1000; Rn <= 50'000; Rn += 100) {
-    const double loadCurrent = values.Uo / ((1 / values.K * (Rn / RoOhm + 1) + 1) * RoOhm);
+    const double loadCurrent = values.Uo / Flagged((1 / values.K * (Rn / RoOhm + 1) + 1) * RoOhm);
     const double relativeLoadChange = std::fabs(Rn - 1000) / Rn;
     // At Rmid = 0 the ratio Ro / Rmid is infinite and the instability tends to 0 from either side.
     const double relativeCurrentChange =
-        Rmid == 0 ? 0 : relativeLoadChange / ((RoOhm / Rmid) * (1 + values.K) + 1);
+        Rmid == 0 ? 0 : relativeLoadChange / Flagged((RoOhm / Rmid) * (1 + values.K) + 1);
     instability.AddXY(relativeLoadChange * 100, relativeCurrentChange * 100);
     current.AddXY(Rn * 0.001, Rn > Rmax ? loadCurrent * 1'000'000 : flatMicroamperes);
   }

@@ -5,7 +5,7 @@
 #include "circuit_math.h"
 
 void SummatorCurves(SummatorValues values, Series& timeCurve, Series& frequencyCurve) {
-  const double frequencyHz = values.F * 1000;
+  const double frequencyHz = Flagged(values.F * 1000);
   // For in-phase inputs the output is -R * (Uc1/R1 + Uc2/R2); A is its amplitude.
   const double amplitude = (values.Uc1 / values.R1 + values.Uc2 / values.R2) * values.R;
   const double inputSum = values.Uc1 + values.Uc2;
