@@ -1,8 +1,12 @@
 // How the page looks in browser windows of several sizes: message boxes and menus grow and shrink
 // with the main window, so that their words read as well as the page's labels, and stay on screen.
 import assert from "node:assert/strict";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { pressWithControl } from "./downloads.mjs";
 
 const sizes = [[800, 600], [1024, 768], [1600, 1000]];
 let opened;
@@ -37,6 +41,7 @@ describe("in windows of several sizes", () => {
     test(`${width}×${height}: the fault box reads like the page and lies within the window`, async () => {
       const { page } = opened;
       await page.setViewport({ width, height });
+      await afterRedraw(page);
       await clickCentre(page, '[role=tab][data-name="TabSheet3"]');
       await clickCentre(page, '[data-name="MaskEdit25"]', { clickCount: 3 });
       await page.keyboard.type("1e400");
@@ -53,6 +58,7 @@ describe("in windows of several sizes", () => {
     test(`${width}×${height}: the chart menu opens at the pointer and reads like the page`, async () => {
       const { page } = opened;
       await page.setViewport({ width, height });
+      await afterRedraw(page);
       await clickCentre(page, '[role=tab][data-name="TabSheet2"]');
       const { x, y } = await centreOf(page, '[data-name="Chart11"]');
       await page.mouse.click(x, y, { button: "right" });
@@ -66,6 +72,24 @@ describe("in windows of several sizes", () => {
       await page.keyboard.press("Escape");
     });
   }
+
+  test("a long refusal of a setup wraps and keeps clear of the window's edges", async () => {
+    const { page } = opened;
+    const path = join(mkdtempSync(join(tmpdir(), "opamp-look-")), "refused.oal");
+    writeFileSync(path, "opamp-lab setup 1\nMaskEdit20 = \n");
+    for (const [width, height] of sizes) {
+      await page.setViewport({ width, height });
+      await afterRedraw(page);
+      const [chooser] = await Promise.all([page.waitForFileChooser(), pressWithControl(page, "KeyO")]);
+      await chooser.accept([path]);
+      await page.waitForSelector('dialog[data-name="SetupRefusal"][open]');
+      const box = await page.$eval('dialog[data-name="SetupRefusal"]',
+        (dialog) => dialog.getBoundingClientRect().toJSON());
+      const margin = Math.min(box.left, box.top, width - box.right, height - box.bottom);
+      assert.ok(margin >= 16, `${width}×${height}: ${JSON.stringify(box)}`);
+      await clickCentre(page, 'dialog[data-name="SetupRefusal"] [data-name="OK"]');
+    }
+  });
 
   test("boxes and menus keep their size beside the page's labels in every window", () => {
     for (const [what, found] of Object.entries(ratios)) {
