@@ -21,6 +21,9 @@ export class WaveformWindow {
     element.dataset["name"] = description.name;
     element.setAttribute("role", "dialog");
     element.setAttribute("aria-label", description.caption);
+    // It covers the main window, which is inert while it is shown; it can hold the focus itself.
+    element.setAttribute("aria-modal", "true");
+    element.tabIndex = -1;
     element.hidden = true;
     this.chart = new ChartView(description.chart, `${description.name}.${description.chart.name}`, lab);
     this.strip = document.createElement("div");

@@ -23,6 +23,8 @@ export class WindowScale {
     const left = Math.max(0, (room.clientWidth - this.width * scale) / 2);
     const top = Math.max(0, (room.clientHeight - this.height * scale) / 2);
     this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    // Message boxes and menus, outside the stage, take the same scale through this property.
+    document.documentElement.style.setProperty("--window-scale", String(scale));
     if (scale === this.scale) return;
     this.scale = scale;
     this.changed();

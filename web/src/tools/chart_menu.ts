@@ -61,11 +61,15 @@ export class ChartMenu {
       this.element.append(item);
     }
     this.element.hidden = false;
-    const width = this.element.offsetWidth;
-    const height = this.element.offsetHeight;
+    // The menu is zoomed with the main window: its size on screen is the zoomed one, and the
+    // place it is given is multiplied by the zoom.
+    const box = this.element.getBoundingClientRect();
     const room = document.documentElement;
-    this.element.style.left = `${Math.max(0, Math.min(clientX, room.clientWidth - width))}px`;
-    this.element.style.top = `${Math.max(0, Math.min(clientY, room.clientHeight - height))}px`;
+    const zoom = Number(getComputedStyle(this.element).zoom) || 1;
+    const left = Math.max(0, Math.min(clientX, room.clientWidth - box.width));
+    const top = Math.max(0, Math.min(clientY, room.clientHeight - box.height));
+    this.element.style.left = `${left / zoom}px`;
+    this.element.style.top = `${top / zoom}px`;
     this.items()[0]?.focus();
   }
 

@@ -1,0 +1,107 @@
+// How the page looks in browser windows of several sizes: message boxes and menus grow and shrink
+// with the main window, so that their words read as well as the page's labels, and stay on screen.
+import assert from "node:assert/strict";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { pressWithControl } from "./downloads.mjs";
+
+const sizes = [[800, 600], [1024, 768], [1600, 1000]];
+let opened;
+
+before(async () => {
+  opened = await openPage();
+  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
+  await afterRedraw(opened.page);
+});
+
+after(async () => {
+  await opened?.browser.close();
+});
+
+// The height on screen of a one-line text beside that of a page label: the same at every size.
+function textBeside(page, selector) {
+  return page.evaluate((selector) => {
+    const shown = document.querySelector(".sheet:not([hidden]) .label");
+    const text = document.querySelector(selector);
+    const box = text.getBoundingClientRect();
+    return {
+      ratio: box.height / shown.getBoundingClientRect().height,
+      inside: box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
+    };
+  }, selector);
+}
+
+describe("in windows of several sizes", () => {
+  const ratios = { fault: [], menu: [] };
+
+  for (const [width, height] of sizes) {
+    test(`${width}×${height}: the fault box reads like the page and lies within the window`, async () => {
+      const { page } = opened;
+      await page.setViewport({ width, height });
+      await afterRedraw(page);
+      await clickCentre(page, '[role=tab][data-name="TabSheet3"]');
+      await clickCentre(page, '[data-name="MaskEdit25"]', { clickCount: 3 });
+      await page.keyboard.type("1e400");
+      await page.waitForSelector("dialog.fault[open]");
+      const shown = await textBeside(page, "dialog.fault[open] .fault-explanation");
+      const box = await textBeside(page, "dialog.fault[open]");
+      assert.ok(box.inside, "the box lies within the window");
+      ratios.fault.push(shown.ratio);
+      while (await page.$("dialog[open]")) await clickCentre(page, "dialog[open] [data-name=OK]");
+      await clickCentre(page, '[data-name="MaskEdit25"]', { clickCount: 3 });
+      await page.keyboard.type("1");
+    });
+
+    test(`${width}×${height}: the chart menu opens at the pointer and reads like the page`, async () => {
+      const { page } = opened;
+      await page.setViewport({ width, height });
+      await afterRedraw(page);
+      await clickCentre(page, '[role=tab][data-name="TabSheet2"]');
+      const { x, y } = await centreOf(page, '[data-name="Chart11"]');
+      await page.mouse.click(x, y, { button: "right" });
+      await page.waitForSelector("[role=menu]:not([hidden])");
+      const box = await page.$eval("[role=menu]", (menu) => menu.getBoundingClientRect().toJSON());
+      assert.ok(Math.abs(box.left - x) <= 2 && Math.abs(box.top - y) <= 2,
+        `menu at ${box.left}, ${box.top}; pointer at ${x}, ${y}`);
+      const shown = await textBeside(page, '[role=menu] [data-name="measurements"]');
+      assert.ok(shown.inside, "the menu lies within the window");
+      ratios.menu.push(shown.ratio);
+      await page.keyboard.press("Escape");
+    });
+  }
+
+  test("a long refusal of a setup wraps and keeps clear of the window's edges", async () => {
+    const { page } = opened;
+    const path = join(mkdtempSync(join(tmpdir(), "opamp-look-")), "refused.oal");
+    writeFileSync(path, "opamp-lab setup 1\nMaskEdit20 = \n");
+    for (const [width, height] of sizes) {
+      await page.setViewport({ width, height });
+      await afterRedraw(page);
+      const [chooser] = await Promise.all([page.waitForFileChooser(), pressWithControl(page, "KeyO")]);
+      await chooser.accept([path]);
+      await page.waitForSelector('dialog[data-name="SetupRefusal"][open]');
+      const box = await page.$eval('dialog[data-name="SetupRefusal"]',
+        (dialog) => dialog.getBoundingClientRect().toJSON());
+      const margin = Math.min(box.left, box.top, width - box.right, height - box.bottom);
+      assert.ok(margin >= 16, `${width}×${height}: ${JSON.stringify(box)}`);
+      await clickCentre(page, 'dialog[data-name="SetupRefusal"] [data-name="OK"]');
+    }
+  });
+
+  test("boxes and menus keep their size beside the page's labels in every window", () => {
+    for (const [what, found] of Object.entries(ratios)) {
+      assert.equal(found.length, sizes.length, what);
+      const spread = Math.max(...found) / Math.min(...found);
+      assert.ok(spread < 1.1, `${what}: ${found.map((ratio) => ratio.toFixed(2)).join(", ")}`);
+    }
+  });
+
+  test("asked for nothing beyond its own file and reported no error all along", () => {
+    const { url, requests, problems } = opened;
+    assert.deepEqual(requests, [url]);
+    assert.deepEqual(problems, []);
+  });
+});
