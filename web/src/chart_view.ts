@@ -131,6 +131,9 @@ export class ChartView {
     }
     const context = this.canvas.getContext("2d");
     if (!context) return;
+    // The panel's edges fall within screen pixels, so what lay there before is wiped first.
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     this.paint(context, kPanelColor, ratio);
     for (const listener of this.drawnListeners) listener();
