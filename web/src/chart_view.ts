@@ -25,6 +25,25 @@ interface AxisLabels {
 
 const kEmptySpans: Spans = { keys: [0, 5], values: [0, 5] };
 const kEmptyLogSpans: Spans = { keys: [1, 10], values: [0, 5] };
+// Widths of texts in a font, as measuring them again every frame costs more than drawing them.
+const textWidths = new Map<string, number>();
+
+function textWidth(context: CanvasRenderingContext2D, font: string, text: string): number {
+  // Only a canvas's own measure is kept: a picture's context may measure otherwise.
+  const kept = context instanceof CanvasRenderingContext2D;
+  const key = `${font}\u0000${text}`;
+  let width = kept ? textWidths.get(key) : undefined;
+  if (width === undefined) {
+    context.font = font;
+    width = context.measureText(text).width;
+    if (kept) {
+      // Axis labels come and go with the curves; a long session must not keep them all.
+      if (textWidths.size >= 4096) textWidths.clear();
+      textWidths.set(key, width);
+    }
+  }
+  return width;
+}
 
 export function chartAccessibleName(description: ChartDescription): string {
   const left = description.leftTitle?.trim() ?? "";
@@ -46,6 +65,10 @@ export class ChartView {
   // Spans a person zoomed or panned to; null for the automatic ones.
   private fixedSpans: Spans | null = null;
   private drawn: { area: Area; spans: Spans } | null = null;
+  // The lab's automatic spans for one size of plotting area, kept until a series changes: asking
+  // again writes their numbers out anew, which costs milliseconds.
+  private automatic: { keyPixels: number; valuePixels: number; spans: Spans | null } | null = null;
+  private canvasSize = "";
   // Called after every drawing, so that what lies over the chart follows its axes.
   readonly drawnListeners: (() => void)[] = [];
 
@@ -78,8 +101,18 @@ export class ChartView {
     return this.stale;
   }
 
+  // A series of this chart changed in the lab: its automatic spans are asked for anew.
+  dataChanged(): void {
+    this.automatic = null;
+  }
+
+  // Shown unless it or what holds it is hidden; asking for its boxes would lay the page out again.
+  private get shown(): boolean {
+    return this.element.isConnected && this.element.closest("[hidden]") === null;
+  }
+
   draw(): void {
-    if (this.element.getClientRects().length === 0) {
+    if (!this.shown) {
       this.stale = true;
       return;
     }
@@ -87,12 +120,20 @@ export class ChartView {
     const ratio = (window.devicePixelRatio || 1) * this.zoom();
     const { width, height } = this;
     if (width <= 0 || height <= 0) return;
-    this.canvas.width = Math.round(width * ratio);
-    this.canvas.height = Math.round(height * ratio);
-    this.canvas.style.width = `${width}px`;
-    this.canvas.style.height = `${height}px`;
+    // A new canvas size clears and reallocates the canvas, so it is set only when it changes.
+    const size = `${width}x${height}@${ratio}`;
+    if (size !== this.canvasSize) {
+      this.canvasSize = size;
+      this.canvas.width = Math.round(width * ratio);
+      this.canvas.height = Math.round(height * ratio);
+      this.canvas.style.width = `${width}px`;
+      this.canvas.style.height = `${height}px`;
+    }
     const context = this.canvas.getContext("2d");
     if (!context) return;
+    // The panel's edges fall within screen pixels, so what lay there before is wiped first.
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     this.paint(context, kPanelColor, ratio);
     for (const listener of this.drawnListeners) listener();
@@ -188,7 +229,13 @@ export class ChartView {
 
   private spans(area: Area): Spans {
     if (this.fixedSpans) return this.fixedSpans;
-    const spans = this.lab.chartSpans(this.key, Math.round(area.width), Math.round(area.height));
+    const keyPixels = Math.round(area.width);
+    const valuePixels = Math.round(area.height);
+    const known = this.automatic;
+    const spans = known && known.keyPixels === keyPixels && known.valuePixels === valuePixels
+      ? known.spans
+      : this.lab.chartSpans(this.key, keyPixels, valuePixels);
+    this.automatic = { keyPixels, valuePixels, spans };
     if (spans) return spans;
     return this.options.logarithmicBottom ? kEmptyLogSpans : kEmptySpans;
   }
@@ -212,14 +259,12 @@ export class ChartView {
   private digitWidth(): number {
     const context = this.canvas.getContext("2d");
     if (!context) return 6;
-    context.font = kLabelFont;
-    return Math.max(1, Math.round(context.measureText("0").width));
+    return Math.max(1, Math.round(textWidth(context, kLabelFont, "0")));
   }
 
   private labelsWidth(context: CanvasRenderingContext2D, texts: readonly string[]): number {
-    context.font = kLabelFont;
     let widest = 0;
-    for (const text of texts) widest = Math.max(widest, Math.ceil(context.measureText(text).width));
+    for (const text of texts) widest = Math.max(widest, Math.ceil(textWidth(context, kLabelFont, text)));
     return widest;
   }
 
@@ -335,7 +380,7 @@ function drawTitle(context: CanvasRenderingContext2D, grid: PixelGrid, text: str
   context.textAlign = "center";
   context.textBaseline = "top";
   context.fillText(text, centre, top);
-  const width = context.measureText(text).width;
+  const width = textWidth(context, kTitleFont, text);
   grid.fill(context, centre - width / 2, top + kTitleHeight - 2, width, 0);
 }
 

@@ -33,10 +33,19 @@ function pictureElement(image: ImageDescription): HTMLElement {
     width: `${image.width}px`, height: `${image.height}px`,
   });
   const picture = document.createElement("img");
-  picture.src = pictureUrl(image.resource, image.name) ?? "";
+  // Decoding a schematic costs the opening several milliseconds: it waits until its page shows.
+  picture.dataset["src"] = pictureUrl(image.resource, image.name) ?? "";
   picture.alt = "";
   frame.append(picture);
   return frame;
+}
+
+// The schematics of a page about to be shown.
+export function showPictures(sheet: HTMLElement): void {
+  for (const picture of sheet.querySelectorAll<HTMLImageElement>("img[data-src]")) {
+    picture.src = picture.dataset["src"] ?? "";
+    delete picture.dataset["src"];
+  }
 }
 
 export function buttonElement(button: ButtonDescription, press: () => void): HTMLButtonElement {

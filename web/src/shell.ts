@@ -6,7 +6,7 @@ import type { FieldView } from "./field_view.js";
 import type { Lab } from "./lab.js";
 import type { ChangeReport, LabDescription, SeriesChange } from "./lab_types.js";
 import { buildPageControl, type PageControl } from "./page_control.js";
-import { buildPage } from "./page_view.js";
+import { buildPage, showPictures } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
 import type { SpinnerView } from "./spinner_view.js";
 import { LabTools } from "./tools/lab_tools.js";
@@ -31,6 +31,8 @@ export class Shell {
       () => this.redrawAll());
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet));
+    // Hidden pages are built without being laid out.
+    this.pages.show(description.firstPage);
     for (const page of description.pages) {
       const views = buildPage(this.pages.sheets.get(page.sheet)!, page, lab, apply, zoom);
       for (const field of views.fields) this.fields.set(field.description.name, field);
@@ -86,6 +88,8 @@ export class Shell {
 
   // The page's charts that changed while it was hidden are drawn now.
   private showSheet(sheet: string): void {
+    const shown = this.pages.sheets.get(sheet);
+    if (shown) showPictures(shown);
     this.pages.show(sheet);
     for (const chart of this.charts) if (chart.needsDrawing) this.scheduler.request(chart);
   }
@@ -94,11 +98,15 @@ export class Shell {
   private seriesChanged(change: SeriesChange): void {
     const chart = this.charts.find((view) => view.key === change.chart);
     if (chart) {
+      chart.dataChanged();
       this.scheduler.request(chart);
       return;
     }
-    for (const window of this.windows.values())
-      if (window.chart.key === change.chart && window.visible) this.scheduler.request(window.chart);
+    for (const window of this.windows.values()) {
+      if (window.chart.key !== change.chart) continue;
+      window.chart.dataChanged();
+      if (window.visible) this.scheduler.request(window.chart);
+    }
   }
 
   private redrawAll(): void {
