@@ -47,21 +47,27 @@ const cases = [
 ];
 
 // Every input event is timed from its arrival to the end of the frame that follows it: the time
-// the page's handlers took, then the drawing in that frame, which the last registered frame
-// callback closes. The idle wait for the frame is left out: it is the display's, not ours.
+// the page's handlers took, then the drawing in that frame, between a frame callback registered
+// before the page's handlers ran (so it runs first) and one registered after them (so it runs
+// last). The idle wait for the frame is left out: it is the display's, not ours.
 function instrument() {
   const frames = [];
   let pending = null;
   const start = () => {
-    if (!pending) pending = { arrived: performance.now() };
+    if (pending) return;
+    const timing = { arrived: performance.now() };
+    requestAnimationFrame(() => {
+      timing.drawStart = performance.now();
+    });
+    pending = timing;
   };
   const handled = () => {
     if (!pending) return;
     pending.handled = performance.now();
     if (pending.frame) cancelAnimationFrame(pending.frame);
     const timing = pending;
-    timing.frame = requestAnimationFrame((frameStart) => {
-      const drawing = performance.now() - frameStart;
+    timing.frame = requestAnimationFrame(() => {
+      const drawing = performance.now() - timing.drawStart;
       frames.push({ handling: timing.handled - timing.arrived, drawing });
       if (pending === timing) pending = null;
     });
