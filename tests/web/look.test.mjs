@@ -46,7 +46,7 @@ describe("in windows of several sizes", () => {
       await clickCentre(page, '[data-name="MaskEdit25"]', { clickCount: 3 });
       await page.keyboard.type("1e400");
       await page.waitForSelector("dialog.fault[open]");
-      const shown = await textBeside(page, "dialog.fault[open] .fault-explanation");
+      const shown = await textBeside(page, "dialog.fault[open] .message-text");
       const box = await textBeside(page, "dialog.fault[open]");
       assert.ok(box.inside, "the box lies within the window");
       ratios.fault.push(shown.ratio);

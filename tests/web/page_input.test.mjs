@@ -108,8 +108,8 @@ describe("a person at the pages", () => {
     await retype(page, "MaskEdit25", "1e400");
     await page.waitForSelector("dialog[role=alertdialog][open]", { timeout: 5000 });
     const shown = await page.$eval("dialog[role=alertdialog]", (dialog) => ({
-      text: dialog.querySelector(".fault-text").textContent,
-      explanation: dialog.querySelector(".fault-explanation").textContent,
+      text: dialog.querySelector(".message-title").textContent,
+      explanation: dialog.querySelector(".message-text").textContent,
     }));
     assert.equal(shown.text, "Floating point overflow");
     assert.match(shown.explanation, /[а-яё]{3}/i);
@@ -123,7 +123,7 @@ describe("a person at the pages", () => {
     await showTab(page, "TabSheet7");
     const start = await fieldText(page, "MaskEdit11");
     const open = "dialog[role=alertdialog][open]";
-    const shown = () => page.$eval(open, (dialog) => dialog.querySelector(".fault-text").textContent);
+    const shown = () => page.$eval(open, (dialog) => dialog.querySelector(".message-title").textContent);
     // The field's own change runs the routine, which faults at the last key.
     await retype(page, "MaskEdit11", "1e400");
     assert.equal(await shown(), "Floating point overflow");

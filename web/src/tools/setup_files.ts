@@ -4,7 +4,7 @@
 import type { ChangeReport } from "../lab_types.js";
 import type { Lab } from "../lab.js";
 import { download } from "./download.js";
-import { MessageDialog } from "./message_dialog.js";
+import { MessageBox } from "../message_box.js";
 
 export const kSetupSuffix = "oal";
 const kSetupType = "application/x-opamp-lab-setup";
@@ -21,7 +21,7 @@ export interface SetupHost {
 
 export class SetupFiles {
   private readonly picker: HTMLInputElement;
-  private readonly refusal = new MessageDialog("SetupRefusal");
+  private readonly refusal = new MessageBox("SetupRefusal");
 
   constructor(private readonly host: SetupHost) {
     this.picker = document.createElement("input");
@@ -34,7 +34,7 @@ export class SetupFiles {
       this.picker.value = "";
       if (file) void this.open(file);
     });
-    document.body.append(this.picker);
+    document.body.append(this.picker, this.refusal.element);
     document.addEventListener("keydown", (event) => this.keys(event));
     document.addEventListener("dragover", (event) => {
       if (!event.dataTransfer?.types.includes("Files")) return;

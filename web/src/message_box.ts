@@ -1,13 +1,16 @@
-// A modal message box with a title line, a text and "OK", as the desktop's warning boxes.
-export class MessageDialog {
+// A modal message box as the desktop's: a title line in bold, a text below and "OK", named for
+// the accessibility tree by both. The fault box and the setup refusal are each one of these.
+export class MessageBox {
   readonly element: HTMLDialogElement;
   private readonly title: HTMLElement;
   private readonly text: HTMLElement;
 
-  constructor(name: string) {
+  // `kind` is a class beside "message" for a box with a look of its own; `closed` runs each time
+  // the box closes, by OK or by Escape.
+  constructor(name: string, kind = "", closed?: () => void) {
     const dialog = document.createElement("dialog");
     this.element = dialog;
-    dialog.className = "message";
+    dialog.className = kind ? `message ${kind}` : "message";
     dialog.dataset["name"] = name;
     dialog.setAttribute("role", "alertdialog");
     dialog.setAttribute("aria-modal", "true");
@@ -23,12 +26,22 @@ export class MessageDialog {
     ok.type = "button";
     ok.dataset["name"] = "OK";
     ok.textContent = "OK";
-    ok.addEventListener("click", () => dialog.close());
+    // What follows the box comes at once; the close event, which comes later, also covers Escape.
+    ok.addEventListener("click", () => {
+      dialog.close();
+      closed?.();
+    });
+    dialog.addEventListener("close", () => {
+      if (!dialog.open) closed?.();
+    });
     const buttons = document.createElement("div");
     buttons.className = "message-buttons";
     buttons.append(ok);
     dialog.append(this.title, this.text, buttons);
-    document.body.append(dialog);
+  }
+
+  get open(): boolean {
+    return this.element.open;
   }
 
   show(title: string, text: string): void {
