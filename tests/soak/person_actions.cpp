@@ -1,6 +1,7 @@
 #include "person_actions.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -139,7 +140,24 @@ void PersonActions::ActivateMainWindow() {
 }
 
 QString PersonActions::NewFilePath(const char* suffix) {
-  return folder_.filePath(QString("walk%1.%2").arg(++files_).arg(suffix));
+  const QString path = folder_.filePath(QString("walk%1.%2").arg(++files_).arg(suffix));
+  written_ << path;
+  KeepFolderSmall();
+  return path;
+}
+
+// A lesson's folder holds a few dozen files, not the thousands a long walk would leave behind:
+// each file dialog lists and sorts the whole folder as it opens. The setup Ctrl+O opens stays.
+void PersonActions::KeepFolderSmall() {
+  constexpr qsizetype kFilesKept = 30;
+  while (written_.size() > kFilesKept) {
+    const QString oldest = written_.takeFirst();
+    if (oldest == lastSetup_) {
+      written_ << oldest;
+    } else {
+      QFile::remove(oldest);
+    }
+  }
 }
 
 void PersonActions::CloseAnyMessageBox() {

@@ -32,11 +32,13 @@ class PersonActions {
   static DialogAnswer AcceptOrCancel(const QString& path);
   void ActivateMainWindow();
   QString NewFilePath(const char* suffix);
+  void KeepFolderSmall();
   void CloseAnyMessageBox();
 
   Application& windows_;
   QTemporaryDir folder_;
   int files_ = 0;
+  QStringList written_;  // oldest first
   QString lastSetup_;
   QTimer watch_;
   QStringList unexpected_;

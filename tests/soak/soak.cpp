@@ -199,22 +199,29 @@ QString RandomAction(const Controls& controls, std::mt19937& random) {
   return {};
 }
 
-// Typing is one action per key press: each character is timed on its own.
+// Typing is one action per key press and several clicks one per click: each is timed on its own,
+// as each brings its own repaint.
 QStringList SingleActions(QString line) {
   if (line.startsWith("type ")) {
     const QString field = line.section(' ', 1, 1);
     const QString text = line.section(' ', 2);
     line.clear();
     for (const QChar character : text) line += QString("type %1 %2\n").arg(field, character);
+  } else if (line.startsWith("click ")) {
+    const QString once = line.section(' ', 0, 2);
+    const int clicks = std::max(1, line.section(' ', 3).toInt());
+    line.clear();
+    for (int click = 0; click < clicks; ++click) line += once + '\n';
   }
   return line.split('\n', Qt::SkipEmptyParts);
 }
 
-// The slowest action of the walk so far.
+// The slowest action of the walk so far, and the threshold above which each action is listed.
 struct Slowest {
   double seconds = 0;  // of processor time
   double onTheClock = 0;
   QString action;
+  double listAbove = 1e9;  // seconds of processor time
 };
 
 // Runs one action and notes its time. False when it took more than a second of processor time.
@@ -229,6 +236,10 @@ bool RunTimed(const std::function<QString()>& action, int step, Slowest& slowest
   if (seconds > slowest.seconds) {
     slowest.seconds = seconds;
     slowest.action = said.left(60);
+  }
+  if (seconds > slowest.listAbove) {
+    std::printf("slow action %d: %.3f s of processor time, %.3f s on the clock: %s\n", step,
+                seconds, onTheClock, qPrintable(said.left(60)));
   }
   if (seconds > 1.0) {
     std::fprintf(stderr, "action %d took %.2f s of processor time: %s\n", step, seconds,
@@ -285,6 +296,8 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   const unsigned seed = argc > 1 ? WholeArgument<unsigned>(argv[1]) : 1;
   const int actions = argc > 2 ? WholeArgument<int>(argv[2]) : 2000;
+  // A third argument, in milliseconds, lists every action that takes longer.
+  const int listAboveMilliseconds = argc > 3 ? WholeArgument<int>(argv[3]) : 0;
 
   Application windows;
   windows.mainWindow->show();
@@ -301,6 +314,7 @@ int main(int argc, char* argv[]) {
   constexpr int kPersonActionsInHundred = 5;
 
   Slowest slowest;
+  if (listAboveMilliseconds > 0) slowest.listAbove = listAboveMilliseconds / 1000.0;
   int shown = 0;
   int nextTenth = 1;
   QElapsedTimer walk;
