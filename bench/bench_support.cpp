@@ -15,8 +15,10 @@ Application& BenchWindows() {
 }
 
 void RepaintNow(Chart& chart) {
+  // The refresh draws the curves once, as the chart's own queued refresh does after a click; a
+  // second replot here would draw them twice and double the figure.
   chart.Refresh();
-  chart.replot(QCustomPlot::rpImmediateRefresh);
+  chart.repaint();
 }
 
 void DrawFloorPolyline(const std::vector<SeriesPoint>& points, QImage& image) {

@@ -23,7 +23,7 @@ void HandBackStorage(benchmark::State& state, Vectors&... vectors) {
 // The windows, built once and shown offscreen, for the repaint benchmarks.
 Application& BenchWindows();
 
-// Shows the page that holds the chart and repaints the chart at once, as after a click.
+// Sets the chart's ranges, draws its curves and paints it at once, as after a click.
 void RepaintNow(Chart& chart);
 
 // The repaint floor: a raw QPainter polyline of the points reduced to the lowest and highest y of

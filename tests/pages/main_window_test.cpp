@@ -64,6 +64,34 @@ TEST_F(MainWindowTest, ChartTakesTheCurveIntoViewAfterTheHandlerReturns) {
   EXPECT_NEAR(InsetOf(chart->xAxis, 0, 1999.5).atUpper, kCurveInsetPixels, 1);
 }
 
+// One replot per chart per action, after the handler has returned: a chart drawn twice would
+// double the cost of every large run. A key press in a field and an arrow click, each through
+// the real widgets.
+TEST_F(MainWindowTest, AnActionDrawsEachOfItsChartsOnce) {
+  Play("show TabSheet3");
+  int replots[2] = {};
+  const char* charts[] = {"Chart12", "Chart13"};
+  for (int i = 0; i < 2; ++i) {
+    QObject::connect(Main().Registry().Get<Chart>(charts[i]), &QCustomPlot::afterReplot,
+                     [&replots, i] { ++replots[i]; });
+  }
+  auto* field = Main().Registry().Get<MaskEdit>("MaskEdit25");
+  field->setFocus();
+  field->end(false);
+  QTest::keyClick(field, Qt::Key_1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Calls("CalcComparator"), 1);
+  EXPECT_EQ(replots[0], 1);
+  EXPECT_EQ(replots[1], 1);
+
+  QTest::mouseClick(Main().Registry().Get<UpDown>("UpDown8")->ArrowButton(Arrow::Up),
+                    Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Calls("CalcComparator"), 2);
+  EXPECT_EQ(replots[0], 2);
+  EXPECT_EQ(replots[1], 2);
+}
+
 TEST_F(MainWindowTest, UpAndDownKeysInAnAssociatedFieldActAsClicks) {
   Play("key MaskEdit20 Up 3\nkey MaskEdit20 Down");
   EXPECT_EQ(Text("MaskEdit20"), "2");
