@@ -50,3 +50,9 @@ void Lab::ShowPage(const std::string& sheet) {
   currentPage_ = sheet;
   for (const auto& view : pageViews_) view();
 }
+
+void Lab::StepPage(PageStep step) {
+  std::size_t current = 0;
+  while (current < pages_.size() && currentPage_ != pages_[current]->Description().sheet) ++current;
+  ShowPage(pages_[TabAfterStep(current, pages_.size(), step)]->Description().sheet);
+}

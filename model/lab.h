@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "page_context.h"
+#include "page_steps.h"
 #include "pages/circuit_page.h"
 
 // The window's title and client size; the page control and its pages overhang the client area
@@ -34,6 +35,8 @@ class Lab {
 
   const std::string& CurrentPage() const { return currentPage_; }
   void ShowPage(const std::string& sheet);
+  // Shows the page a keyboard step leads to from the current one, in tab order.
+  void StepPage(PageStep step);
   // Each view is told when another page becomes current.
   void AddPageView(std::function<void()> view) { pageViews_.push_back(std::move(view)); }
 

@@ -1,9 +1,5 @@
 #include "headless_player.h"
 
-#include <algorithm>
-
-#include "pages/page_table.h"
-
 std::optional<std::string> HeadlessPlayer::Refuses(const Verb& verb) const {
   switch (verb.id) {
     case VerbId::SaveSetup:
@@ -79,21 +75,19 @@ void HeadlessPlayer::Key(const std::string& control, ScriptKey key) {
   }
 }
 
-// The arrows step through the tabs in tab order, wrapping around; Home and End take the first
-// and the last.
 void HeadlessPlayer::KeyOnPageControl(ScriptKey key) {
-  const auto pages = CircuitPages();
-  const auto count = static_cast<long>(pages.size());
-  const auto current =
-      std::find_if(pages.begin(), pages.end(),
-                   [this](const PageEntry& page) { return lab_.CurrentPage() == page.sheet; }) -
-      pages.begin();
-  long next = current;
-  if (key == ScriptKey::Right) next = (current + 1) % count;
-  if (key == ScriptKey::Left) next = (current - 1 + count) % count;
-  if (key == ScriptKey::Home) next = 0;
-  if (key == ScriptKey::End) next = count - 1;
-  lab_.ShowPage(pages[static_cast<std::size_t>(next)].sheet);
+  switch (key) {
+    case ScriptKey::Right:
+      return lab_.StepPage(PageStep::Next);
+    case ScriptKey::Left:
+      return lab_.StepPage(PageStep::Previous);
+    case ScriptKey::Home:
+      return lab_.StepPage(PageStep::First);
+    case ScriptKey::End:
+      return lab_.StepPage(PageStep::Last);
+    default:
+      return;
+  }
 }
 
 void HeadlessPlayer::TypeCharacter(const std::string& field, std::string_view character) {

@@ -129,11 +129,27 @@ TEST(HeadlessPlayer, EscapeInAWaveformWindowClosesIt) {
 }
 
 TEST(HeadlessPlayer, PageControlKeysStepThroughTheTabsAndWrap) {
+  const std::pair<const char*, const char*> steps[] = {
+      {"Right", "TabSheet3"}, {"End", "TabSheet11"}, {"Right", "TabSheet4"},
+      {"Left", "TabSheet11"}, {"Home", "TabSheet4"}, {"Escape", "TabSheet4"},
+  };
   Lab lab;
-  const std::string output =
-      Play(lab, "key PageControl1 End\nwindow\nkey PageControl1 Right\nwindow\n");
-  EXPECT_NE(output.find("current TabSheet11\n"), std::string::npos) << output;
-  EXPECT_NE(output.find("current TabSheet4\n"), std::string::npos) << output;
+  for (const auto& [key, page] : steps) {
+    Play(lab, std::string("key PageControl1 ") + key + "\n");
+    EXPECT_EQ(lab.CurrentPage(), page) << key;
+  }
+}
+
+TEST(Lab, StepPageTellsTheViewsOnceForEachPageItShows) {
+  Lab lab;
+  int told = 0;
+  lab.AddPageView([&told] { ++told; });
+  lab.StepPage(PageStep::Previous);
+  EXPECT_EQ(lab.CurrentPage(), "TabSheet9");
+  lab.StepPage(PageStep::Last);
+  lab.StepPage(PageStep::Last);
+  EXPECT_EQ(lab.CurrentPage(), "TabSheet11");
+  EXPECT_EQ(told, 2);
 }
 
 }  // namespace

@@ -158,6 +158,24 @@ describe("a person at the pages", () => {
     assert.equal(await shownPage(page), "TabSheet2");
   });
 
+  test("The tab row's arrows wrap, Home and End take the first and the last tab", async () => {
+    const { page } = opened;
+    await showTab(page, "TabSheet2");
+    const steps = [
+      ["ArrowRight", "TabSheet3"], ["End", "TabSheet11"], ["ArrowRight", "TabSheet4"],
+      ["ArrowLeft", "TabSheet11"], ["Home", "TabSheet4"], ["ArrowLeft", "TabSheet11"],
+    ];
+    for (const [key, sheet] of steps) {
+      await page.keyboard.press(key);
+      assert.equal(await shownPage(page), sheet, key);
+      const focused = await page.evaluate(() => document.activeElement?.dataset.name);
+      assert.equal(focused, sheet, `${key} leaves the focus on the shown tab`);
+      const visible = await page.$eval(`[data-page="${sheet}"]`, (sheet) => !sheet.hidden);
+      assert.ok(visible, `${sheet} shown`);
+    }
+    await showTab(page, "TabSheet2");
+  });
+
   test("Tab visits the summator's controls in the page's tab order", async () => {
     const { page } = opened;
     await clickCentre(page, '[data-name="MaskEdit17"]');

@@ -34,15 +34,15 @@ TabSheet::TabSheet(QWidget* parent, const QString& caption) : QWidget(parent), c
 PageControl::PageControl(QWidget* parent) : QWidget(parent), stack_(new QStackedWidget(this)) {
   setFont(DefaultFont());
   setFocusPolicy(Qt::TabFocus);
-  const std::pair<std::span<const char* const>, int> directions[] = {{kNextPageKeys, 1},
-                                                                     {kPreviousPageKeys, -1}};
-  for (const auto& [keys, steps] : directions) {
+  const std::pair<std::span<const char* const>, PageStep> directions[] = {
+      {kNextPageKeys, PageStep::Next}, {kPreviousPageKeys, PageStep::Previous}};
+  for (const auto& [keys, step] : directions) {
     for (const char* key : keys) {
       auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
-      connect(shortcut, &QShortcut::activated, this, [this, steps = steps] { StepPage(steps); });
+      connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
       // The keyboard may report Ctrl+Shift+Tab as more than one of these; each means the same.
       connect(shortcut, &QShortcut::activatedAmbiguously, this,
-              [this, steps = steps] { StepPage(steps); });
+              [this, step = step] { StepPage(step); });
     }
   }
 }
@@ -170,13 +170,13 @@ void PageControl::keyPressEvent(QKeyEvent* event) {
   if (!hasFocus()) return QWidget::keyPressEvent(event);
   switch (event->key()) {
     case Qt::Key_Right:
-      return StepPage(1);
+      return StepPage(PageStep::Next);
     case Qt::Key_Left:
-      return StepPage(-1);
+      return StepPage(PageStep::Previous);
     case Qt::Key_Home:
-      return SetActivePage(pages_.front());
+      return StepPage(PageStep::First);
     case Qt::Key_End:
-      return SetActivePage(pages_.back());
+      return StepPage(PageStep::Last);
     default:
       return QWidget::keyPressEvent(event);
   }
@@ -187,9 +187,8 @@ void PageControl::focusInEvent(QFocusEvent* event) {
   AnnounceCurrentTabFocus(*this, [this] { return IndexOf(ActivePage()); });
 }
 
-void PageControl::StepPage(int steps) {
-  const auto count = static_cast<int>(pages_.size());
-  const auto current =
-      static_cast<int>(std::find(pages_.begin(), pages_.end(), ActivePage()) - pages_.begin());
-  SetActivePage(pages_[static_cast<std::size_t>(((current + steps) % count + count) % count)]);
+void PageControl::StepPage(PageStep step) {
+  if (pages_.empty()) return;
+  const auto current = static_cast<std::size_t>(std::max(IndexOf(ActivePage()), 0));
+  SetActivePage(pages_[TabAfterStep(current, pages_.size(), step)]);
 }

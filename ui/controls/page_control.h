@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "page_steps.h"
+
 // One page of the page control; the circuit's controls are its children.
 class TabSheet : public QWidget {
  public:
@@ -45,7 +47,7 @@ class PageControl : public QWidget {
  private:
   void LayOutTabs();
   // The page `steps` tabs away from the current one in tab order, wrapping around.
-  void StepPage(int steps);
+  void StepPage(PageStep step);
 
   std::vector<TabSheet*> pages_;
   std::vector<QRect> tabRects_;

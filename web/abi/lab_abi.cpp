@@ -20,6 +20,7 @@
 #include "json_text.h"
 #include "lab_setup.h"
 #include "measurement_table.h"
+#include "page_steps.h"
 #include "pages/page_table.h"
 
 namespace {
@@ -113,6 +114,11 @@ const char* opamp_double_click_chart(const char* chart) {
 
 const char* opamp_show_page(const char* sheet) {
   if (Web().lab.PageOn(sheet)) Web().lab.ShowPage(sheet);
+  return Report();
+}
+
+const char* opamp_step_page(const char* step) {
+  if (const auto named = PageStepNamed(step)) Web().lab.StepPage(*named);
   return Report();
 }
 

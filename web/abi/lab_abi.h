@@ -47,6 +47,8 @@ const char* opamp_field_arrow(const char* field, int up);
 const char* opamp_press_button(const char* button);
 const char* opamp_double_click_chart(const char* chart);
 const char* opamp_show_page(const char* sheet);
+// A keyboard step through the pages: "next", "previous", "first" or "last".
+const char* opamp_step_page(const char* step);
 // "Закрыть" or Escape in a waveform window ("Form2", "Form3").
 const char* opamp_close_window(const char* window);
 

@@ -18,6 +18,7 @@ interface OpampModule {
   _opamp_press_button(button: number): number;
   _opamp_double_click_chart(chart: number): number;
   _opamp_show_page(sheet: number): number;
+  _opamp_step_page(step: number): number;
   _opamp_close_window(window: number): number;
   _opamp_setup_text(): number;
   _opamp_open_setup(text: number): number;

@@ -3,6 +3,7 @@
 import type { ChangeReport, CursorValues, LabDescription, Spans } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
+export type PageStep = "next" | "previous" | "first" | "last";
 
 // The user's decimal point, as the desktop takes it from the locale.
 export function decimalPointFor(language: string): string {
@@ -48,6 +49,11 @@ export class Lab {
 
   showPage(sheet: string): ChangeReport {
     return this.call([sheet], (name) => this.module._opamp_show_page(name));
+  }
+
+  // A keyboard step through the pages in tab order, wrapping around at either end.
+  stepPage(step: PageStep): ChangeReport {
+    return this.call([step], (name) => this.module._opamp_step_page(name));
   }
 
   closeWindow(window: string): ChangeReport {

@@ -1,15 +1,22 @@
 // The page control: a strip of tabs that wrap into as many rows as their captions need, and one
 // sheet per page, of which only the current one is shown.
+import type { PageStep } from "./lab.js";
+
 export interface PageControl {
   sheets: Map<string, HTMLElement>;
   show(sheet: string): void;
   current(): string;
-  // The sheet `by` places away from the current one in tab order, wrapping around.
-  neighbour(by: number): string;
 }
 
+// The tab row's own keys: the arrows step through the tabs, wrapping around; Home and End take the
+// first and the last.
+const kTabRowSteps: Readonly<Record<string, PageStep>> = {
+  ArrowRight: "next", ArrowLeft: "previous", Home: "first", End: "last",
+};
+
 export function buildPageControl(host: HTMLElement,
-  pages: readonly { sheet: string; caption: string }[], select: (sheet: string) => void): PageControl {
+  pages: readonly { sheet: string; caption: string }[], select: (sheet: string) => void,
+  step: (step: PageStep) => void): PageControl {
   const strip = document.createElement("div");
   strip.className = "tabs";
   strip.setAttribute("role", "tablist");
@@ -30,10 +37,10 @@ export function buildPageControl(host: HTMLElement,
     tab.addEventListener("click", () => select(page.sheet));
     tab.addEventListener("keydown", (event) => {
       if (event.altKey || event.ctrlKey || event.metaKey) return;
-      const by = event.key === "ArrowRight" ? 1 : event.key === "ArrowLeft" ? -1 : 0;
-      if (!by) return;
+      const stepped = kTabRowSteps[event.key];
+      if (!stepped) return;
       event.preventDefault();
-      select(control.neighbour(by));
+      step(stepped);
       tabs.find((other) => other.dataset["name"] === shown)?.focus();
     });
     tabs.push(tab);
@@ -63,11 +70,6 @@ export function buildPageControl(host: HTMLElement,
       for (const [sheetName, sheet] of sheets) sheet.hidden = sheetName !== name;
     },
     current: () => shown,
-    neighbour(by) {
-      const index = pages.findIndex((page) => page.sheet === shown);
-      const next = (index + by + pages.length) % pages.length;
-      return pages[next]?.sheet ?? shown;
-    },
   };
   return control;
 }

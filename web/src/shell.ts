@@ -3,7 +3,7 @@
 import type { ChartView } from "./chart_view.js";
 import { FaultDialog } from "./fault_dialog.js";
 import type { FieldView } from "./field_view.js";
-import type { Lab } from "./lab.js";
+import type { Lab, PageStep } from "./lab.js";
 import type { ChangeReport, LabDescription, SeriesChange } from "./lab_types.js";
 import { buildPageControl, type PageControl } from "./page_control.js";
 import { buildPage, showPictures } from "./page_view.js";
@@ -30,7 +30,8 @@ export class Shell {
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.redrawAll());
     const zoom = (): number => this.scale.current;
-    this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet));
+    this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
+      (step) => this.apply(lab.stepPage(step)));
     // Hidden pages are built without being laid out.
     this.pages.show(description.firstPage);
     for (const page of description.pages) {
@@ -119,14 +120,14 @@ export class Shell {
     if (event.defaultPrevented) return;
     const ctrlOnly = event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
     const altOnly = event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
-    let by = 0;
-    if (ctrlOnly && event.key === "PageDown") by = 1;
-    else if (ctrlOnly && event.key === "PageUp") by = -1;
-    else if (altOnly && event.key === "ArrowRight") by = 1;
-    else if (altOnly && event.key === "ArrowLeft") by = -1;
-    if (by) {
+    let step: PageStep | null = null;
+    if (ctrlOnly && event.key === "PageDown") step = "next";
+    else if (ctrlOnly && event.key === "PageUp") step = "previous";
+    else if (altOnly && event.key === "ArrowRight") step = "next";
+    else if (altOnly && event.key === "ArrowLeft") step = "previous";
+    if (step) {
       event.preventDefault();
-      this.showPage(this.pages.neighbour(by));
+      this.apply(this.lab.stepPage(step));
       return;
     }
     if (event.key === "Escape" && !document.querySelector("dialog[open]")) {

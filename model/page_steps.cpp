@@ -1,0 +1,23 @@
+#include "page_steps.h"
+
+std::size_t TabAfterStep(std::size_t current, std::size_t count, PageStep step) {
+  switch (step) {
+    case PageStep::Next:
+      return (current + 1) % count;
+    case PageStep::Previous:
+      return (current + count - 1) % count;
+    case PageStep::First:
+      return 0;
+    case PageStep::Last:
+      return count - 1;
+  }
+  return current;
+}
+
+std::optional<PageStep> PageStepNamed(std::string_view name) {
+  if (name == "next") return PageStep::Next;
+  if (name == "previous") return PageStep::Previous;
+  if (name == "first") return PageStep::First;
+  if (name == "last") return PageStep::Last;
+  return std::nullopt;
+}
