@@ -23,13 +23,11 @@ AxisSpan ToSpan(const QCPRange& range) {
 }  // namespace
 
 Chart::Chart(QWidget* parent, Plot& plot)
-    : QCustomPlot(parent),
-      plot_(plot),
-      options_(plot.Description().options),
-      navigation_(*this,
-                  {[this](const QCPRange& keys, const QCPRange& values) { ZoomTo(keys, values); },
-                   [this] { UndoZoom(); }, [this](QPoint pixels) { PanBy(pixels); },
-                   [this](QPoint position) { OpenContextMenu(position); }}) {
+    : QCustomPlot(parent), plot_(plot), options_(plot.Description().options), navigation_(*this) {
+  connect(&navigation_, &ChartNavigation::zoomRequested, this, &Chart::ZoomTo);
+  connect(&navigation_, &ChartNavigation::undoZoomRequested, this, &Chart::UndoZoom);
+  connect(&navigation_, &ChartNavigation::panRequested, this, &Chart::PanBy);
+  connect(&navigation_, &ChartNavigation::menuRequested, this, &Chart::contextMenuRequested);
   const ChartDescription& description = plot.Description();
   setObjectName(description.name);
   setFocusPolicy(Qt::TabFocus);

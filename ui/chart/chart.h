@@ -2,7 +2,6 @@
 
 #include <qcustomplot.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +16,8 @@
 // silver panel, no title or legend, solid grey grid, automatic axis ranges, rectangle zoom
 // (drag down-right; drag up-left to undo) animated in 8 steps, panning with the right button.
 class Chart : public QCustomPlot {
+  Q_OBJECT
+
  public:
   // Draws the model's chart: its series, in its description's look.
   Chart(QWidget* parent, Plot& plot);
@@ -26,12 +27,8 @@ class Chart : public QCustomPlot {
   const std::vector<std::unique_ptr<Series>>& AllSeries() const { return plot_.AllSeries(); }
   const ChartOptions& Options() const { return options_; }
 
-  // A right click that did not drag; the position is in the chart's coordinates.
-  void SetOnContextClick(std::function<void(QPoint)> handler) { onContext_ = std::move(handler); }
   // The context menu at a point of the chart, as a right click there opens it.
-  void OpenContextMenu(QPoint position) {
-    if (onContext_) onContext_(position);
-  }
+  void OpenContextMenu(QPoint position) { emit contextMenuRequested(position); }
 
   // Takes the series' current points into view: automatic ranges unless the user has zoomed or
   // panned, then one replot. Runs by itself after a handler has changed the series.
@@ -59,6 +56,11 @@ class Chart : public QCustomPlot {
   // replot, which this queues.
   void DrawAsShown(QCPPainter& painter);
 
+ signals:
+  // A right click that did not drag, the keyboard's menu key or a screen reader's menu action;
+  // the position is in the chart's coordinates.
+  void contextMenuRequested(QPoint position);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -79,7 +81,6 @@ class Chart : public QCustomPlot {
   ChartOptions options_;
   std::vector<SeriesPlottable*> plottables_;
   PinnedCurves pinned_;
-  std::function<void(QPoint)> onContext_;
   bool refreshPending_ = false;
   bool zoomed_ = false;
   ChartNavigation navigation_;

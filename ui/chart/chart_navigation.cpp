@@ -36,7 +36,7 @@ void ChartNavigation::Move(const QMouseEvent& event) {
     if ((position - dragStart_).manhattanLength() > kPanSlack) panMoved_ = true;
     if (!panMoved_) return;
     lastPan_ = position;
-    actions_.panBy(delta);
+    emit panRequested(delta);
   }
 }
 
@@ -46,16 +46,16 @@ void ChartNavigation::Release(const QMouseEvent& event) {
     rubberBand_->hide();
     const QPoint travel = position - dragStart_;
     if (travel.x() < -kZoomSlack || travel.y() < -kZoomSlack) {
-      actions_.undoZoom();
+      emit undoZoomRequested();
     } else if (travel.x() > kZoomSlack && travel.y() > kZoomSlack) {
       const QCPAxis* keys = plot_.xAxis;
       const QCPAxis* values = plot_.yAxis;
-      actions_.zoomTo(
+      emit zoomRequested(
           QCPRange(keys->pixelToCoord(dragStart_.x()), keys->pixelToCoord(position.x())),
           QCPRange(values->pixelToCoord(position.y()), values->pixelToCoord(dragStart_.y())));
     }
   } else if (drag_ == Drag::Pan && !panMoved_) {
-    actions_.openMenu(position);
+    emit menuRequested(position);
   }
   drag_ = Drag::None;
 }

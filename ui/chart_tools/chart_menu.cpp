@@ -93,7 +93,7 @@ ChartMenu::ChartMenu(Chart* chart)
   }
   menu_->findChild<QAction*>("cursors")->setCheckable(true);
   menu_->findChild<QAction*>("savePage")->setVisible(PageOf(chart) != nullptr);
-  chart->SetOnContextClick([this](QPoint position) { Open(position); });
+  connect(chart, &Chart::contextMenuRequested, this, &ChartMenu::Open);
 }
 
 void ChartMenu::Open(QPoint position) {
