@@ -10,6 +10,7 @@
 
 #include "bench_support.h"
 #include "controls.h"
+#include "page_clicks.h"
 #include "script_session.h"
 #include "vector_state.h"
 #include "waveform_windows/waveform_window.h"
@@ -123,8 +124,8 @@ void Play(Application& windows, const char* script) {
 void ClickToRepaint(benchmark::State& state, const PageClick& click) {
   Application windows;
   windows.mainWindow->show();
-  Play(windows, click.setup);
-  auto* spinner = windows.mainWindow->Registry().Get<UpDown>(click.spinner);
+  Play(windows, click.setup.c_str());
+  auto* spinner = windows.mainWindow->Registry().Get<UpDown>(QString::fromStdString(click.spinner));
   bool up = true;
   for (auto _ : state) {
     QTest::mouseClick(spinner->ArrowButton(up ? Arrow::Up : Arrow::Down), Qt::LeftButton);
@@ -197,12 +198,13 @@ void RegisterRun(const std::string& page, const PageRun& run) {
 }  // namespace
 
 void RegisterPageBenchmarks(std::span<const BenchedPage> pages) {
+  const std::vector<PageClick> clicks = LoadPageClicks();
   for (const BenchedPage& page : pages) {
     for (const PageRun& run : page.runs) RegisterRun(page.name, run);
-    for (const PageClick& click : page.clicks) {
-      if (!click.spinner) continue;
-      const std::string name = std::string(page.name) + click.name + "ClickToRepaint";
-      StartsClean(benchmark::RegisterBenchmark(name.c_str(), [&click](benchmark::State& state) {
+    for (const PageClick& click : clicks) {
+      if (click.page != page.name) continue;
+      const std::string name = click.page + click.name + "ClickToRepaint";
+      StartsClean(benchmark::RegisterBenchmark(name.c_str(), [click](benchmark::State& state) {
         ClickToRepaint(state, click);
       }))->Unit(benchmark::kMillisecond);
     }

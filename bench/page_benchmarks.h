@@ -43,16 +43,6 @@ struct PageRun {
   Storage storage = Storage::Kept;
 };
 
-// A spinner clicked on a real window, after a set-up that makes its clicks draw curves: each
-// iteration is one mouse click on an arrow, through the handler and the routine, until every chart
-// of the page has repainted; the arrows alternate so the values stay put. Named
-// <page><name>ClickToRepaint.
-struct PageClick {
-  const char* name;
-  const char* setup;  // a scripted session
-  const char* spinner;
-};
-
 // A benchmark of the page's own, beside the common ones.
 struct PageBenchmark {
   const char* name;
@@ -81,11 +71,11 @@ struct FirstRunKeyPress {
 struct BenchedPage {
   const char* name;  // "Summator": the start of its benchmarks' names
   std::span<const PageRun> runs;
-  PageClick clicks[2];  // the second, where there is one: the largest run's
   std::span<const PageBenchmark> own = {};
   WaveformWindowRun window = {};
   FirstRunKeyPress firstRun = {};
 };
 
-// Registers every page's benchmarks, page by page, under the names the benchmark table reads.
+// Registers every page's benchmarks, page by page, under the names the benchmark table reads; its
+// clicks come from bench/clicks.json.
 void RegisterPageBenchmarks(std::span<const BenchedPage> pages);

@@ -142,14 +142,6 @@ constexpr PageRun kBalancedModulatorRuns[] = {
         BalancedModulatorArithmeticFloor, {"Series28", "Series29", "Series30", "Series38"},
         "Chart19", "Chart20")};
 
-// What makes the modulators' clicks draw a full waveform: amplitudes, frequencies, a cut-off.
-constexpr const char* kAmModulatorClickSetup =
-    "type MaskEdit33 200\nclick UpDown15 up 10\nclick UpDown16 up 5\nclick UpDown18 up 19\n"
-    "click UpDown19 up 9\nclick UpDown20 up\nclick UpDown21 up 2";
-constexpr const char* kBalancedModulatorClickSetup =
-    "type MaskEdit37 100\nclick UpDown25 up 10\nclick UpDown26 up 5\nclick UpDown17 up 19\n"
-    "click UpDown22 up 9";
-
 // One key short of each page's largest run: F = 0.001000 kHz, which the point budget refuses, a
 // digit before 0.0010001; a range of 1,999,999 points before the first digit of R; Ко = 99.00,
 // which the check refuses, a digit before 99.001 with Uп at its top.
@@ -160,41 +152,32 @@ constexpr const char* kAntilogAmpFirstRunSetup =
 constexpr const char* kVoltageConverterFirstRunSetup =
     "click UpDown29 up 100\nclear MaskEdit11\ntype MaskEdit11 99.00";
 
-// Every page: its runs (the model on fixed values, the charts that show them), the spinner whose
-// click runs it on the window after a set-up, and its own benchmarks.
+// Every page: its runs (the model on fixed values, the charts that show them) and its own
+// benchmarks; the clicks on its spinners are in bench/clicks.json.
 constexpr BenchedPage kPages[] = {
-    {"Summator", kSummatorRuns, {{"", "click UpDown5 up 10", "UpDown5"}}},
+    {"Summator", kSummatorRuns},
     {"Comparator",
      kComparatorRuns,
-     {{"", "click UpDown8 up 10\nclick UpDown9 up 3", "UpDown8"}},
      kComparatorOwn,
      {},
      {"LargestCold", kComparatorFirstRunSetup, "MaskEdit25", '1'}},
-    {"CurrentSource", kCurrentSourceRuns, {{"", "click UpDown27 up 3", "UpDown27"}}},
-    {"LogAmp", kLogAmpRuns, {{"", "click UpDown32 up 50", "UpDown32"}}},
+    {"CurrentSource", kCurrentSourceRuns},
+    {"LogAmp", kLogAmpRuns},
     {"AntilogAmp",
      kAntilogAmpRuns,
-     {{"", "click UpDown34 up 20\ntype MaskEdit7 1", "UpDown34"}},
      {},
      {},
      {"LargestCold", kAntilogAmpFirstRunSetup, "MaskEdit7", '1'}},
     {"VoltageConverter",
      kVoltageConverterRuns,
-     {{"", "click UpDown14 up 5", "UpDown14"},
-      {"Largest", "clear MaskEdit11\ntype MaskEdit11 99.1\nclick UpDown29 up 100", "UpDown29"}},
      kVoltageConverterOwn,
      {},
      {"LargestCold", kVoltageConverterFirstRunSetup, "MaskEdit11", '1'}},
-    {"Conductance", kConductanceRuns, {{"", "click UpDown30 up", "UpDown30"}}},
-    {"Extremum", kExtremumRuns, {{"", "click UpDown12 up 5", "UpDown12"}}},
-    {"AmModulator",
-     kAmModulatorRuns,
-     {{"", kAmModulatorClickSetup, "UpDown18"}},
-     {},
-     {"AmWaveformWindow", FilledAmWaveformWindow}},
+    {"Conductance", kConductanceRuns},
+    {"Extremum", kExtremumRuns},
+    {"AmModulator", kAmModulatorRuns, {}, {"AmWaveformWindow", FilledAmWaveformWindow}},
     {"BalancedModulator",
      kBalancedModulatorRuns,
-     {{"", kBalancedModulatorClickSetup, "UpDown17"}},
      {},
      {"BalancedWaveformWindow", FilledBalancedWaveformWindow}},
 };

@@ -1,8 +1,8 @@
 // The browser page's speed in headless Chromium, driven by real mouse and key events: the file
-// opened from disk to the first page shown, and on every page one spinner click (the voltage
-// converter's largest run: one key press) to the frame that shows it. Each page is set up as the
-// desktop's click benchmarks set it up. Prints JSON; tools/web-bench.sh puts it beside the
-// desktop's figures.
+// opened from disk to the first page shown, and each of the desktop's spinner clicks
+// (bench/clicks.json) to the frame that shows it, set up as the desktop sets it up. Prints JSON;
+// tools/web-bench.sh puts it beside the desktop's figures.
+import { readFileSync } from "node:fs";
 import { pathToFileURL, fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -10,41 +10,9 @@ const root = fileURLToPath(new URL("../..", import.meta.url));
 const pageFile = process.env.OPAMP_WEB_PAGE ?? `${root}build-web/opamp-lab.html`;
 const repeats = Number(process.env.WEB_BENCH_REPEATS ?? 20);
 
-// Desktop row, tab, set-up (script lines) and the action measured.
-const cases = [
-  { row: "Summator", tab: "TabSheet2", setup: "click UpDown5 up 10", spinner: "UpDown5" },
-  { row: "Comparator", tab: "TabSheet3", setup: "click UpDown8 up 10\nclick UpDown9 up 3", spinner: "UpDown8" },
-  { row: "CurrentSource", tab: "TabSheet4", setup: "click UpDown27 up 3", spinner: "UpDown27" },
-  { row: "LogAmp", tab: "TabSheet5", setup: "click UpDown32 up 50", spinner: "UpDown32" },
-  { row: "AntilogAmp", tab: "TabSheet6", setup: "click UpDown34 up 20\ntype MaskEdit7 1", spinner: "UpDown34" },
-  { row: "VoltageConverter", tab: "TabSheet7", setup: "click UpDown14 up 5", spinner: "UpDown14" },
-  { row: "Conductance", tab: "TabSheet9", setup: "click UpDown30 up", spinner: "UpDown30" },
-  { row: "Extremum", tab: "TabSheet8", setup: "click UpDown12 up 5", spinner: "UpDown12" },
-  {
-    row: "AmModulator",
-    tab: "TabSheet10",
-    setup:
-      "type MaskEdit33 200\nclick UpDown15 up 10\nclick UpDown16 up 5\nclick UpDown18 up 19\n" +
-      "click UpDown19 up 9\nclick UpDown20 up\nclick UpDown21 up 2",
-    spinner: "UpDown18",
-  },
-  {
-    row: "BalancedModulator",
-    tab: "TabSheet11",
-    setup:
-      "type MaskEdit37 100\nclick UpDown25 up 10\nclick UpDown26 up 5\nclick UpDown17 up 19\n" +
-      "click UpDown22 up 9",
-    spinner: "UpDown17",
-  },
-  // 99.00 is refused by the page's check; the key "1" makes 99.001, the 1.69 M-point run, and
-  // Backspace takes it back to the refused text.
-  {
-    row: "VoltageConverterLargest",
-    tab: "TabSheet7",
-    setup: "click UpDown29 up 100\nclear MaskEdit11\ntype MaskEdit11 99.00",
-    key: { field: "MaskEdit11", press: "1", undo: "Backspace" },
-  },
-];
+// The desktop's click benchmarks, each a row of the table: the same set-up and the same clicks.
+const clicks = JSON.parse(readFileSync(`${root}bench/clicks.json`, "utf8")).clicks;
+const cases = clicks.map((click) => ({ ...click, row: click.page + click.name }));
 
 // Every input event is timed from its arrival to the end of the frame that follows it: the time
 // the page's handlers took, then the drawing in that frame, between a frame callback registered
@@ -90,8 +58,8 @@ async function clickArrow(page, spinner, arrow) {
 }
 
 // The set-up lines the scripted sessions write: click, type, paste (as typing), clear.
-async function play(page, script) {
-  for (const line of script.split("\n")) {
+async function play(page, lines) {
+  for (const line of lines) {
     const [verb, name, ...rest] = line.split(" ");
     if (verb === "click") {
       const times = Number(rest[1] ?? 1);
@@ -156,22 +124,14 @@ async function main() {
       let up = true;
       for (let i = 0; i < repeats; ++i) {
         await page.evaluate(() => { window.benchFrames.length = 0; });
-        if (benched.spinner) {
-          await clickArrow(page, benched.spinner, up ? "up" : "down");
-          up = !up;
-        } else {
-          await page.keyboard.press(benched.key.press);
-        }
+        await clickArrow(page, benched.spinner, up ? "up" : "down");
+        up = !up;
         await settle(page);
         const frames = await page.evaluate(() => window.benchFrames);
         const slowest = frames.reduce((a, b) => (a.handling + a.drawing >= b.handling + b.drawing ? a : b),
           { handling: 0, drawing: 0 });
         result.pages[benched.row] ??= [];
         result.pages[benched.row].push(slowest);
-        if (benched.key) {
-          await page.keyboard.press(benched.key.undo);
-          await settle(page);
-        }
       }
     }
   } finally {
