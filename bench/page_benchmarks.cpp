@@ -126,7 +126,7 @@ void ClickToRepaint(benchmark::State& state, const PageClick& click) {
   windows.mainWindow->show();
   Play(windows, click.setup.c_str());
   auto* spinner = windows.mainWindow->Registry().Get<UpDown>(QString::fromStdString(click.spinner));
-  bool up = true;
+  bool up = false;
   for (auto _ : state) {
     QTest::mouseClick(spinner->ArrowButton(up ? Arrow::Up : Arrow::Down), Qt::LeftButton);
     // The queued chart refresh replots; the paint it asks for follows.

@@ -5,7 +5,8 @@
 
 // A spinner clicked on a real window, after a set-up that makes its clicks draw curves: each
 // iteration is one mouse click on an arrow, through the handler and the routine, until every chart
-// of the page has repainted; the arrows alternate so the values stay put. Named
+// of the page has repainted. The arrows alternate so the values stay put, down first: every set-up
+// clicks its spinner up, one to its highest position, where a click up would do nothing. Named
 // <page><name>ClickToRepaint. The browser's benchmark times the same clicks.
 struct PageClick {
   std::string page;   // "Summator": the start of the benchmark's name

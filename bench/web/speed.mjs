@@ -121,7 +121,7 @@ async function main() {
       await page.mouse.click(x, y);
       await play(page, benched.setup);
       await settle(page);
-      let up = true;
+      let up = false;
       for (let i = 0; i < repeats; ++i) {
         await page.evaluate(() => { window.benchFrames.length = 0; });
         await clickArrow(page, benched.spinner, up ? "up" : "down");
