@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { afterRedraw, canvasPixels, clickCentre, fieldText, openPage } from "./browser.mjs";
-import { pressWithControl } from "./downloads.mjs";
+import { fileChooserOf, pressWithControl } from "./downloads.mjs";
 
 let stepped;
 let opened;
@@ -31,7 +31,7 @@ test("the summator's charts after ten steps are those of a setup at ten drawn on
   writeFileSync(path, ["opamp-lab setup 1", "page = TabSheet2", "curves = TabSheet2",
     'MaskEdit20 = "10"', "UpDown5 = 10", ""].join("\n"));
   const { page } = opened;
-  const [chooser] = await Promise.all([page.waitForFileChooser(), pressWithControl(page, "KeyO")]);
+  const chooser = await fileChooserOf(page, () => pressWithControl(page, "KeyO"));
   await chooser.accept([path]);
   await page.waitForFunction(
     () => document.querySelector('[data-name="MaskEdit20"]').value === "10", { timeout: 5000 });

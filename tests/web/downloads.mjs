@@ -1,4 +1,5 @@
-// What the page hands to the browser's downloads, caught in a fresh folder per download.
+// What the page hands to the browser's downloads, caught in a fresh folder per download, and the
+// file choosers it opens.
 import { existsSync, mkdtempSync, readdirSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -24,6 +25,16 @@ export async function downloadOf(browser, act, timeout = 10000) {
     await session.send("Browser.setDownloadBehavior", { behavior: "default" });
     await session.detach();
   }
+}
+
+// Runs `act` (a key press, a menu entry) and gives the file chooser it opens. The chooser is
+// watched for, and a round trip to the page made, before acting: a chooser opened before the
+// browser heard that it is watched for is never reported, which lost one Ctrl+O in four here.
+export async function fileChooserOf(page, act, timeout = 30000) {
+  const chooser = page.waitForFileChooser({ timeout });
+  await page.evaluate(() => 0);
+  await act();
+  return chooser;
 }
 
 export async function pressWithControl(page, code) {

@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
-import { pressWithControl } from "./downloads.mjs";
+import { fileChooserOf, pressWithControl } from "./downloads.mjs";
 
 const sizes = [[800, 600], [1024, 768], [1600, 1000]];
 let opened;
@@ -80,7 +80,7 @@ describe("in windows of several sizes", () => {
     for (const [width, height] of sizes) {
       await page.setViewport({ width, height });
       await afterRedraw(page);
-      const [chooser] = await Promise.all([page.waitForFileChooser(), pressWithControl(page, "KeyO")]);
+      const chooser = await fileChooserOf(page, () => pressWithControl(page, "KeyO"));
       await chooser.accept([path]);
       await page.waitForSelector('dialog[data-name="SetupRefusal"][open]');
       const box = await page.$eval('dialog[data-name="SetupRefusal"]',

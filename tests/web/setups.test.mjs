@@ -9,7 +9,7 @@ import { after, before, describe, test } from "node:test";
 import {
   afterRedraw, canvasPixels, centreOf, clickCentre, fieldText, openPage, shownPage,
 } from "./browser.mjs";
-import { downloadOf, pressWithControl } from "./downloads.mjs";
+import { downloadOf, fileChooserOf, pressWithControl } from "./downloads.mjs";
 
 let opened;
 const folder = mkdtempSync(join(tmpdir(), "opamp-setups-"));
@@ -29,7 +29,7 @@ function setupFile(name, text) {
 }
 
 async function openThroughPicker(page, path) {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), pressWithControl(page, "KeyO")]);
+  const chooser = await fileChooserOf(page, () => pressWithControl(page, "KeyO"));
   assert.ok(chooser.isMultiple() === false);
   await chooser.accept([path]);
 }
@@ -110,7 +110,7 @@ describe("setups in files", () => {
     assert.equal(saved.name, "Инвертирующий сумматор.oal");
     assert.match(saved.bytes.toString("utf8"), /^opamp-lab setup 1\n/);
     const path = setupFile("menu.oal", 'opamp-lab setup 1\nMaskEdit20 = "4"\nUpDown5 = 4\n');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), menuEntry("openSetup")]);
+    const chooser = await fileChooserOf(page, () => menuEntry("openSetup"));
     await chooser.accept([path]);
     await page.waitForFunction(
       () => document.querySelector('[data-name="MaskEdit20"]').value === "4", { timeout: 5000 });
