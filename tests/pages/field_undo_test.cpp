@@ -69,7 +69,10 @@ TEST(FieldUndoByKeys, UndoGoesBackToTheTextBeforeTheEditBegan) {
     session.Play("show TabSheet3");
     MaskEdit* field = session.Main().Registry().Get<MaskEdit>("MaskEdit25");
     UpDown* spinner = session.Main().Registry().Get<UpDown>("UpDown10");
+    session.Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session.Main()));
     field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
     field->end(false);
     for (const QString action : c.actions) {
       if (action == "select all") {
