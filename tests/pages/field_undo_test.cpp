@@ -53,6 +53,7 @@ TEST(FieldUndoByKeys, UndoGoesBackToTheTextBeforeTheEditBegan) {
   } cases[] = {
       {"select all and type", {"select all", "type abc"}, "abc", "1"},
       {"type after the text", {"type 234"}, "1234", "1"},
+      {"a capital typed with Shift held", {"type 2", "capital E", "type 3"}, "12E3", "1"},
       {"a paste after typing", {"type 2", "select all", "paste 7.5"}, "7.5", "12"},
       {"typing after a paste", {"paste 3", "type 45"}, "1345", "13"},
       {"a clear", {"type 5", "select all", "delete"}, "", "15"},
@@ -82,6 +83,10 @@ TEST(FieldUndoByKeys, UndoGoesBackToTheTextBeforeTheEditBegan) {
       } else if (action.startsWith("paste ")) {
         QApplication::clipboard()->setText(action.mid(6));
         QTest::keySequence(field, QKeySequence(QKeySequence::Paste));
+      } else if (action == "capital E") {
+        QTest::keyPress(field, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClick(field, 'E', Qt::ShiftModifier);
+        QTest::keyRelease(field, Qt::Key_Shift);
       } else if (action == "delete") {
         QTest::keyClick(field, Qt::Key_Delete);
       } else if (action == "backspace") {

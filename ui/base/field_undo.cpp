@@ -30,8 +30,20 @@ void FieldUndo::NoteStep(std::function<void(const std::string&)> takeBack) {
 }
 
 // A key the field edits by is the kind of edit it makes; any other key (a cursor move, a
-// selection) ends a typed run.
+// selection) ends a typed run, but not Shift or AltGr held for the next character.
 void FieldUndo::NoteKey(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return;
+    default:
+      break;
+  }
   nextEdit_ = EditKind::Other;
   if (key.matches(QKeySequence::Paste)) {
     nextEdit_ = EditKind::Paste;
