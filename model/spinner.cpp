@@ -1,5 +1,7 @@
 #include "spinner.h"
 
+#include <utility>
+
 #include "field.h"
 
 Spinner::Spinner(std::string name, const SpinnerSettings& settings, Field* associate)
@@ -18,7 +20,7 @@ void Spinner::Click(Arrow arrow) {
   Stepped(from, arrow);
 }
 
-void Spinner::TakeBack(int from, Arrow arrow) {
+void Spinner::TakeBack(int from, Arrow arrow, std::optional<std::string> text) {
   const Arrow back = arrow == Arrow::Up ? Arrow::Down : Arrow::Up;
   if (!associate_) {
     Click(back);
@@ -26,7 +28,7 @@ void Spinner::TakeBack(int from, Arrow arrow) {
   }
   const int to = settings_.position;
   settings_.position = from;
-  associate_->SetText(PositionText(from));
+  associate_->SetText(text ? std::move(*text) : PositionText(from));
   Stepped(to, back);
 }
 

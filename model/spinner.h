@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,10 @@ class Spinner {
   void Click(Arrow arrow);
   // Takes back the last step, which went from `from` by `arrow`: the field's undo. An associated
   // spinner goes back to its exact position, also from a stop at a limit, with the events of a
-  // click; a free spinner clicks its other arrow, and its handler steps the field back.
-  void TakeBack(int from, Arrow arrow);
+  // click, and its field to `text` (its position's text when none is given: an editable field
+  // may have held a typed text the step did not adopt); a free spinner clicks its other arrow, and
+  // its handler steps the field back.
+  void TakeBack(int from, Arrow arrow, std::optional<std::string> text = {});
   // Puts the position back as a setup recorded it: no write to the field, no event.
   void SetPosition(int position) { settings_.position = position; }
 

@@ -40,6 +40,26 @@ TEST(Spinner, ViewsHearEachStepAndTakeBackReturnsExactly) {
   EXPECT_EQ(froms, (std::vector<int>{9, 10}));
 }
 
+// A step from a typed text the spinner did not adopt goes back to that text, at the position the
+// step came from, with the events of a click.
+TEST(Spinner, TakeBackPutsBackTheTextItIsGiven) {
+  Field field("MaskEdit1", "1", true);
+  Spinner spinner("UpDown1", {.min = 1, .max = 10, .increment = 1, .position = 1}, &field);
+  std::vector<std::string> events;
+  field.SetOnChange([&] { events.push_back("change " + field.Text()); });
+  spinner.SetOnClick([&](Arrow arrow) {
+    events.push_back(std::string(arrow == Arrow::Up ? "up " : "down ") + field.Text());
+  });
+  field.SetText("15");
+  spinner.Click(Arrow::Up);
+  ASSERT_EQ(field.Text(), "2");
+  spinner.TakeBack(1, Arrow::Up, "15");
+  EXPECT_EQ(field.Text(), "15");
+  EXPECT_EQ(spinner.Position(), 1);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"change 15", "change 2", "up 2", "change 15", "down 15"}));
+}
+
 TEST(Spinner, FreeSpinnerTakesBackByItsOtherArrow) {
   Spinner spinner("UpDown1", {.min = 0, .max = 9999, .increment = 1, .position = 0}, nullptr);
   std::vector<Arrow> arrows;

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <vector>
 
 #include "page_fixture.h"
 
@@ -34,10 +36,90 @@ TEST_F(FieldUndoTest, UndoPutsBackTheLastEditAndASecondUndoRedoesIt) {
   Press(QKeySequence::Undo);
   Press(QKeySequence::Redo);
   EXPECT_EQ(Text("MaskEdit25"), "15");
-  // Only the last edit is kept: after two typed keys one undo goes back one key.
+  // A run of typed keys is one edit: one undo takes back both.
   Play("type MaskEdit25 07");
   Press(QKeySequence::Undo);
-  EXPECT_EQ(Text("MaskEdit25"), "150");
+  EXPECT_EQ(Text("MaskEdit25"), "15");
+}
+
+// What a person does in the comparator's F field (start text "1"), key by key, and the texts one
+// Ctrl+Z and a second one give, each an ordinary edit that reruns the page.
+TEST(FieldUndoByKeys, UndoGoesBackToTheTextBeforeTheEditBegan) {
+  const struct {
+    const char* what;
+    std::vector<const char*> actions;
+    const char* edited;
+    const char* undone;
+  } cases[] = {
+      {"select all and type", {"select all", "type abc"}, "abc", "1"},
+      {"type after the text", {"type 234"}, "1234", "1"},
+      {"a capital typed with Shift held", {"type 2", "capital E", "type 3"}, "12E3", "1"},
+      {"a paste after typing", {"type 2", "select all", "paste 7.5"}, "7.5", "12"},
+      {"typing after a paste", {"paste 3", "type 45"}, "1345", "13"},
+      {"a clear", {"type 5", "select all", "delete"}, "", "15"},
+      {"a run of Backspace", {"type 234", "left", "backspace", "backspace"}, "14", "1234"},
+      {"typing after a moved cursor", {"type 23", "home", "type 9"}, "9123", "123"},
+      {"typing after a click in the field", {"type 2", "click", "type 5"}, "512", "12"},
+      {"a spinner step after typing", {"type 5", "spinner up"}, "2", "15"},
+      {"a spinner step from a whole number", {"select all", "type 4", "spinner up"}, "5", "4"},
+      {"typing after a spinner step", {"spinner up", "type 0"}, "20", "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PageSession session;
+    session.Play("show TabSheet3");
+    MaskEdit* field = session.Main().Registry().Get<MaskEdit>("MaskEdit25");
+    UpDown* spinner = session.Main().Registry().Get<UpDown>("UpDown10");
+    session.Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session.Main()));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+    field->end(false);
+    for (const QString action : c.actions) {
+      if (action == "select all") {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      } else if (action.startsWith("type ")) {
+        QTest::keyClicks(field, action.mid(5));
+      } else if (action.startsWith("paste ")) {
+        QApplication::clipboard()->setText(action.mid(6));
+        QTest::keySequence(field, QKeySequence(QKeySequence::Paste));
+      } else if (action == "capital E") {
+        QTest::keyPress(field, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClick(field, 'E', Qt::ShiftModifier);
+        QTest::keyRelease(field, Qt::Key_Shift);
+      } else if (action == "delete") {
+        QTest::keyClick(field, Qt::Key_Delete);
+      } else if (action == "backspace") {
+        QTest::keyClick(field, Qt::Key_Backspace);
+      } else if (action == "left") {
+        QTest::keyClick(field, Qt::Key_Left);
+      } else if (action == "home") {
+        QTest::keyClick(field, Qt::Key_Home);
+      } else if (action == "click") {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(2, field->height() / 2));
+      } else if (action == "spinner up") {
+        QTest::mouseClick(spinner->ArrowButton(Arrow::Up), Qt::LeftButton);
+      } else {
+        FAIL() << action.toStdString();
+      }
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(field->text(), c.edited);
+    const auto undo = [&] {
+      const int calls = session.Calls("CalcComparator");
+      QTest::keySequence(field, QKeySequence(QKeySequence::Undo));
+      QCoreApplication::processEvents();
+      EXPECT_GT(session.Calls("CalcComparator"), calls) << "the page reruns on the text undone";
+    };
+    undo();
+    EXPECT_EQ(field->text(), c.undone);
+    undo();
+    EXPECT_EQ(field->text(), c.edited) << "a second Ctrl+Z puts the edit forward again";
+    undo();
+    EXPECT_EQ(field->text(), c.undone);
+    QTest::keySequence(field, QKeySequence(QKeySequence::Redo));
+    EXPECT_EQ(field->text(), c.edited) << "redo after an undo";
+  }
 }
 
 TEST_F(FieldUndoTest, UndoTakesBackTheLastSpinnerStepWithItsEvents) {

@@ -6,32 +6,57 @@
 #include <QMenu>
 #include <utility>
 
-FieldUndo::FieldUndo(QLineEdit* field) : QObject(field), field_(field), current_(field->text()) {
-  // Qt emits textEdited and textChanged for one edit in an order it does not promise; each
-  // handler notices when the other has already seen the new text.
+FieldUndo::FieldUndo(QLineEdit* field)
+    : QObject(field), field_(field), rule_(field->text().toStdString()) {
+  // Qt emits textEdited and textChanged for one edit in an order it does not promise; the rule
+  // takes a change followed by an edit of the same text as that edit.
   connect(field, &QLineEdit::textChanged, this, &FieldUndo::NoteChange);
   connect(field, &QLineEdit::textEdited, this, &FieldUndo::NoteEdit);
   field->installEventFilter(this);
 }
 
 void FieldUndo::NoteChange(const QString& text) {
-  if (text == current_) return;
-  previous_ = current_;
-  current_ = text;
-  available_ = false;
-  undone_ = false;
-  takeBackStep_ = nullptr;
+  rule_.Changed(text.toStdString());
 }
 
 void FieldUndo::NoteEdit(const QString& text) {
-  if (text != current_) {
-    previous_ = current_;
-    current_ = text;
-  }
-  beforeEdit_ = previous_;
-  available_ = true;
-  takeBackStep_ = nullptr;
+  rule_.Edited(std::exchange(nextEdit_, EditKind::Other), text.toStdString());
   ForgetFieldHistory();
+}
+
+void FieldUndo::NoteStep(std::function<void(const std::string&)> takeBack) {
+  takeBackStep_ = std::move(takeBack);
+  rule_.Stepped();
+}
+
+// A key the field edits by is the kind of edit it makes; any other key (a cursor move, a
+// selection) ends a typed run, but not Shift or AltGr held for the next character.
+void FieldUndo::NoteKey(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return;
+    default:
+      break;
+  }
+  nextEdit_ = EditKind::Other;
+  if (key.matches(QKeySequence::Paste)) {
+    nextEdit_ = EditKind::Paste;
+  } else if (key.matches(QKeySequence::Cut)) {
+    nextEdit_ = EditKind::Clear;
+  } else if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) {
+    nextEdit_ = field_->hasSelectedText() ? EditKind::Clear : EditKind::Deleting;
+  } else if (!key.text().isEmpty() && key.text().front().isPrint() &&
+             !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    nextEdit_ = EditKind::Typing;
+  } else {
+    rule_.Interrupted();
+  }
 }
 
 // Setting the same text empties the field's history and raises no change; the cursor and the
@@ -51,47 +76,67 @@ void FieldUndo::ForgetFieldHistory() {
 }
 
 void FieldUndo::Undo() {
-  if (takeBackStep_) {
-    const auto takeBack = std::exchange(takeBackStep_, nullptr);
-    takeBack();
-    return;
+  Apply(rule_.Undo());
+}
+
+void FieldUndo::Redo() {
+  Apply(rule_.Redo());
+}
+
+// The text an undo gives is set as any change is: the field's change handler and its page's
+// routine run as for an edit.
+void FieldUndo::Apply(const EditUndo::Outcome& outcome) {
+  switch (outcome.action) {
+    case EditUndo::Action::Nothing:
+      return;
+    case EditUndo::Action::SetText:
+      field_->setText(QString::fromStdString(outcome.text));
+      return;
+    case EditUndo::Action::TakeBackStep:
+      if (takeBackStep_) std::exchange(takeBackStep_, nullptr)(outcome.text);
+      return;
   }
-  if (!available_ || field_->isReadOnly()) return;
-  const bool undoing = !undone_;
-  const QString text = beforeEdit_;
-  field_->selectAll();
-  field_->insert(text);
-  undone_ = undoing;
 }
 
 bool FieldUndo::eventFilter(QObject* watched, QEvent* event) {
   if (watched != field_) return false;
-  if (event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Undo)) {
-      Undo();
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Undo)) {
+        Undo();
+        return true;
+      }
+      if (key->matches(QKeySequence::Redo)) {
+        Redo();
+        return true;
+      }
+      NoteKey(*key);
+      return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusOut:
+    case QEvent::Drop:
+      nextEdit_ = EditKind::Other;
+      rule_.Interrupted();
+      return false;
+    case QEvent::ContextMenu: {
+      nextEdit_ = EditKind::Other;
+      rule_.Interrupted();
+      QMenu* menu = field_->createStandardContextMenu();
+      for (QAction* action : menu->actions()) {
+        const bool undo = action->text().startsWith(QLineEdit::tr("&Undo"));
+        const bool redo = action->text().startsWith(QLineEdit::tr("&Redo"));
+        if (!undo && !redo) continue;
+        QObject::disconnect(action, &QAction::triggered, field_, nullptr);
+        action->setEnabled(undo ? rule_.CanUndo() : rule_.CanRedo());
+        connect(action, &QAction::triggered, this, undo ? &FieldUndo::Undo : &FieldUndo::Redo);
+      }
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     }
-    // Redo puts back only what an undo took away.
-    if (key->matches(QKeySequence::Redo)) {
-      if (undone_) Undo();
-      return true;
-    }
+    default:
+      return false;
   }
-  if (event->type() == QEvent::ContextMenu) {
-    QMenu* menu = field_->createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-      const bool undo = action->text().startsWith(QLineEdit::tr("&Undo"));
-      const bool redo = action->text().startsWith(QLineEdit::tr("&Redo"));
-      if (!undo && !redo) continue;
-      QObject::disconnect(action, &QAction::triggered, field_, nullptr);
-      action->setEnabled((undo && takeBackStep_) ||
-                         (!field_->isReadOnly() && available_ && (undo || undone_)));
-      connect(action, &QAction::triggered, this, &FieldUndo::Undo);
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
-  }
-  return false;
 }

@@ -4,24 +4,27 @@
 #include <QString>
 #include <functional>
 
+#include "edit_undo.h"
+
+class QKeyEvent;
 class QLineEdit;
 
-// One level of undo for a one-line field, as classic edit controls have: Ctrl+Z (or the context
-// menu's undo) puts back the text from before the last edit, and a second Ctrl+Z redoes it. The
-// field's own history, which keeps every typed or pasted character until the text is set, is
-// emptied after each edit, so a field holds no more than two texts however long the session. The
-// last step of the field's spinner is taken back the same way, by the spinner; any other text set
-// by the program leaves nothing to undo.
+// The one level of undo of a one-line field: Ctrl+Z (or the context menu's undo) takes the field
+// back to its text from before the last edit began, and a second Ctrl+Z puts it forward again, by
+// the rule of `EditUndo`; this only tells the rule what happened to the field and does what it
+// answers. The field's own history, which keeps every typed or pasted character until the text is
+// set, is emptied after each edit, so a field holds no more than three texts however long the
+// session.
 class FieldUndo : public QObject {
  public:
   explicit FieldUndo(QLineEdit* field);
 
-  bool Available() const { return available_ || takeBackStep_ != nullptr; }
-  // Swaps the text with the one from before the last edit, as an edit of its own, or takes back
-  // the spinner's last step.
+  bool Available() const { return rule_.CanUndo(); }
   void Undo();
-  // The field's spinner has just stepped it; `takeBack` steps back, and notes that step in turn.
-  void NoteStep(std::function<void()> takeBack) { takeBackStep_ = std::move(takeBack); }
+  void Redo();
+  // The field's spinner has just stepped it; `takeBack` steps back, puts back the text it is
+  // given, and notes that step in turn.
+  void NoteStep(std::function<void(const std::string&)> takeBack);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,13 +32,12 @@ class FieldUndo : public QObject {
  private:
   void NoteChange(const QString& text);
   void NoteEdit(const QString& text);
+  void NoteKey(const QKeyEvent& key);
+  void Apply(const EditUndo::Outcome& outcome);
   void ForgetFieldHistory();
 
   QLineEdit* field_;
-  QString current_;
-  QString previous_;
-  QString beforeEdit_;
-  bool available_ = false;
-  bool undone_ = false;
-  std::function<void()> takeBackStep_;
+  EditUndo rule_;
+  EditKind nextEdit_ = EditKind::Other;  // what the event the field is handling will edit
+  std::function<void(const std::string&)> takeBackStep_;
 };

@@ -169,6 +169,8 @@ void ChartMenu::ShowMeasurements() {
   measurements_->Refresh();
   measurements_->show();
   measurements_->raise();
+  // The panel takes the keyboard, so that Escape closes it at once.
+  measurements_->activateWindow();
 }
 
 void ChartMenu::SavePage() {

@@ -44,7 +44,7 @@ MeasurementsPanel::MeasurementsPanel(Chart* chart)
   QPushButton* close =
       buttons->addButton(QString::fromUtf8("Закрыть"), QDialogButtonBox::RejectRole);
   connect(copy, &QPushButton::clicked, this, &MeasurementsPanel::Copy);
-  connect(close, &QPushButton::clicked, this, &QDialog::hide);
+  connect(close, &QPushButton::clicked, this, &MeasurementsPanel::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(caption_);
@@ -102,6 +102,11 @@ void MeasurementsPanel::Refresh() {
   table_->setMinimumSize(width, height);
   table_->setMaximumHeight(height);
   adjustSize();
+}
+
+void MeasurementsPanel::reject() {
+  QDialog::reject();
+  if (QWidget* owner = parentWidget()) owner->activateWindow();
 }
 
 void MeasurementsPanel::Copy() const {

@@ -22,6 +22,8 @@ class MeasurementsPanel : public QDialog {
   QTableWidget* Table() const { return table_; }
   void Refresh();
   void Copy() const;
+  // Escape or "Закрыть": the panel hides and the window it belongs to has the keyboard again.
+  void reject() override;
 
  private:
   // What changes when the curves change, cheaper to compare than the points.

@@ -141,7 +141,8 @@ UpDown::UpDown(QWidget* parent, Spinner& spinner, MaskEdit* associate)
 
 void UpDown::Stepped(int from, Arrow arrow) {
   if (MaskEdit* field = SteppedField())
-    field->UndoLevel().NoteStep([this, from, arrow] { TakeBack(from, arrow); });
+    field->UndoLevel().NoteStep(
+        [this, from, arrow](const std::string& text) { TakeBack(from, arrow, text); });
   AnnounceSpinnerMove(*this);
 }
 
@@ -160,6 +161,10 @@ void UpDown::focusOutEvent(QFocusEvent* event) {
 void UpDown::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Undo) && SteppedField()) {
     SteppedField()->UndoLevel().Undo();
+    return;
+  }
+  if (event->matches(QKeySequence::Redo) && SteppedField()) {
+    SteppedField()->UndoLevel().Redo();
     return;
   }
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {

@@ -77,8 +77,11 @@ class UpDown : public QWidget {
 
   // One click on an arrow by the spinner rule.
   void Click(Arrow arrow) { spinner_.Click(arrow); }
-  // Takes back the last step, which went from `from` by `arrow`: the field's Ctrl+Z.
-  void TakeBack(int from, Arrow arrow) { spinner_.TakeBack(from, arrow); }
+  // Takes back the last step, which went from `from` by `arrow`, and puts back the field's text
+  // from before it: the field's Ctrl+Z.
+  void TakeBack(int from, Arrow arrow, const std::string& text) {
+    spinner_.TakeBack(from, arrow, text);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

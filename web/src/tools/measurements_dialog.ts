@@ -17,6 +17,9 @@ export class MeasurementsDialog {
   private readonly caption: HTMLElement;
   private readonly table: HTMLTableElement;
   private rows: string[][] = [];
+  private readonly copy: HTMLButtonElement;
+  // Where the keyboard was when the dialog was opened, to which closing it gives it back.
+  private returnFocus: HTMLElement | null = null;
 
   constructor(private readonly view: ChartView, private readonly lab: Lab,
     private readonly decimalPoint: string) {
@@ -36,6 +39,7 @@ export class MeasurementsDialog {
     const buttons = document.createElement("div");
     buttons.className = "dialog-buttons";
     const copy = document.createElement("button");
+    this.copy = copy;
     copy.type = "button";
     copy.dataset["name"] = "copyMeasurements";
     copy.textContent = "Копировать";
@@ -54,15 +58,24 @@ export class MeasurementsDialog {
       event.stopPropagation();
       dialog.close();
     });
+    dialog.addEventListener("close", () => {
+      const back = this.returnFocus;
+      this.returnFocus = null;
+      if (back?.isConnected && dialog.contains(document.activeElement)) back.focus();
+    });
     document.body.append(dialog);
     view.drawnListeners.push(() => {
       if (dialog.open) this.refresh();
     });
   }
 
+  // The dialog takes the keyboard, also when it was already open, so that Escape closes it.
   open(): void {
     this.refresh();
+    const focused = document.activeElement;
+    if (!this.element.contains(focused) && focused instanceof HTMLElement) this.returnFocus = focused;
     if (!this.element.open) this.element.show();
+    this.copy.focus();
   }
 
   refresh(): void {
