@@ -1,14 +1,18 @@
 #include "data_table.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "number_chars.h"
 
 namespace {
 
-void AppendNumber(std::string& text, double value, char decimalPoint) {
+constexpr int kTableDigits = 12;
+
+void AppendNumber(std::string& text, double value, double columnLargest, char decimalPoint) {
   const std::size_t start = text.size();
-  text += ShortestChars(value);
+  text += TableNumber(value, columnLargest);
   if (decimalPoint == '.') return;
   std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '.', decimalPoint);
 }
@@ -37,14 +41,45 @@ void AppendHeading(std::string& text, const Series& series, std::string_view axi
   AppendCell(text, heading, separator);
 }
 
+struct ColumnsLargest {
+  double x = 0;
+  double y = 0;
+};
+
+ColumnsLargest LargestOf(const Series& series) {
+  ColumnsLargest largest;
+  for (const SeriesPoint& point : series.Points()) {
+    if (std::isfinite(point.x)) largest.x = std::max(largest.x, std::fabs(point.x));
+    if (std::isfinite(point.y)) largest.y = std::max(largest.y, std::fabs(point.y));
+  }
+  return largest;
+}
+
+// The power of ten of a magnitude's leading digit, as the number is written to the table's
+// digits: 9.9999999999999e5 is written 1e+06 and counts as 6.
+int LeadingExponent(double magnitude) {
+  const std::string written = ScientificChars(magnitude, kTableDigits - 1);
+  return std::atoi(written.c_str() + written.find('e') + 1);
+}
+
 }  // namespace
+
+std::string TableNumber(double value, double columnLargest) {
+  if (!std::isfinite(value)) return ShortestChars(value);
+  if (value == 0 || !(columnLargest > 0)) return "0";
+  const double lastDigit = std::pow(10.0, LeadingExponent(columnLargest) - (kTableDigits - 1));
+  if (std::fabs(value) < lastDigit / 2) return "0";
+  return GeneralChars(value, kTableDigits);
+}
 
 std::string DataTable(const std::vector<const Series*>& series, std::string_view bottomTitle,
                       std::string_view leftTitle, char separator, char decimalPoint) {
   std::string table;
   if (series.empty()) return table;
   std::size_t rows = 0;
+  std::vector<ColumnsLargest> largest;
   for (std::size_t column = 0; column < series.size(); ++column) {
+    largest.push_back(LargestOf(*series[column]));
     if (column > 0) table += separator;
     AppendHeading(table, *series[column], bottomTitle, separator);
     table += separator;
@@ -59,9 +94,9 @@ std::string DataTable(const std::vector<const Series*>& series, std::string_view
       if (column > 0) table += separator;
       const auto& points = series[column]->Points();
       if (row < points.size()) {
-        AppendNumber(table, points[row].x, decimalPoint);
+        AppendNumber(table, points[row].x, largest[column].x, decimalPoint);
         table += separator;
-        AppendNumber(table, points[row].y, decimalPoint);
+        AppendNumber(table, points[row].y, largest[column].y, decimalPoint);
       } else {
         table += separator;
       }
