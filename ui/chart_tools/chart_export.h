@@ -8,6 +8,7 @@
 #include "file_messages.h"
 
 class Chart;
+class QWidget;
 class QPrinter;
 
 // What a chart looks like on paper or in a report: drawn on white instead of the panel's grey,
@@ -16,6 +17,11 @@ enum class ImageFormat { Png, Svg, Pdf };
 
 // By the file name's suffix: .png, .svg or .pdf, in any letter case.
 std::optional<ImageFormat> ImageFormatOfPath(const QString& path);
+
+// The caption of the page a widget stands on; empty in a waveform window.
+QString PageCaptionOf(const QWidget& widget);
+// The title an SVG or PDF of the chart carries, in the student's words: "Компаратор — Uвых от t".
+QString ChartTitle(const Chart& chart);
 
 QImage ChartImage(Chart& chart, int scale);
 // Written through QSaveFile: a failed save leaves no file behind.
