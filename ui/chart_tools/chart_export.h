@@ -32,8 +32,8 @@ void PrintChart(Chart& chart, QPrinter& printer);
 
 // The points of every non-empty curve as a table: one x and one y column per curve, headed by
 // the curve's name and the axis titles; a shorter curve leaves its cells empty below its last
-// point. Numbers use the user's decimal point and the fewest digits that read back as the very
-// same double. UTF-8. Helper series are left out.
+// point. Numbers use the user's decimal point and are written for a report (TableNumber in
+// data_table.h: twelve significant digits, no -0). UTF-8. Helper series are left out.
 QByteArray ChartDataTable(const Chart& chart, char separator);
 bool HasChartData(const Chart& chart);
 // As comma-separated values in UTF-8 with a byte-order mark, by which spreadsheet programs tell
