@@ -314,29 +314,32 @@ TEST(SchematicPicture, LabelsStayOverTheDrawing) {
   EXPECT_GT(labelPixels, 200);
 }
 
-// A label's ink as a student sees it: fainter antialiasing at a glyph's edge does not count.
-constexpr int kVisibleInk = 1;
-// Room around the picture for ink that a label puts outside it.
-constexpr int kMargin = 24;
+// Room around the picture, in device pixels, for ink that a label puts outside it.
+constexpr int kMargin = 48;
 
-// Where a label's ink leaves the shown part of its picture (the document clipped at its control),
-// or comes nearer than a pixel of air to the drawing or to the picture's edge.
-QStringList CrampedLabels(QSvgRenderer& renderer, const QSize& control) {
+// Where a label's ink, its faintest antialiasing included, leaves the shown part of its picture
+// (the document clipped at its control) or comes nearer than a device pixel of air to the drawing
+// or to the picture's edge, at a device pixel ratio.
+QStringList CrampedLabels(QSvgRenderer& renderer, const QSize& control, double ratio = 1) {
   const QSize document = renderer.defaultSize();
-  const QRect shown(QPoint(0, 0), document.boundedTo(control));
+  const QSizeF shownSize = QSizeF(document.boundedTo(control)) * ratio;
+  const QRect shown(0, 0, static_cast<int>(std::floor(shownSize.width())),
+                    static_cast<int>(std::floor(shownSize.height())));
   const QRect withAir = shown.adjusted(1, 1, -1, -1);
-  QImage labels(document + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
+  const QImage drawing = MonochromeDrawing(renderer, ratio);
+  QImage labels(drawing.size() + QSize(2 * kMargin, 2 * kMargin),
+                QImage::Format_ARGB32_Premultiplied);
   labels.fill(Qt::transparent);
   QPainter painter(&labels);
   painter.translate(kMargin, kMargin);
+  painter.scale(ratio, ratio);
   renderer.render(&painter, "labels", renderer.boundsOnElement("labels"));
   painter.end();
-  const QImage drawing = MonochromeDrawing(renderer, 1);
   auto drawn = [&](int x, int y) { return drawing.valid(x, y) && qAlpha(drawing.pixel(x, y)); };
   QStringList faults;
   for (int row = 0; row < labels.height(); ++row) {
     for (int column = 0; column < labels.width(); ++column) {
-      if (qAlpha(labels.pixel(column, row)) < kVisibleInk) continue;
+      if (qAlpha(labels.pixel(column, row)) == 0) continue;
       const QPoint at(column - kMargin, row - kMargin);
       const QString where = QString("(%1, %2)").arg(at.x()).arg(at.y());
       if (!withAir.contains(at)) faults << where + ": at or past the picture's edge";
@@ -358,10 +361,12 @@ TEST_F(SchematicLabels, EveryLabelInsideItsPictureWithAPixelOfAir) {
     const QWidget* control = Main().Registry().Find(name);
     ASSERT_NE(control, nullptr) << name.toStdString();
     QSvgRenderer renderer(Resource(picture));
-    const QStringList faults = CrampedLabels(renderer, control->size());
-    EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ", " << faults.size()
-                                  << " pixels of ink:\n"
-                                  << faults.mid(0, 12).join('\n').toStdString();
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+      const QStringList faults = CrampedLabels(renderer, control->size(), ratio);
+      EXPECT_TRUE(faults.isEmpty())
+          << name.toStdString() << " at " << ratio << ", " << faults.size() << " pixels of ink:\n"
+          << faults.mid(0, 12).join('\n').toStdString();
+    }
   }
 }
 
