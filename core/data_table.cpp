@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "number_chars.h"
 
@@ -10,9 +11,31 @@ namespace {
 
 constexpr int kTableDigits = 12;
 
-void AppendNumber(std::string& text, double value, double columnLargest, char decimalPoint) {
+// The power of ten of a magnitude's leading digit, as the number is written to the table's
+// digits: 9.9999999999999e5 is written 1e+06 and counts as 6.
+int LeadingExponent(double magnitude) {
+  const std::string written = ScientificChars(magnitude, kTableDigits - 1);
+  return std::atoi(written.c_str() + written.find('e') + 1);
+}
+
+// Below this magnitude a value of a column with that largest magnitude is written 0: half its
+// twelfth significant digit.
+double ZeroBelow(double columnLargest) {
+  if (!(columnLargest > 0)) return std::numeric_limits<double>::infinity();
+  const double lastDigit = std::pow(10.0, LeadingExponent(columnLargest) - (kTableDigits - 1));
+  return lastDigit / 2;
+}
+
+// A value against its column's zero bound, worked out once a column.
+std::string NumberAgainst(double value, double zeroBelow) {
+  if (!std::isfinite(value)) return ShortestChars(value);
+  if (!(std::fabs(value) >= zeroBelow) || value == 0) return "0";
+  return GeneralChars(value, kTableDigits);
+}
+
+void AppendNumber(std::string& text, double value, double zeroBelow, char decimalPoint) {
   const std::size_t start = text.size();
-  text += TableNumber(value, columnLargest);
+  text += NumberAgainst(value, zeroBelow);
   if (decimalPoint == '.') return;
   std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '.', decimalPoint);
 }
@@ -41,35 +64,24 @@ void AppendHeading(std::string& text, const Series& series, std::string_view axi
   AppendCell(text, heading, separator);
 }
 
-struct ColumnsLargest {
+struct ColumnBounds {
   double x = 0;
   double y = 0;
 };
 
-ColumnsLargest LargestOf(const Series& series) {
-  ColumnsLargest largest;
+ColumnBounds ZeroBoundsOf(const Series& series) {
+  double x = 0, y = 0;
   for (const SeriesPoint& point : series.Points()) {
-    if (std::isfinite(point.x)) largest.x = std::max(largest.x, std::fabs(point.x));
-    if (std::isfinite(point.y)) largest.y = std::max(largest.y, std::fabs(point.y));
+    if (std::isfinite(point.x)) x = std::max(x, std::fabs(point.x));
+    if (std::isfinite(point.y)) y = std::max(y, std::fabs(point.y));
   }
-  return largest;
-}
-
-// The power of ten of a magnitude's leading digit, as the number is written to the table's
-// digits: 9.9999999999999e5 is written 1e+06 and counts as 6.
-int LeadingExponent(double magnitude) {
-  const std::string written = ScientificChars(magnitude, kTableDigits - 1);
-  return std::atoi(written.c_str() + written.find('e') + 1);
+  return {ZeroBelow(x), ZeroBelow(y)};
 }
 
 }  // namespace
 
 std::string TableNumber(double value, double columnLargest) {
-  if (!std::isfinite(value)) return ShortestChars(value);
-  if (value == 0 || !(columnLargest > 0)) return "0";
-  const double lastDigit = std::pow(10.0, LeadingExponent(columnLargest) - (kTableDigits - 1));
-  if (std::fabs(value) < lastDigit / 2) return "0";
-  return GeneralChars(value, kTableDigits);
+  return NumberAgainst(value, ZeroBelow(columnLargest));
 }
 
 std::string DataTable(const std::vector<const Series*>& series, std::string_view bottomTitle,
@@ -77,9 +89,9 @@ std::string DataTable(const std::vector<const Series*>& series, std::string_view
   std::string table;
   if (series.empty()) return table;
   std::size_t rows = 0;
-  std::vector<ColumnsLargest> largest;
+  std::vector<ColumnBounds> zeroBelow;
   for (std::size_t column = 0; column < series.size(); ++column) {
-    largest.push_back(LargestOf(*series[column]));
+    zeroBelow.push_back(ZeroBoundsOf(*series[column]));
     if (column > 0) table += separator;
     AppendHeading(table, *series[column], bottomTitle, separator);
     table += separator;
@@ -94,9 +106,9 @@ std::string DataTable(const std::vector<const Series*>& series, std::string_view
       if (column > 0) table += separator;
       const auto& points = series[column]->Points();
       if (row < points.size()) {
-        AppendNumber(table, points[row].x, largest[column].x, decimalPoint);
+        AppendNumber(table, points[row].x, zeroBelow[column].x, decimalPoint);
         table += separator;
-        AppendNumber(table, points[row].y, largest[column].y, decimalPoint);
+        AppendNumber(table, points[row].y, zeroBelow[column].y, decimalPoint);
       } else {
         table += separator;
       }
