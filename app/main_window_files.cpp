@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "file_dialogs.h"
 #include "main_window.h"
 #include "page_export.h"
+#include "print_dialog.h"
 
 namespace {
 
@@ -88,9 +88,9 @@ void MainWindowFiles::AskAndOpen() {
 void MainWindowFiles::PrintCurrentPage() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  QPrintDialog dialog(&printer, &window_);
-  dialog.setWindowTitle(QString::fromUtf8("Печать страницы"));
-  if (dialog.exec() == QDialog::Accepted) PrintPage(*window_.Tabs()->ActivePage(), printer);
+  TabSheet& page = *window_.Tabs()->ActivePage();
+  if (AskPrint(&window_, printer, QString::fromUtf8("Печать страницы"), page.Caption().trimmed()))
+    PrintPage(page, printer);
 }
 
 bool MainWindowFiles::eventFilter(QObject*, QEvent* event) {

@@ -70,16 +70,16 @@ void DataTableOfAMillionPoints(benchmark::State& state) {
 }
 BENCHMARK(DataTableOfAMillionPoints)->Unit(benchmark::kMillisecond);
 
-// Floor: the same shortest round-trip digits into reused bytes.
+// Floor: the same twelve significant digits into reused bytes.
 void DataTableOfAMillionPointsFloor(benchmark::State& state) {
   const auto& points = FilledChart().AllSeries().front()->Points();
   std::vector<char> text(points.size() * 50);
   for (auto _ : state) {
     char* end = text.data();
     for (const SeriesPoint& point : points) {
-      end = std::to_chars(end, end + 24, point.x).ptr;
+      end = std::to_chars(end, end + 24, point.x, std::chars_format::general, 12).ptr;
       *end++ = ',';
-      end = std::to_chars(end, end + 24, point.y).ptr;
+      end = std::to_chars(end, end + 24, point.y, std::chars_format::general, 12).ptr;
       *end++ = '\n';
     }
     benchmark::DoNotOptimize(end);

@@ -12,16 +12,22 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string ExportFileStem(std::string_view pageCaption, std::string_view bottomTitle,
-                           std::string_view leftTitle) {
+std::string ChartExportTitle(std::string_view pageCaption, std::string_view bottomTitle,
+                             std::string_view leftTitle) {
   const std::string drawn = SplitAxisTitle(leftTitle).quantity;
   const std::string against = SplitAxisTitle(bottomTitle).quantity;
   std::string chart = drawn.empty() || against.empty() ? drawn + against : drawn + " от " + against;
   const std::string_view page = Trimmed(pageCaption);
-  std::string stem =
+  const std::string title =
       page.empty() || chart.empty() ? std::string(page) + chart : std::string(page) + " — " + chart;
+  return title.empty() ? "график" : title;
+}
+
+std::string ExportFileStem(std::string_view pageCaption, std::string_view bottomTitle,
+                           std::string_view leftTitle) {
+  std::string stem = ChartExportTitle(pageCaption, bottomTitle, leftTitle);
   for (char& character : stem) {
     if (std::string_view("/\\:*?\"<>|").find(character) != std::string_view::npos) character = '_';
   }
-  return stem.empty() ? "график" : stem;
+  return stem;
 }

@@ -299,6 +299,18 @@ std::optional<SetupRefusal> Reader::Scale(const std::string& name, std::string_v
   return std::nullopt;
 }
 
+// A field or spinner as the page names it, "Uc, мВ"; empty where no label stands beside it.
+std::string Words(std::string_view label, std::string_view unit) {
+  if (label.empty() || unit.empty()) return std::string(label);
+  return std::string(label) + ", " + std::string(unit);
+}
+
+// The line above an item: "# Uc, мВ — Компаратор", or the page alone for an unnamed one.
+std::string ItemComment(const std::string& words, std::string_view caption) {
+  const std::string named = words.empty() ? std::string() : words + " — ";
+  return "# " + named + std::string(caption) + '\n';
+}
+
 }  // namespace
 
 std::string WriteSetup(const SetupState& setup, const SetupCatalogue& catalogue) {
@@ -310,10 +322,12 @@ std::string WriteSetup(const SetupState& setup, const SetupCatalogue& catalogue)
   out += "\nAmScale = " + std::to_string(setup.amScale);
   out += "\nBmScale = " + std::to_string(setup.bmScale) + '\n';
   for (const auto& page : catalogue.pages) {
-    out += "\n# " + page.name + ": " + std::string(Trimmed(page.caption)) + '\n';
+    const std::string_view caption = Trimmed(page.caption);
+    out += "\n# " + page.name + ": " + std::string(caption) + '\n';
     for (const auto& field : catalogue.fields) {
       const auto text = setup.fieldTexts.find(field.name);
       if (field.page != page.name || text == setup.fieldTexts.end()) continue;
+      out += ItemComment(Words(field.label, field.unit), caption);
       out += field.name + " = ";
       AppendQuoted(out, text->second);
       out += '\n';
@@ -321,6 +335,8 @@ std::string WriteSetup(const SetupState& setup, const SetupCatalogue& catalogue)
     for (const auto& spinner : catalogue.spinners) {
       const auto position = setup.spinnerPositions.find(spinner.name);
       if (spinner.page != page.name || position == setup.spinnerPositions.end()) continue;
+      const std::string words = Words(spinner.label, spinner.unit);
+      out += ItemComment(words.empty() ? "счётчик" : "счётчик поля " + words, caption);
       out += spinner.name + " = " + std::to_string(position->second) + '\n';
     }
   }

@@ -18,6 +18,10 @@
 //   AmScale = 1
 //   MaskEdit20 = "20"
 //   UpDown5 = 20
+//
+// Written by the program, each field and spinner line has a comment above it that names it as
+// the page does, "# Uc1, мВ — Инвертирующий сумматор" and "# счётчик поля Uc1, мВ — …"; a reader
+// skips every line starting with #.
 
 // What a setup may name: the pages in tab order, and every field and spinner with its range.
 struct SetupCatalogue {
@@ -31,6 +35,7 @@ struct SetupCatalogue {
     std::string name;
     std::string page;
     std::string label = {};  // empty where no label stands beside the field
+    std::string unit = {};   // the unit label on the field's row, "мВ"; empty where none
   };
   struct Spinner {
     std::string name;
@@ -38,6 +43,7 @@ struct SetupCatalogue {
     int min;
     int max;
     std::string label = {};  // the label of the field the spinner steps
+    std::string unit = {};   // and its unit
   };
   std::vector<Page> pages;
   std::vector<Field> fields;

@@ -6,11 +6,18 @@
 
 namespace {
 
-// The quantity a field's label names, as a student reads it beside the field: "Uc1" of "Uc1, мВ".
-std::string LabelOf(const PageDescription& page, const FieldDescription* field) {
+// A field as a student reads it beside the field, "Uc1, мВ": the quantity and its unit.
+struct FieldWords {
+  std::string label;
+  std::string unit;
+};
+
+FieldWords WordsOf(const PageDescription& page, const FieldDescription* field) {
   if (!field) return {};
   const std::string name = FieldAccessibleName(page, field->name);
-  return name.substr(0, name.find(", "));
+  const auto comma = name.find(", ");
+  if (comma == std::string::npos) return {name, {}};
+  return {name.substr(0, comma), name.substr(comma + 2)};
 }
 
 bool ShowsCurves(const Lab& lab, const PageDescription& page) {
@@ -32,11 +39,15 @@ LabSetup::LabSetup(Lab& lab) : lab_(lab) {
   for (const PageEntry& entry : CircuitPages()) {
     const PageDescription& page = lab.PageOn(entry.sheet)->Description();
     catalogue_.pages.push_back({entry.sheet, entry.caption});
-    for (const FieldDescription& field : page.fields)
-      catalogue_.fields.push_back({field.name, entry.sheet, LabelOf(page, &field)});
+    for (const FieldDescription& field : page.fields) {
+      FieldWords words = WordsOf(page, &field);
+      catalogue_.fields.push_back(
+          {field.name, entry.sheet, std::move(words.label), std::move(words.unit)});
+    }
     for (const SpinnerDescription& spinner : page.spinners) {
+      FieldWords words = WordsOf(page, SteppedField(page, spinner));
       catalogue_.spinners.push_back({spinner.name, entry.sheet, spinner.min, spinner.max,
-                                     LabelOf(page, SteppedField(page, spinner))});
+                                     std::move(words.label), std::move(words.unit)});
     }
   }
   start_ = Capture();

@@ -1,8 +1,10 @@
 #include "dialog_answers.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kLookEveryMs = 5;
 constexpr int kLooksBeforeGivingUp = 1000;
+// Qt's print dialog names its output file field so.
+constexpr const char* kPrintFileField = "filename";
 
 }  // namespace
 
@@ -53,6 +57,25 @@ void AcceptWithPath(QFileDialog& dialog, const QString& path) {
   name->setFocus();
   name->setText(path);
   QTest::keyClick(name, Qt::Key_Return);
+}
+
+QString OfferedPrintFile(QPrintDialog& dialog) {
+  const auto* field = dialog.findChild<QLineEdit*>(kPrintFileField);
+  return field ? field->text() : QString();
+}
+
+void PrintToFileAt(QPrintDialog& dialog, const QString& path) {
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  auto* field = dialog.findChild<QLineEdit*>(kPrintFileField);
+  if (!printers || !field) {
+    dialog.reject();
+    return;
+  }
+  // Qt lists printing into a PDF file after the system's printers.
+  printers->setCurrentIndex(printers->count() - 1);
+  field->setFocus();
+  field->setText(path);
+  QTest::keyClick(field, Qt::Key_Return);
 }
 
 void PressEscape(QWidget& dialog) {

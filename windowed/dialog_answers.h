@@ -10,6 +10,7 @@
 
 class QFileDialog;
 class QMenu;
+class QPrintDialog;
 
 // Qt's real dialogs, answered as a person would from inside their own event loop: the walk and
 // the tests open them through the program's own keys and menus, never around them.
@@ -48,6 +49,13 @@ template <class Dialog>
 
 // Puts `path` into a file dialog's name field and presses Enter.
 void AcceptWithPath(QFileDialog& dialog, const QString& path);
+
+// The file a print dialog offers to print into; empty when it has no file field.
+QString OfferedPrintFile(QPrintDialog& dialog);
+
+// Chooses printing into a PDF file in a print dialog, puts `path` into its file field and presses
+// Enter.
+void PrintToFileAt(QPrintDialog& dialog, const QString& path);
 
 // Presses Esc in a dialog.
 void PressEscape(QWidget& dialog);

@@ -9,11 +9,11 @@ SetupCatalogue Catalogue() {
       .pages = {{"TabSheet7", "Преобразователь напряжения"},
                 {"TabSheet2", "Инвертирующий сумматор"}},
       .fields = {{"MaskEdit10", "TabSheet7"},
-                 {"MaskEdit20", "TabSheet2", "Uc1"},
-                 {"MaskEdit22", "TabSheet2", "F"}},
+                 {"MaskEdit20", "TabSheet2", "Uc1", "мВ"},
+                 {"MaskEdit22", "TabSheet2", "F", "кГц"}},
       .spinners = {{"UpDown29", "TabSheet7", 0, 9999},
-                   {"UpDown5", "TabSheet2", 0, 999, "Uc1"},
-                   {"UpDown7", "TabSheet2", 1, 999, "F"}},
+                   {"UpDown5", "TabSheet2", 0, 999, "Uc1", "мВ"},
+                   {"UpDown7", "TabSheet2", 1, 999, "F", "кГц"}},
   };
 }
 
@@ -68,14 +68,57 @@ TEST(SetupFormat, WritesOneReadableLinePerItemUnderTheVersionLine) {
             "BmScale = 1\n"
             "\n"
             "# TabSheet7: Преобразователь напряжения\n"
+            "# Преобразователь напряжения\n"
             "MaskEdit10 = \"0\"\n"
+            "# счётчик — Преобразователь напряжения\n"
             "UpDown29 = 0\n"
             "\n"
             "# TabSheet2: Инвертирующий сумматор\n"
+            "# Uc1, мВ — Инвертирующий сумматор\n"
             "MaskEdit20 = \"20\"\n"
+            "# F, кГц — Инвертирующий сумматор\n"
             "MaskEdit22 = \"1\"\n"
+            "# счётчик поля Uc1, мВ — Инвертирующий сумматор\n"
             "UpDown5 = 20\n"
+            "# счётчик поля F, кГц — Инвертирующий сумматор\n"
             "UpDown7 = 1\n");
+}
+
+// The comment above an item names it as the page does: its label, unit and page.
+TEST(SetupFormat, EachItemHasItsLabelUnitAndPageAboveIt) {
+  const struct {
+    SetupCatalogue::Field field;
+    const char* fieldComment;
+    const char* spinnerComment;
+  } cases[] = {
+      {{"MaskEdit23", "TabSheet3", "Uc", "мВ"},
+       "# Uc, мВ — Компаратор\n",
+       "# счётчик поля Uc, мВ — Компаратор\n"},
+      // A field with no unit beside it, such as a gain.
+      {{"MaskEdit23", "TabSheet3", "Ко"},
+       "# Ко — Компаратор\n",
+       "# счётчик поля Ко — Компаратор\n"},
+      // A unit with no quantity label is not written alone.
+      {{"MaskEdit23", "TabSheet3", "", "мВ"}, "# Компаратор\n", "# счётчик — Компаратор\n"},
+  };
+  for (const auto& entry : cases) {
+    const SetupCatalogue catalogue{
+        .pages = {{"TabSheet3", " Компаратор "}},
+        .fields = {entry.field},
+        .spinners = {{"UpDown8", "TabSheet3", 0, 99, entry.field.label, entry.field.unit}},
+    };
+    const SetupState setup{.page = "TabSheet3",
+                           .fieldTexts = {{"MaskEdit23", "10"}},
+                           .spinnerPositions = {{"UpDown8", 10}},
+                           .pagesWithCurves = {}};
+    const std::string written = WriteSetup(setup, catalogue);
+    const std::string expected = std::string("# TabSheet3: Компаратор\n") + entry.fieldComment +
+                                 "MaskEdit23 = \"10\"\n" + entry.spinnerComment + "UpDown8 = 10\n";
+    EXPECT_NE(written.find(expected), std::string::npos) << written;
+    const auto read = ReadSetup(written, catalogue, setup);
+    ASSERT_TRUE(std::holds_alternative<SetupState>(read)) << written;
+    EXPECT_EQ(std::get<SetupState>(read), setup);
+  }
 }
 
 TEST(SetupFormat, AHandWrittenSetupNamesOnlyWhatItChanges) {

@@ -15,12 +15,12 @@ const SetupCatalogue kCatalogue = {
               {"TabSheet2", "Инвертирующий сумматор"},
               {"TabSheet11", "Балансный модулятор"}},
     .fields = {{"MaskEdit10", "TabSheet7"},
-               {"MaskEdit20", "TabSheet2"},
-               {"MaskEdit22", "TabSheet2"},
+               {"MaskEdit20", "TabSheet2", "Uc1", "мВ"},
+               {"MaskEdit22", "TabSheet2", "F", "кГц"},
                {"MaskEdit40", "TabSheet11"}},
     .spinners = {{"UpDown29", "TabSheet7", 0, 9999},
-                 {"UpDown5", "TabSheet2", 0, 999},
-                 {"UpDown7", "TabSheet2", 1, 999},
+                 {"UpDown5", "TabSheet2", 0, 999, "Uc1", "мВ"},
+                 {"UpDown7", "TabSheet2", 1, 999, "F", "кГц"},
                  {"UpDown23", "TabSheet11", 0, 10000}},
 };
 

@@ -8,7 +8,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "chart_export.h"
 #include "chart_menu.h"
@@ -101,11 +103,37 @@ TEST_F(ChartExtrasTest, EveryChartOfTheThreeWindowsHasTheReadoutAndTheMenu) {
   EXPECT_GE(charts, 12);
 }
 
-TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledCurve) {
+// A cell as a report needs it: the point to twelve significant digits, or 0 where the point is
+// below the twelfth digit of its column's largest value; never "-0".
+void ExpectReportCell(const QString& cell, double value, double columnLargest,
+                      const std::string& where) {
+  static const QRegularExpression mantissa(R"(^-?(\d+)[.,]?(\d*)(e[-+]\d+)?$)");
+  const auto parts = mantissa.match(cell);
+  ASSERT_TRUE(parts.hasMatch()) << where << ": " << cell.toStdString();
+  const QString digits =
+      QString(parts.captured(1) + parts.captured(2)).remove(QRegularExpression("^0+"));
+  EXPECT_LE(digits.size(), 12) << where << ": " << cell.toStdString();
+  EXPECT_FALSE(cell.startsWith("-") && Number(cell) == 0) << where;
+  const double read = Number(cell);
+  if (read == 0) {
+    EXPECT_LT(std::fabs(value), columnLargest * 1e-11) << where << ": " << value;
+  } else {
+    EXPECT_LE(std::fabs(read - value), std::fabs(value) * 5.0001e-12) << where << ": " << value;
+  }
+}
+
+double LargestMagnitude(const std::vector<SeriesPoint>& points, double SeriesPoint::*coordinate) {
+  double largest = 0;
+  for (const SeriesPoint& point : points) largest = std::max(largest, std::fabs(point.*coordinate));
+  return largest;
+}
+
+TEST_F(ChartExtrasTest, DataTableHoldsEveryPointOfEveryFilledCurveToTwelveDigits) {
   Play(
       "click UpDown5 up 3\nclick UpDown6 up 2\nclick UpDown2 up\ntype MaskEdit22 7\n"
       "click UpDown3 up\nclick UpDown8 up 10");
-  // A shorter second curve: its columns end early and the rest of their cells stay empty.
+  // A shorter second curve: its columns end early and the rest of their cells stay empty; its
+  // 1e-300 beside 123456.789 is written 0.
   Series& reference = *Main().Registry().GetSeries("Series16");
   reference.Clear();
   for (const double x : {0.25, 1e-300, 123456.789}) reference.AddXY(x, -x / 3);
@@ -150,8 +178,9 @@ TEST_F(ChartExtrasTest, DataTableRoundTripsEveryPointOfEveryFilledCurve) {
           EXPECT_TRUE(x.isEmpty() && y.isEmpty()) << chartName << " row " << row;
           continue;
         }
-        EXPECT_EQ(Number(x), points[row].x) << chartName << " row " << row;
-        EXPECT_EQ(Number(y), points[row].y) << chartName << " row " << row;
+        const std::string where = std::string(chartName) + " row " + std::to_string(row);
+        ExpectReportCell(x, points[row].x, LargestMagnitude(points, &SeriesPoint::x), where);
+        ExpectReportCell(y, points[row].y, LargestMagnitude(points, &SeriesPoint::y), where);
       }
     }
   }

@@ -237,6 +237,105 @@ TEST_F(PersonFilesTest, EachFileDialogStartsWhereTheLastFileOfAnyWent) {
   EXPECT_EQ(TakeOutput(), "faults 0\n");
 }
 
+// Printing into a file starts where the last file of any dialog went, under the page's or the
+// chart's name, and a file printed there is where the next dialog of any kind starts.
+TEST_F(PersonFilesTest, PrintDialogsStartWhereTheLastFileOfAnyWent) {
+  for (const char* sub : {"отчёт", "печать"}) {
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(QString::fromUtf8(sub)));
+  }
+  const auto in = [this](const char* relative) {
+    return folder_.filePath(QString::fromUtf8(relative));
+  };
+  Play("click UpDown5 up\n");
+  const QString page = Main().Tabs()->ActivePage()->Caption().trimmed();
+  const QString chart = DefaultExportName(ChartNamed("Chart11"));
+  struct Step {
+    const char* what;
+    std::function<void()> open;
+    bool prints;
+    QString offered;
+    QString typed;  // empty: the dialog is cancelled
+  };
+  const Step steps[] = {
+      {"CSV", [this] { ClickChartMenu("Chart11", "saveData"); }, false, {}, in("отчёт/данные.csv")},
+      {"Ctrl+P", [this] { PressCtrl(Qt::Key_P); }, true, QDir(in("отчёт")).filePath(page + ".pdf"),
+       in("печать/страница.pdf")},
+      {"chart print",
+       [this] { ClickChartMenu("Chart11", "print"); },
+       true,
+       QDir(in("печать")).filePath(chart + ".pdf"),
+       {}},
+      {"CSV after printing",
+       [this] { ClickChartMenu("Chart11", "saveData"); },
+       false,
+       QDir(in("печать")).filePath(chart + ".csv"),
+       {}},
+  };
+  for (const Step& step : steps) {
+    QString offered;
+    const DialogAnswer answer = AnswerNextModal([&](QWidget& dialog) {
+      if (auto* print = qobject_cast<QPrintDialog*>(&dialog); print && step.prints) {
+        offered = OfferedPrintFile(*print);
+        step.typed.isEmpty() ? PressEscape(*print) : PrintToFileAt(*print, step.typed);
+        return true;
+      }
+      if (auto* files = qobject_cast<QFileDialog*>(&dialog); files && !step.prints) {
+        offered = files->selectedFiles().value(0);
+        step.typed.isEmpty() ? PressEscape(*files) : AcceptWithPath(*files, step.typed);
+        return true;
+      }
+      return false;
+    });
+    step.open();
+    EXPECT_TRUE(answer.Answered()) << step.what;
+    if (!step.offered.isEmpty()) {
+      EXPECT_EQ(offered.toStdString(), step.offered.toStdString()) << step.what;
+    }
+  }
+  EXPECT_GT(QFile(in("печать/страница.pdf")).size(), 1000);
+  Play("faults\n");
+  EXPECT_EQ(TakeOutput(), "faults 0\n");
+}
+
+// A PDF keeps its title as UTF-16 with a byte-order mark, in parentheses.
+QByteArray PdfTitle(const QString& title) {
+  QByteArray text("\xFE\xFF", 2);
+  for (const QChar character : title) {
+    for (const char byte : {static_cast<char>(character.unicode() >> 8),
+                            static_cast<char>(character.unicode() & 0xFF)}) {
+      if (byte == '(' || byte == ')' || byte == '\\') text += '\\';
+      text += byte;
+    }
+  }
+  return "/Title (" + text + ")";
+}
+
+// A chart's picture carries its title in the student's words, as a page's does, and never the
+// chart's object name.
+TEST_F(PersonFilesTest, ChartPicturesAreTitledInWords) {
+  Play("click UpDown5 up\n");
+  const QString title = QString::fromUtf8("Инвертирующий сумматор — Uвых от t");
+  const struct {
+    const char* suffix;
+    QByteArray carries;
+  } cases[] = {
+      {"svg", "<title>" + title.toUtf8() + "</title>"},
+      {"pdf", PdfTitle(title)},
+  };
+  for (const auto& entry : cases) {
+    const QString path = folder_.filePath(QString("chart.%1").arg(entry.suffix));
+    const DialogAnswer answer =
+        AnswerNext<QFileDialog>([path](QFileDialog& dialog) { AcceptWithPath(dialog, path); });
+    ClickImageSize("saveImage1");
+    ASSERT_TRUE(answer.Answered()) << entry.suffix;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.suffix;
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains(entry.carries)) << entry.suffix;
+    EXPECT_FALSE(bytes.contains("Chart11")) << entry.suffix;
+  }
+}
+
 // A thing of the window whose event handler throws, as an unforeseen error would.
 class Throwing : public QObject {
  protected:

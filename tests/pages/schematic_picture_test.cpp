@@ -12,6 +12,8 @@
 #include <optional>
 #include <stack>
 
+#include "page_fixture.h"
+
 namespace {
 
 QString Resource(int picture) {
@@ -310,6 +312,87 @@ TEST(SchematicPicture, LabelsStayOverTheDrawing) {
   }
   // "Uc1", "Uc2", "R1", "R2", "R" and "Uвых" in 13-pixel type.
   EXPECT_GT(labelPixels, 200);
+}
+
+// Room around the picture, in device pixels, for ink that a label puts outside it.
+constexpr int kMargin = 48;
+
+// Where a label's ink, its faintest antialiasing included, leaves the shown part of its picture
+// (the document clipped at its control) or comes nearer than a device pixel of air to the drawing
+// or to the picture's edge, at a device pixel ratio.
+QStringList CrampedLabels(QSvgRenderer& renderer, const QSize& control, double ratio = 1) {
+  const QSize document = renderer.defaultSize();
+  const QSizeF shownSize = QSizeF(document.boundedTo(control)) * ratio;
+  const QRect shown(0, 0, static_cast<int>(std::floor(shownSize.width())),
+                    static_cast<int>(std::floor(shownSize.height())));
+  const QRect withAir = shown.adjusted(1, 1, -1, -1);
+  const QImage drawing = MonochromeDrawing(renderer, ratio);
+  QImage labels(drawing.size() + QSize(2 * kMargin, 2 * kMargin),
+                QImage::Format_ARGB32_Premultiplied);
+  labels.fill(Qt::transparent);
+  QPainter painter(&labels);
+  painter.translate(kMargin, kMargin);
+  painter.scale(ratio, ratio);
+  renderer.render(&painter, "labels", renderer.boundsOnElement("labels"));
+  painter.end();
+  auto drawn = [&](int x, int y) { return drawing.valid(x, y) && qAlpha(drawing.pixel(x, y)); };
+  QStringList faults;
+  for (int row = 0; row < labels.height(); ++row) {
+    for (int column = 0; column < labels.width(); ++column) {
+      if (qAlpha(labels.pixel(column, row)) == 0) continue;
+      const QPoint at(column - kMargin, row - kMargin);
+      const QString where = QString("(%1, %2)").arg(at.x()).arg(at.y());
+      if (!withAir.contains(at)) faults << where + ": at or past the picture's edge";
+      bool touches = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) touches = touches || drawn(at.x() + dx, at.y() + dy);
+      }
+      if (touches) faults << where + ": touching the drawing";
+    }
+  }
+  return faults;
+}
+
+using SchematicLabels = PageTest;
+
+TEST_F(SchematicLabels, EveryLabelInsideItsPictureWithAPixelOfAir) {
+  for (int picture = 1; picture <= 11; ++picture) {
+    const QString name = QStringLiteral("Image%1").arg(picture);
+    const QWidget* control = Main().Registry().Find(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    QSvgRenderer renderer(Resource(picture));
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+      const QStringList faults = CrampedLabels(renderer, control->size(), ratio);
+      EXPECT_TRUE(faults.isEmpty())
+          << name.toStdString() << " at " << ratio << ", " << faults.size() << " pixels of ink:\n"
+          << faults.mid(0, 12).join('\n').toStdString();
+    }
+  }
+}
+
+// The check itself: a label moved onto a line or past the bottom is found.
+TEST(SchematicLabelCheck, FindsALabelOnALineAndOnePastTheEdge) {
+  const struct {
+    const char* label;
+    const char* fault;
+  } cases[] = {
+      {R"(<text x="20" y="45" font-size="12">R</text>)", "touching the drawing"},
+      {R"(<text x="60" y="62" font-size="12">E</text>)", "past the picture's edge"},
+      {R"(<text x="60" y="25" font-size="12">U</text>)", nullptr},
+  };
+  for (const auto& entry : cases) {
+    const QString svg =
+        QString(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)"
+                R"(<g id="drawing"><path d="M0 40.5 H100" stroke="#000"/></g>)"
+                R"(<g id="labels"><g font-family="Liberation Serif">%1</g></g></svg>)")
+            .arg(entry.label);
+    QSvgRenderer renderer(svg.toUtf8());
+    const QString faults = CrampedLabels(renderer, QSize(200, 200)).join('\n');
+    if (entry.fault)
+      EXPECT_TRUE(faults.contains(entry.fault)) << entry.label << faults.toStdString();
+    else
+      EXPECT_TRUE(faults.isEmpty()) << entry.label << faults.toStdString();
+  }
 }
 
 }  // namespace

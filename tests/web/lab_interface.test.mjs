@@ -137,6 +137,8 @@ describe("the lab's C interface", () => {
     assert.equal(cursors.values[0].curve, "Uвых(t)");
     assert.equal(typeof cursors.values[0].a, "number");
     assert.equal(call("export_name", "Chart11"), "Инвертирующий сумматор — Uвых от t");
+    assert.equal(call("export_title", "Chart11"), "Инвертирующий сумматор — Uвых от t");
+    assert.equal(call("export_title", "Chart99"), "");
   });
 
   test("an overflowing cut-off reports the fault with its Russian line, and no window opens", () => {
@@ -158,6 +160,7 @@ describe("the lab's C interface", () => {
     assert.ok(curve.count > 100);
     assert.ok(json("chart_spans", "Form2.Chart17", 400, 250).keys[1] > 0);
     assert.equal(call("export_name", "Form2.Chart17"), "Uвых от t");
+    assert.equal(call("export_title", "Form2.Chart17"), "Uвых от t");
     assert.deepEqual(json("close_window", "Form2").windows, [{ name: "Form2", visible: false }]);
   });
 

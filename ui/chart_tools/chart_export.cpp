@@ -7,6 +7,8 @@
 
 #include "chart.h"
 #include "data_table.h"
+#include "export_file_name.h"
+#include "page_control.h"
 #include "vector_export.h"
 
 namespace {
@@ -35,12 +37,25 @@ class WhiteBackground {
 
 // The chart at its own layout, for the vector files and the printer.
 WidgetDrawing DrawingOf(Chart& chart) {
-  return {chart.size(), chart.objectName(), [&chart](QCPPainter& painter, double) {
+  return {chart.size(), ChartTitle(chart), [&chart](QCPPainter& painter, double) {
             chart.toPainter(&painter, chart.width(), chart.height());
           }};
 }
 
 }  // namespace
+
+QString PageCaptionOf(const QWidget& widget) {
+  for (const QWidget* part = &widget; part; part = part->parentWidget()) {
+    if (const auto* page = dynamic_cast<const TabSheet*>(part)) return page->Caption();
+  }
+  return {};
+}
+
+QString ChartTitle(const Chart& chart) {
+  return QString::fromStdString(ChartExportTitle(PageCaptionOf(chart).toStdString(),
+                                                 chart.xAxis->label().toStdString(),
+                                                 chart.yAxis->label().toStdString()));
+}
 
 std::optional<ImageFormat> ImageFormatOfPath(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();

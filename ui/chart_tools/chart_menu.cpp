@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <iterator>
 
@@ -16,6 +15,7 @@
 #include "measurements_panel.h"
 #include "page_control.h"
 #include "page_export.h"
+#include "print_dialog.h"
 
 namespace {
 
@@ -44,11 +44,7 @@ TabSheet* PageOf(QWidget* widget) {
 }  // namespace
 
 QString DefaultExportName(const Chart& chart) {
-  QString caption;
-  for (const QWidget* widget = &chart; widget; widget = widget->parentWidget()) {
-    if (const auto* page = dynamic_cast<const TabSheet*>(widget)) caption = page->Caption();
-  }
-  return QString::fromStdString(ExportFileStem(caption.toStdString(),
+  return QString::fromStdString(ExportFileStem(PageCaptionOf(chart).toStdString(),
                                                chart.xAxis->label().toStdString(),
                                                chart.yAxis->label().toStdString()));
 }
@@ -142,9 +138,10 @@ void ChartMenu::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(chart_->width() > chart_->height() ? QPageLayout::Landscape
                                                                 : QPageLayout::Portrait);
-  QPrintDialog dialog(&printer, chart_->window());
-  dialog.setWindowTitle(QString::fromUtf8("Печать графика"));
-  if (dialog.exec() == QDialog::Accepted) PrintChart(*chart_, printer);
+  if (AskPrint(chart_->window(), printer, QString::fromUtf8("Печать графика"),
+               DefaultExportName(*chart_))) {
+    PrintChart(*chart_, printer);
+  }
 }
 
 void ChartMenu::Pin() {

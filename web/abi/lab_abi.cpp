@@ -282,6 +282,14 @@ const char* opamp_cursor_values(const char* chart, double a, double b) {
   return Returned(json.Text());
 }
 
+const char* opamp_export_title(const char* chart) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return Returned("");
+  const ChartDescription& description = plot->Description();
+  return Returned(
+      ChartExportTitle(PageCaptionOf(chart), description.bottomTitle, description.leftTitle));
+}
+
 const char* opamp_export_name(const char* chart) {
   const Plot* plot = Web().changes.FindPlot(chart);
   if (!plot) return Returned("");

@@ -79,6 +79,8 @@ const char* opamp_chart_measurements(const char* chart);
 // The values of every curve at x, and what lies between cursors a and b:
 //   {"values": [{"curve", "a", "b"}], "dx", "frequency", "ratio", "decades"} (absent for none).
 const char* opamp_cursor_values(const char* chart, double a, double b);
+// The title a saved picture carries, in the student's words: "Компаратор — Uвых от t".
+const char* opamp_export_title(const char* chart);
 // The name a saved picture or table is offered under.
 const char* opamp_export_name(const char* chart);
 }

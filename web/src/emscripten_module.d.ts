@@ -31,6 +31,7 @@ interface OpampModule {
   _opamp_chart_measurements(chart: number): number;
   _opamp_cursor_values(chart: number, a: number, b: number): number;
   _opamp_export_name(chart: number): number;
+  _opamp_export_title(chart: number): number;
   UTF8ToString(pointer: number): string;
   stringToUTF8(text: string, pointer: number, maxBytes: number): void;
   lengthBytesUTF8(text: string): number;

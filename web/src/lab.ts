@@ -119,6 +119,11 @@ export class Lab {
       this.json(this.module._opamp_cursor_values(name, a, b))) as CursorValues | null;
   }
 
+  exportTitle(chart: string): string {
+    return this.withTexts([chart], (name) =>
+      this.module.UTF8ToString(this.module._opamp_export_title(name)));
+  }
+
   exportName(chart: string): string {
     return this.withTexts([chart], (name) =>
       this.module.UTF8ToString(this.module._opamp_export_name(name)));

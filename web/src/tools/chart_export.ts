@@ -23,10 +23,10 @@ export function canvasPng(canvas: HTMLCanvasElement): Promise<Blob> {
     (blob) => (blob ? done(blob) : fail(new Error("no PNG"))), "image/png"));
 }
 
-export function chartSvg(view: ChartView): Blob {
+export function chartSvg(view: ChartView, title: string): Blob {
   const svg = new SvgContext(view.element.offsetWidth, view.element.offsetHeight);
   view.paint(svg as unknown as CanvasRenderingContext2D, kWhite);
-  return new Blob([svg.text()], { type: "image/svg+xml" });
+  return new Blob([svg.text(title)], { type: "image/svg+xml" });
 }
 
 // With the byte-order mark, so that a spreadsheet reads the Russian titles as UTF-8.

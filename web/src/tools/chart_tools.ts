@@ -87,7 +87,7 @@ export class ChartTools {
       { name: "savePng", caption: "Сохранить изображение (PNG)…",
         run: () => void canvasPng(chartCanvas(view, 1)).then((blob) => download(`${stem}.png`, blob)) },
       { name: "saveSvg", caption: "Сохранить изображение (SVG)…",
-        run: () => download(`${stem}.svg`, chartSvg(view)) },
+        run: () => download(`${stem}.svg`, chartSvg(view, lab.exportTitle(view.key))) },
       { name: "copyImage", caption: "Копировать изображение", run: () => void this.copyImage() },
       { name: "saveData", caption: "Сохранить данные (CSV)…", separatorBefore: true, enabled: hasData,
         run: () => download(`${stem}.csv`, chartCsv(view, lab, this.host.decimalPoint)) },

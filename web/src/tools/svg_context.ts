@@ -134,8 +134,9 @@ export class SvgContext {
     this.emit(`<text x="${round(x)}" y="${round(y)}" text-anchor="${anchor}" dominant-baseline="${baseline}" style="font: ${escape(this.state.font)}" fill="${this.state.fillStyle}">${escape(text)}</text>`);
   }
 
-  text(): string {
-    return `<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" width="${this.width}" height="${this.height}" viewBox="0 0 ${this.width} ${this.height}">\n<defs>${this.clips.join("")}</defs>\n${this.parts.join("\n")}\n</svg>\n`;
+  // The title names the picture in a file manager's or a viewer's properties, as the desktop's do.
+  text(title: string): string {
+    return `<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" width="${this.width}" height="${this.height}" viewBox="0 0 ${this.width} ${this.height}">\n<title>${escape(title)}</title>\n<defs>${this.clips.join("")}</defs>\n${this.parts.join("\n")}\n</svg>\n`;
   }
 
   private transform(): string {
