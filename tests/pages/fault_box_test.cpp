@@ -50,6 +50,8 @@ struct ShownBox {
 
 DialogAnswer ReadAndClose(const std::string& standardText, ShownBox& shown) {
   return AnswerNext<QMessageBox>([&shown, standardText](QMessageBox& box) {
+    // Measured as a person sees it: on the screen.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
     const FaultMessage message = DescribeFault(standardText);
     shown.title = box.windowTitle();
     shown.errorIcon = box.icon() == QMessageBox::Critical && !box.iconPixmap().isNull();
