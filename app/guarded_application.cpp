@@ -1,7 +1,9 @@
 #include "guarded_application.h"
 
-#include <QMessageBox>
 #include <exception>
+
+#include "error_box.h"
+#include "window_in_front.h"
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -37,7 +39,6 @@ void GuardedApplication::Report(const char* what) {
     reporter_(message);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Ошибка"), message, QMessageBox::Ok,
-                  activeWindow());
-  box.exec();
+  QWidget* owner = WindowInFront();
+  ShowErrorBox(owner ? owner : activeWindow(), "errorMessage", message, {});
 }

@@ -2,12 +2,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QEvent>
 
-#include "fault_explanation.h"
+#include "error_box.h"
 #include "fonts.h"
 #include "pages/page_table.h"
 #include "window_builder.h"
+#include "window_in_front.h"
 
 MainWindow::MainWindow(Lab& lab)
     : QWidget(nullptr, Qt::Window), lab_(lab), registry_(*this, lab.Controls()) {
@@ -18,8 +19,7 @@ MainWindow::MainWindow(Lab& lab)
                  Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClientWidth, kClientHeight);
   setFont(DefaultFont());
-  lab.Context().SetFaultReporter(
-      [this](const std::string& text) { ShowFault(QString::fromStdString(text)); });
+  lab.Context().SetFaultReporter([this](const std::string& text) { ShowFault(text); });
   lab.Context().SetDecimalPoint(LocaleDecimalPoint());
 
   tabs_ = new PageControl(this);
@@ -42,15 +42,17 @@ MainWindow::MainWindow(Lab& lab)
 
 MainWindow::~MainWindow() = default;
 
-// The platform's standard text as it stands, and beneath it what went wrong in the student's words.
-// Centred on this window, which is shown first when a setup opened at start faults.
-void MainWindow::ShowFault(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Ошибка"), text, QMessageBox::Ok, this);
-  box.setObjectName("faultMessage");
-  const std::string_view explanation = FaultExplanation(text.toStdString());
-  box.setInformativeText(
-      QString::fromUtf8(explanation.data(), static_cast<qsizetype>(explanation.size())));
-  box.exec();
+// Over the window the student is looking at: an enlarged waveform window that the faulting
+// double-click has just opened, or this one, which is shown first when a setup opened at start
+// faults.
+void MainWindow::ShowFault(const std::string& text) {
+  QWidget* inFront = WindowInFront();
+  ShowFaultBox(inFront ? *inFront : *this, text);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) NoteInFront(*this);
+  QWidget::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -24,9 +24,11 @@ class MainWindow : public QWidget {
  protected:
   // Closing the main window ends the program, also while a waveform window is shown.
   void closeEvent(QCloseEvent* event) override;
+  // Activated, it is the window in front, over which a fault's box comes up.
+  void changeEvent(QEvent* event) override;
 
  private:
-  void ShowFault(const QString& text);
+  void ShowFault(const std::string& text);
 
   Lab& lab_;
   ControlRegistry registry_;

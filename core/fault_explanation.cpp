@@ -23,3 +23,9 @@ std::string_view FaultExplanation(std::string_view standardText) {
   }
   return {};
 }
+
+FaultMessage DescribeFault(std::string_view standardText) {
+  const std::string_view explanation = FaultExplanation(standardText);
+  if (explanation.empty()) return {kErrorTitle, standardText, {}};
+  return {kErrorTitle, explanation, standardText};
+}

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqcustomplot-dev
   fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth
   imagemagick libgl-dev desktop-file-utils appstream dpkg-dev file clang-14 libclang-rt-14-dev
-  locales qt6-translations-l10n shared-mime-info x11-utils)
+  locales qt6-translations-l10n shared-mime-info x11-utils openbox)
 sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
 missing=()

@@ -7,6 +7,7 @@
 #include "chart.h"
 #include "fonts.h"
 #include "window_builder.h"
+#include "window_in_front.h"
 
 namespace {
 
@@ -47,15 +48,16 @@ void WaveformWindow::ShowModel() {
       openedFrom_ = active;
     setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
     return;
   }
   hide();
-  if (openedFrom_) {
-    openedFrom_->raise();
-    openedFrom_->activateWindow();
-  }
+  if (openedFrom_) BringToFront(*openedFrom_);
+}
+
+void WaveformWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) NoteInFront(*this);
+  QWidget::changeEvent(event);
 }
 
 void WaveformWindow::keyPressEvent(QKeyEvent* event) {

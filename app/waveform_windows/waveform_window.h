@@ -25,10 +25,13 @@ class WaveformWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   // Escape closes the window as its button does.
   void keyPressEvent(QKeyEvent* event) override;
+  // Activated, it is the window in front, over which a fault's box comes up.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Stretches the window over the desktop's work area (the screen less its panels), shows it and
-  // brings it to the front; closing it gives the focus back to the window that had it.
+  // brings it to the front with the focus, also when a fault follows; closing it gives the front
+  // and the focus back to the window that had them.
   void ShowModel();
 
   WaveformWindowContents& contents_;

@@ -29,4 +29,28 @@ TEST(FaultExplanation, OtherTextsHaveNone) {
   }
 }
 
+TEST(DescribeFault, TheExplanationLeadsAndTheStandardTextFollowsWordForWord) {
+  struct Case {
+    const char* standardText;
+    const char* text;
+    const char* standardLine;
+  };
+  const Case cases[] = {
+      {"Floating point overflow", "Переполнение: число слишком велико, расчёт прерван.",
+       "Floating point overflow"},
+      {"Floating point division by zero",
+       "Деление на ноль: при таких значениях параметров расчёт прерван.",
+       "Floating point division by zero"},
+      // A text with no explanation is the main text itself, not repeated beneath.
+      {"Floating point underflow", "Floating point underflow", ""},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const FaultMessage message = DescribeFault(c.standardText);
+    EXPECT_EQ(message.title, "Ошибка") << c.standardText;
+    EXPECT_EQ(message.text, c.text) << c.standardText;
+    EXPECT_EQ(message.standardLine, c.standardLine) << c.standardText;
+  }
+}
+
 }  // namespace

@@ -365,18 +365,18 @@ TEST(UnforeseenError, ShowsARussianMessageBoxAndTheProgramGoesOn) {
   EXPECT_EQ(windows.mainWindow->Registry().GetSeries("Series12")->Count(), 4000u);
 }
 
-// The fault box over the window, with the standard text and the student's line beneath it.
+// The fault box over the window, with the student's line and the standard text beneath it.
 struct ShownBox {
-  QString text;
   QString line;
+  QString text;
   bool windowShown = false;
   bool overTheWindowsMiddle = false;
 };
 
 DialogAnswer AnswerFaultBox(QWidget& parent, ShownBox& shown) {
   return AnswerNext<QMessageBox>([&](QMessageBox& box) {
-    shown.text = box.text();
-    shown.line = box.informativeText();
+    shown.line = box.text();
+    shown.text = box.informativeText();
     shown.windowShown = parent.isVisible();
     // Centred as the platform places a box on its parent: within the window's middle half.
     const QRect window = parent.frameGeometry();
@@ -387,7 +387,7 @@ DialogAnswer AnswerFaultBox(QWidget& parent, ShownBox& shown) {
   });
 }
 
-TEST(FaultMessage, KeepsTheStandardTextAndAddsARussianLineCentredOnTheWindow) {
+TEST(FaultMessage, LeadsWithARussianLineAndKeepsTheStandardTextCentredOnTheWindow) {
   Application windows;
   MainWindow& window = *windows.mainWindow;
   Activate(window);

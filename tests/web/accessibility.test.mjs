@@ -139,7 +139,7 @@ describe("for a screen reader", () => {
     await clickCentre(page, '[data-name="MaskEdit25"]', { clickCount: 3 });
     await page.keyboard.type("1e400");
     await page.waitForSelector("dialog.fault[open]");
-    assert.deepEqual(await dialogs(), [["alertdialog", "Floating point overflow"]]);
+    assert.deepEqual(await dialogs(), [["alertdialog", "Ошибка"]]);
     while (await page.$("dialog[open]")) await clickCentre(page, "dialog[open] [data-name=OK]");
     await clickCentre(page, '[data-name="MaskEdit25"]', { clickCount: 3 });
     await page.keyboard.type("1");

@@ -146,6 +146,8 @@ describe("the lab's C interface", () => {
     const typed = json("set_field_text", "MaskEdit33", "-1e400");
     assert.deepEqual(typed.faults.map((f) => f.text), ["Floating point overflow"]);
     assert.ok(typed.faults[0].explanation.length > 0);
+    assert.equal(typed.faults[0].title, "Ошибка");
+    assert.equal(typed.faults[0].standardLine, "Floating point overflow");
     const clicked = json("double_click_chart", "Chart17");
     assert.equal(clicked.faults.length, 1);
     assert.equal(clicked.windows, undefined);

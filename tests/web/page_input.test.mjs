@@ -108,11 +108,13 @@ describe("a person at the pages", () => {
     await retype(page, "MaskEdit25", "1e400");
     await page.waitForSelector("dialog[role=alertdialog][open]", { timeout: 5000 });
     const shown = await page.$eval("dialog[role=alertdialog]", (dialog) => ({
-      text: dialog.querySelector(".message-title").textContent,
+      title: dialog.querySelector(".message-title").textContent,
       explanation: dialog.querySelector(".message-text").textContent,
+      text: dialog.querySelector(".message-standard-line").textContent,
     }));
-    assert.equal(shown.text, "Floating point overflow");
+    assert.equal(shown.title, "Ошибка");
     assert.match(shown.explanation, /[а-яё]{3}/i);
+    assert.equal(shown.text, "Floating point overflow");
     await clickCentre(page, "dialog[role=alertdialog] button");
     assert.equal(await page.$("dialog[role=alertdialog][open]"), null);
     assert.equal(await fieldText(page, "MaskEdit25"), "1e400");
@@ -123,7 +125,8 @@ describe("a person at the pages", () => {
     await showTab(page, "TabSheet7");
     const start = await fieldText(page, "MaskEdit11");
     const open = "dialog[role=alertdialog][open]";
-    const shown = () => page.$eval(open, (dialog) => dialog.querySelector(".message-title").textContent);
+    const shown = () =>
+      page.$eval(open, (dialog) => dialog.querySelector(".message-standard-line").textContent);
     // The field's own change runs the routine, which faults at the last key.
     await retype(page, "MaskEdit11", "1e400");
     assert.equal(await shown(), "Floating point overflow");

@@ -92,8 +92,11 @@ std::string ChangeReport::Take(const std::string& refusal) {
   if (!faults_.empty()) {
     json.Key("faults").BeginArray();
     for (const std::string& fault : faults_) {
+      const FaultMessage message = DescribeFault(fault);
       json.BeginObject().Key("text").String(fault);
-      json.Key("explanation").String(FaultExplanation(fault)).EndObject();
+      json.Key("title").String(message.title);
+      json.Key("explanation").String(message.text);
+      json.Key("standardLine").String(message.standardLine).EndObject();
     }
     json.EndArray();
   }

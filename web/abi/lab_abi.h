@@ -15,9 +15,11 @@
 //                                                           points is a byte address in the
 //                                                           module's memory of count (x, y) double
 //                                                           pairs
-//    "faults": [{"text", "explanation"}],                   to show, in order, each in a message
-//    box "windows": [{"name", "visible"}],                      the waveform windows that
-//    opened/closed "calls": {"CalcSummator": 3, ...}}                     routine calls so far
+//    "faults": [{"text", "title", "explanation",            each to show, in order, in an error
+//                "standardLine"}],                          box: its title, the explanation as
+//                                                           its text, the standard text beneath
+//    "windows": [{"name", "visible"}],                      the waveform windows opened or closed
+//    "calls": {"CalcSummator": 3, ...}}                     routine calls so far
 // An array with nothing in it is left out. A series' points stay where they are until the next
 // event; memory growth moves the whole heap, so views are made anew after every call.
 extern "C" {

@@ -129,9 +129,14 @@ export interface SeriesChange {
   points: number;
 }
 
+// A fault as its box shows it: the title, the explanation as the box's text and the standard text
+// (`text`, what the `faults` verb prints) on a line beneath; that line is empty when the
+// explanation already is the standard text.
 export interface Fault {
   text: string;
-  explanation?: string;
+  title: string;
+  explanation: string;
+  standardLine: string;
 }
 
 export interface WindowChange {
