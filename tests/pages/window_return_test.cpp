@@ -28,7 +28,7 @@ void PrintTo(const ReturnCase& step, std::ostream* out) {
   *out << step.what;
 }
 
-class WindowReturnTest : public PageTest, public testing::WithParamInterface<ReturnCase> {
+class WindowReturnTest : public PageTest {
  protected:
   // As the window manager does when a person picks a window: the window becomes the active one.
   static void GoTo(QWidget& window) {
@@ -37,7 +37,10 @@ class WindowReturnTest : public PageTest, public testing::WithParamInterface<Ret
   }
 };
 
-TEST_P(WindowReturnTest, TypingGoesOnWhereTheCursorWas) {
+class TypingAfterReturn : public WindowReturnTest,
+                          public testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(TypingAfterReturn, GoesOnWhereTheCursorWas) {
   const ReturnCase& step = GetParam();
   Play("type MaskEdit33 2\nclick UpDown15 up\ndblclick Chart17\nshow TabSheet2\nclear MaskEdit22");
   WaveformWindow& enlarged = *windows_.amWaveformWindow;
@@ -59,7 +62,25 @@ TEST_P(WindowReturnTest, TypingGoesOnWhereTheCursorWas) {
       << "going back to the main window leaves the enlarged one shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowReturnTest, testing::ValuesIn(kReturnCases),
+// Neither enlarged window is modal: from the main window, with one shown, a person opens the other
+// from its own page, and both stay shown.
+TEST_F(WindowReturnTest, TheOtherWindowOpensFromItsPageWhileOneIsShown) {
+  Play("type MaskEdit33 2\nclick UpDown15 up\ndblclick Chart17\ntype MaskEdit37 2");
+  WaveformWindow& amplitude = *windows_.amWaveformWindow;
+  WaveformWindow& balanced = *windows_.balancedWaveformWindow;
+  ASSERT_TRUE(amplitude.isVisible());
+  GoTo(amplitude);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  GoTo(Main());
+  auto* chart = Main().Registry().Get<Chart>("Chart19");
+  QTest::mouseDClick(chart, Qt::LeftButton, {}, chart->axisRect()->rect().center());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&balanced));
+  EXPECT_TRUE(amplitude.isVisible());
+  EXPECT_GT(balanced.Curve()->Count(), 0);
+  EXPECT_EQ(balanced.Curve()->Count(), SeriesNamed("Series28").Count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypingAfterReturn, testing::ValuesIn(kReturnCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
