@@ -65,11 +65,11 @@ QWidget* ScriptSession::Window(const std::string& name) const {
 
 // A person acts in one window at a time: before an action on a control, they go back to its
 // window, which then takes the keyboard. The window is not raised, so a waveform window shown over
-// the main window stays above it.
+// the main window stays above it. An action on a hidden window's control reaches it as it is.
 QWidget* ScriptSession::Reach(const std::string& name) {
   QWidget* control = Control(name);
   QWidget* window = control->window();
-  if (QApplication::activeWindow() != window) {
+  if (window->isVisible() && QApplication::activeWindow() != window) {
     window->activateWindow();
     // A platform that refuses the activation gets the events all the same; the typing may then
     // land where that platform puts an inactive field's cursor.
