@@ -109,9 +109,9 @@ void ScriptSession::Key(const std::string& control, ScriptKey key) {
 void ScriptSession::TypeCharacter(const std::string& field, std::string_view character) {
   const QString text =
       QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
+  QWidget* control = Reach(field);
   // QTest maps only ASCII characters to keys; any other letter arrives as its text alone, as a
   // keyboard layout would deliver it.
-  QWidget* control = Reach(field);
   if (text.size() == 1 && text[0].unicode() < 128) {
     QTest::keyClicks(control, text);
   } else {
