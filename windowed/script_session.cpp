@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMetaEnum>
 #include <QTest>
+#include <iostream>
 
 #include "chart.h"
 #include "chart_cursors.h"
@@ -62,7 +63,25 @@ QWidget* ScriptSession::Window(const std::string& name) const {
   return nullptr;
 }
 
+// A person acts in one window at a time: before an action on a control, they go back to its
+// window, which then takes the keyboard. The window is not raised, so a waveform window shown over
+// the main window stays above it. An action on a hidden window's control reaches it as it is.
+QWidget* ScriptSession::Reach(const std::string& name) {
+  QWidget* control = Control(name);
+  QWidget* window = control->window();
+  if (window->isVisible() && QApplication::activeWindow() != window) {
+    window->activateWindow();
+    // A platform that refuses the activation gets the events all the same; the typing may then
+    // land where that platform puts an inactive field's cursor.
+    if (!QTest::qWaitForWindowActive(window))
+      std::cerr << "the window " << window->objectName().toStdString()
+                << " did not become active\n";
+  }
+  return control;
+}
+
 void ScriptSession::MakeCurrent(const std::string& sheet) {
+  Reach(sheet);
   PageControl* pages = windows_.mainWindow->Tabs();
   auto* page = windows_.mainWindow->Registry().Get<TabSheet>(FromUtf8(sheet));
   if (pages->ActivePage() != page)
@@ -74,33 +93,34 @@ void ScriptSession::Settle() {
 }
 
 void ScriptSession::Click(const std::string& spinner, Arrow arrow) {
-  QTest::mouseClick(static_cast<UpDown*>(Control(spinner))->ArrowButton(arrow), Qt::LeftButton);
+  QTest::mouseClick(static_cast<UpDown*>(Reach(spinner))->ArrowButton(arrow), Qt::LeftButton);
 }
 
 void ScriptSession::Focus(const std::string& control) {
-  QWidget* widget = Control(control);
+  QWidget* widget = Reach(control);
   widget->setFocus();
   if (auto* field = dynamic_cast<MaskEdit*>(widget)) field->end(false);
 }
 
 void ScriptSession::Key(const std::string& control, ScriptKey key) {
-  QTest::keyClick(Control(control), QtKey(key));
+  QTest::keyClick(Reach(control), QtKey(key));
 }
 
 void ScriptSession::TypeCharacter(const std::string& field, std::string_view character) {
   const QString text =
       QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
+  QWidget* control = Reach(field);
   // QTest maps only ASCII characters to keys; any other letter arrives as its text alone, as a
   // keyboard layout would deliver it.
   if (text.size() == 1 && text[0].unicode() < 128) {
-    QTest::keyClicks(Control(field), text);
+    QTest::keyClicks(control, text);
   } else {
-    QTest::sendKeyEvent(QTest::Click, Control(field), Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, text, Qt::NoModifier);
   }
 }
 
 void ScriptSession::Paste(const std::string& field, const std::string& text) {
-  QWidget* control = Control(field);
+  QWidget* control = Reach(field);
   control->setFocus();
   QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
   QApplication::clipboard()->setText(FromUtf8(text));
@@ -108,18 +128,18 @@ void ScriptSession::Paste(const std::string& field, const std::string& text) {
 }
 
 void ScriptSession::Clear(const std::string& field) {
-  QWidget* control = Control(field);
+  QWidget* control = Reach(field);
   control->setFocus();
   QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(control, Qt::Key_Delete);
 }
 
 void ScriptSession::Press(const std::string& button) {
-  QTest::mouseClick(Control(button), Qt::LeftButton);
+  QTest::mouseClick(Reach(button), Qt::LeftButton);
 }
 
 void ScriptSession::DoubleClick(const std::string& chart) {
-  auto* control = static_cast<Chart*>(Control(chart));
+  auto* control = static_cast<Chart*>(Reach(chart));
   QTest::mouseDClick(control, Qt::LeftButton, {}, control->axisRect()->rect().center());
 }
 

@@ -41,6 +41,8 @@ class ScriptSession : public ScriptPlayer {
 
  private:
   QWidget* Control(const std::string& name) const;
+  // The control, in its window made the active one.
+  QWidget* Reach(const std::string& name);
   QWidget* Window(const std::string& name) const;
 
   Application& windows_;

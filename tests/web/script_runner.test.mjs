@@ -2,7 +2,9 @@
 // desktop's players print: the same lines, counts and texts, numbers within a relative 1e-12.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { describe, test } from "node:test";
 
@@ -10,6 +12,8 @@ const root = fileURLToPath(new URL("../..", import.meta.url));
 const runner = process.env.OPAMP_WEB_RUNNER ?? `${root}build-web/opamp-lab-script.mjs`;
 const scripts = `${root}tests/scripts/`;
 const fileVerbs = /^(save-setup|open-setup|export|export-page) /m;
+const openings = `${root}tests/script_openings/`;
+const desktop = process.env.OPAMP_HEADLESS ?? `${root}build/script/opamp-lab-headless`;
 
 function run(args, locale = "C.UTF-8") {
   const env = { ...process.env, LC_ALL: locale };
@@ -66,6 +70,33 @@ describe("every scripted session", () => {
       assert.equal(result.stderr, "");
       assertSameOutput(result.stdout, expected, name);
     });
+  }
+});
+
+// Each session again after an opening that shows one or both enlarged windows: the runner prints
+// what the desktop's headless player prints for the same opened session.
+const noDesktop = !existsSync(desktop) && `no ${desktop}`;
+describe("after an opening that shows enlarged windows", { skip: noDesktop }, () => {
+  const folder = mkdtempSync(join(tmpdir(), "opamp-openings-"));
+  const played = names.filter((file) => {
+    const text = readFileSync(`${scripts}${file}`, "utf8");
+    return !fileVerbs.test(text) && existsSync(`${scripts}${file.replace(/\.script$/, ".expected")}`);
+  });
+  for (const opening of readdirSync(openings).filter((file) => file.endsWith(".script")).sort()) {
+    for (const file of played) {
+      const name = `${file.replace(/\.script$/, "")} after ${opening.replace(/\.script$/, "")}`;
+      test(name, () => {
+        const script = join(folder, `${name.replaceAll(" ", "_")}.script`);
+        const opened = readFileSync(`${openings}${opening}`, "utf8");
+        writeFileSync(script, opened + readFileSync(`${scripts}${file}`, "utf8"));
+        const result = run([script]);
+        assert.equal(result.status, 0, result.stderr);
+        const env = { ...process.env, LC_ALL: "C.UTF-8" };
+        const reference = spawnSync(desktop, [script], { encoding: "utf8", env });
+        assert.equal(reference.status, 0, reference.stderr);
+        assertSameOutput(result.stdout, reference.stdout, name);
+      });
+    }
   }
 });
 

@@ -88,6 +88,32 @@ void MaskEdit::paintEvent(QPaintEvent* event) {
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
+// The field shows its first character while another window is active; a person who comes back
+// goes on typing where the cursor was, over the selection if one was made, or at the end of a text
+// the program wrote meanwhile, as a write with the focus leaves it.
+void MaskEdit::focusOutEvent(QFocusEvent* event) {
+  if (event->reason() == Qt::ActiveWindowFocusReason) {
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int anchor = !hasSelectedText() ? cursor
+                       : cursor == start  ? start + static_cast<int>(selectedText().size())
+                                          : start;
+    resume_ = Resume{text(), anchor, cursor};
+  }
+  QLineEdit::focusOutEvent(event);
+}
+
+void MaskEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::ActiveWindowFocusReason && resume_) {
+    if (resume_->text == text())
+      setSelection(resume_->anchor, resume_->cursor - resume_->anchor);
+    else
+      end(false);
+  }
+  resume_.reset();
+}
+
 void MaskEdit::SetText(const QString& text) {
   field_.SetText(text.toStdString());
 }

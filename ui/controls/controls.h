@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "button.h"
 #include "field.h"
@@ -45,8 +46,17 @@ class MaskEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Where the cursor and the selection's other end were when the window lost the activation.
+  struct Resume {
+    QString text;
+    int anchor;
+    int cursor;
+  };
+
   bool TextFits() const;
   void UpdateToolTip();
   void ShowRefusal(const QString& hint);
@@ -56,6 +66,7 @@ class MaskEdit : public QLineEdit {
   FieldUndo* undo_;
   QString refusal_;
   QString plainDescription_;  // the accessible description without the hint
+  std::optional<Resume> resume_;
 };
 
 // A spinner of the model as a vertical up/down arrow pair, with or without an associated field.
