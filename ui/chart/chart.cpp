@@ -158,8 +158,10 @@ QRect Chart::ZoomMarkRect() const {
   const QSize size(metrics.horizontalAdvance(text) + 4, metrics.height());
   const int inset = ChartInset(options_) + 1;
   const QRect plotting = axisRect()->rect();
-  if (plotting.top() - inset >= size.height()) {
-    return {QPoint(plotting.right() + 1 - size.width(), plotting.top() - size.height()), size};
+  constexpr int kAir = 2;
+  if (plotting.top() - inset >= size.height() + kAir) {
+    return {QPoint(plotting.right() + 1 - size.width(), plotting.top() - kAir - size.height()),
+            size};
   }
   return {QPoint(inset, height() - inset - size.height()), size};
 }
@@ -182,7 +184,16 @@ void Chart::ZoomTo(const QCPRange& keys, const QCPRange& values) {
 void Chart::UndoZoom() {
   SetZoomed(false);
   QCPRange keys, values;
-  if (AutomaticRanges(keys, values)) AnimateRangesTo(keys, values);
+  if (!AutomaticRanges(keys, values)) return;
+  AnimateRangesTo(keys, values);
+  // The tick labels of the zoomed view may have set other margins; the automatic ranges are
+  // those of the plotting area as it is laid out now.
+  replot(rpImmediateRefresh);
+  if (AutomaticRanges(keys, values) && (keys != xAxis->range() || values != yAxis->range())) {
+    xAxis->setRange(keys);
+    yAxis->setRange(values);
+    replot(rpQueuedRefresh);
+  }
 }
 
 void Chart::PanBy(QPoint pixels) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "chart.h"
-#include "chart_readout.h"
 #include "cursor_values.h"
 #include "fonts.h"
 #include "measurement_table.h"
