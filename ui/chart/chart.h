@@ -14,7 +14,8 @@
 
 // A chart with the common look of the main window's charts: white plotting area on a raised
 // silver panel, no title or legend, solid grey grid, automatic axis ranges, rectangle zoom
-// (drag down-right; drag up-left to undo) animated in 8 steps, panning with the right button.
+// (drag down-right; drag up-left, the menu's «Отменить масштаб» or Escape to undo) animated in 8
+// steps, panning with the right button, and a note in a corner while zoomed or panned.
 class Chart : public QCustomPlot {
   Q_OBJECT
 
