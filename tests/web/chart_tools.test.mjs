@@ -196,6 +196,8 @@ describe("the tools on a chart", () => {
       assert.ok(Number(zoomed.bottom.at(-1).replace(/\s/g, "")) < 1000, zoomed.bottom.join(" "));
       // Marked on the panel, off the plotting area, until taken back.
       assert.deepEqual(await zoomMark(page, output), { text: "масштаб изменён", white: 0, inside: true });
+      assert.equal(await page.$eval(output, (chart) => chart.getAttribute("aria-description")),
+        "масштаб изменён");
       assert.equal(await undoOffered(page, output), true);
       // The drag's click has given the chart the keys.
       assert.equal(await page.$eval(output, (chart) => document.activeElement === chart), true);
@@ -203,6 +205,7 @@ describe("the tools on a chart", () => {
       await settle();
       assert.deepEqual(await axisLabels(page, output), whole);
       assert.equal(await zoomMark(page, output), null);
+      assert.equal(await page.$eval(output, (chart) => chart.hasAttribute("aria-description")), false);
       assert.equal(await undoOffered(page, output), false);
     });
   }

@@ -145,6 +145,7 @@ void Chart::SetZoomed(bool zoomed) {
   if (zoomed_ == zoomed) return;
   zoomed_ = zoomed;
   update();
+  AnnounceChartChange(*this);
   emit zoomedChanged(zoomed);
 }
 

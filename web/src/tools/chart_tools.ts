@@ -121,8 +121,12 @@ export class ChartTools {
     const zoomed = this.view.zoomed;
     if (zoomed !== this.markedZoomed) {
       this.markedZoomed = zoomed;
-      this.zoomMark.textContent = this.host.lab.zoomMark(zoomed);
+      const mark = this.host.lab.zoomMark(zoomed);
+      this.zoomMark.textContent = mark;
       this.zoomMark.hidden = !zoomed;
+      // Read out as it is shown.
+      if (mark) this.view.element.setAttribute("aria-description", mark);
+      else this.view.element.removeAttribute("aria-description");
     }
     const area = this.view.plotArea();
     if (!zoomed || !area) return;
