@@ -125,6 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoomCase{"PanByEscape", Gesture::Pan, TakeBack::Escape}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On every chart of the three windows the note stands on the panel, clear of the plotting area,
+// its axis labels' side and the chart's edge, and goes with the zoom.
+TEST_F(ChartZoomKeys, EveryChartsNoteStandsOffItsPlottingArea) {
+  Play("type MaskEdit33 2\ndblclick Chart17\ntype MaskEdit37 2\ndblclick Chart19");
+  int charts = 0;
+  for (ControlRegistry* registry : {&Main().Registry(), &windows_.amWaveformWindow->Registry(),
+                                    &windows_.balancedWaveformWindow->Registry()}) {
+    for (const QString& name : registry->Names()) {
+      auto* chart = dynamic_cast<Chart*>(registry->Find(name));
+      if (!chart) continue;
+      SCOPED_TRACE(name.toStdString());
+      ++charts;
+      for (QWidget* parent = chart; parent; parent = parent->parentWidget()) {
+        if (parent->objectName().startsWith("TabSheet")) Play("show " + parent->objectName());
+      }
+      chart->replot(QCustomPlot::rpImmediateRefresh);
+      const QRect plotting = chart->axisRect()->rect();
+      Drag(*chart, Qt::LeftButton, plotting.topLeft() + QPoint(10, 10), plotting.center());
+      ASSERT_TRUE(chart->Zoomed());
+      chart->replot(QCustomPlot::rpImmediateRefresh);
+      const QRect mark = chart->ZoomMarkRect();
+      EXPECT_FALSE(mark.intersects(chart->axisRect()->rect().adjusted(-1, -1, 1, 1)));
+      EXPECT_TRUE(chart->rect().adjusted(2, 2, -2, -2).contains(mark));
+      EXPECT_GT(MarkPixels(*chart), 20);
+      chart->UndoZoom();
+      EXPECT_TRUE(chart->ZoomMarkRect().isEmpty());
+    }
+  }
+  EXPECT_GE(charts, 12);
+}
+
 TEST_F(ChartZoomKeys, EscapeOnAnUnzoomedWaveformChartStillClosesItsWindow) {
   Play("type MaskEdit33 2\ndblclick Chart17");
   QWidget* window = windows_.amWaveformWindow.get();
