@@ -230,6 +230,18 @@ TEST_F(AccessibilityTest, AChartsDescriptionFollowsItsCurves) {
   Play("click UpDown5 down 5");
   EXPECT_EQ(chart->text(QAccessible::Description),
             QString::fromUtf8("1 кривая; Uвых(t): 4000 точек, от \u22125 до 5 мВ"));
+  // A zoom is told as it is shown, until it is taken back.
+  auto& plot = *Main().Registry().Get<Chart>("Chart11");
+  const QRect plotting = plot.axisRect()->rect();
+  QTest::mousePress(&plot, Qt::LeftButton, {}, plotting.topLeft() + QPoint(20, 20));
+  QTest::mouseMove(&plot, plotting.center());
+  QTest::mouseRelease(&plot, Qt::LeftButton, {}, plotting.center());
+  EXPECT_EQ(
+      chart->text(QAccessible::Description),
+      QString::fromUtf8("1 кривая; Uвых(t): 4000 точек, от \u22125 до 5 мВ; масштаб изменён"));
+  plot.UndoZoom();
+  EXPECT_EQ(chart->text(QAccessible::Description),
+            QString::fromUtf8("1 кривая; Uвых(t): 4000 точек, от \u22125 до 5 мВ"));
 }
 
 TEST_F(AccessibilityTest, ArrowKeysWalkTheReadoutAlongTheFirstCurve) {

@@ -400,9 +400,13 @@ TEST_F(LabToolsTest, CursorsArePlacedAndMovedByKeys) {
   QTest::keyClick(&chart, Qt::Key_Home);
   EXPECT_EQ(*cursors.Position(CursorName::A), 0);
 
-  // B takes over from where the readout stands; End carries it to the curve's end.
+  // B, new, starts where it hides nothing: not on A, where the readout stands, but a quarter of
+  // the view to its right. End carries it to the curve's end.
   QTest::keyClick(&chart, Qt::Key_B);
-  EXPECT_EQ(*cursors.Position(CursorName::B), 0);
+  ASSERT_TRUE(cursors.Position(CursorName::B));
+  const double pixelA = chart.xAxis->coordToPixel(*cursors.Position(CursorName::A));
+  const double pixelB = chart.xAxis->coordToPixel(*cursors.Position(CursorName::B));
+  EXPECT_NEAR(pixelB - pixelA, chart.axisRect()->width() / 4.0, 2);
   QTest::keyClick(&chart, Qt::Key_End);
   const double end = points.back().x;
   EXPECT_NEAR(end, 1999.5, 1e-6);

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 import { build } from "esbuild";
-import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { afterRedraw, centreOf, clickCentre, fieldText, openPage } from "./browser.mjs";
 import { downloadOf } from "./downloads.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
@@ -83,6 +83,50 @@ async function drag(page, from, to, button = "left") {
   await settle();
 }
 
+// The zoom note of a chart: its text, or null while hidden, and whether any pixel under it is the
+// plotting area's white.
+function zoomMark(page, chart) {
+  return page.$eval(chart, (element) => {
+    const mark = element.querySelector('[data-name="zoomMark"]');
+    if (!mark || mark.hidden) return null;
+    const canvas = element.querySelector("canvas");
+    const scale = canvas.width / canvas.offsetWidth;
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext("2d", { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const box = [mark.offsetLeft, mark.offsetTop, mark.offsetWidth, mark.offsetHeight].map((v) => v * scale);
+    const { data } = context.getImageData(...box);
+    let white = 0;
+    for (let i = 0; i < data.length; i += 4) white += data[i] > 250 && data[i + 1] > 250 && data[i + 2] > 250;
+    const inside = mark.offsetLeft >= 0 && mark.offsetTop >= 0 &&
+      mark.offsetLeft + mark.offsetWidth <= element.offsetWidth &&
+      mark.offsetTop + mark.offsetHeight <= element.offsetHeight;
+    return { text: mark.textContent, white, inside };
+  });
+}
+
+async function undoOffered(page, chart) {
+  await openMenu(page, chart);
+  const enabled = await page.$eval('[role=menu] [data-name="undoZoom"]',
+    (item) => item.getAttribute("aria-disabled") !== "true");
+  await page.keyboard.press("Escape");
+  return enabled;
+}
+
+function boxOf(page, selector) {
+  return page.$eval(selector, (element) => (element.hidden ? null : {
+    left: element.offsetLeft, top: element.offsetTop, width: element.offsetWidth,
+    height: element.offsetHeight,
+  }));
+}
+
+function overlap(a, b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+    b.top < a.top + a.height;
+}
+
 describe("the tools on a chart", () => {
   const hovered = [
     ["the output against time", output, /^t = (-?[\d.]+) мкс,  Uвых = (-?[\d.e+-]+) мВ$/,
@@ -150,10 +194,19 @@ describe("the tools on a chart", () => {
       assert.notDeepEqual(zoomed.bottom, whole.bottom);
       assert.notDeepEqual(zoomed.left, whole.left);
       assert.ok(Number(zoomed.bottom.at(-1).replace(/\s/g, "")) < 1000, zoomed.bottom.join(" "));
-      await page.focus(output);
+      // Marked on the panel, off the plotting area, until taken back.
+      assert.deepEqual(await zoomMark(page, output), { text: "масштаб изменён", white: 0, inside: true });
+      assert.equal(await page.$eval(output, (chart) => chart.getAttribute("aria-description")),
+        "масштаб изменён");
+      assert.equal(await undoOffered(page, output), true);
+      // The drag's click has given the chart the keys.
+      assert.equal(await page.$eval(output, (chart) => document.activeElement === chart), true);
       await undo(page);
       await settle();
       assert.deepEqual(await axisLabels(page, output), whole);
+      assert.equal(await zoomMark(page, output), null);
+      assert.equal(await page.$eval(output, (chart) => chart.hasAttribute("aria-description")), false);
+      assert.equal(await undoOffered(page, output), false);
     });
   }
 
@@ -179,10 +232,12 @@ describe("the tools on a chart", () => {
       assert.notDeepEqual(panned.left, whole.left);
       if (keysMove) assert.notDeepEqual(panned.bottom, whole.bottom);
       else assert.deepEqual(panned.bottom, whole.bottom);
+      assert.deepEqual(await zoomMark(page, chart), { text: "масштаб изменён", white: 0, inside: true });
       await page.focus(chart);
       await page.keyboard.press("Escape");
       await settle();
       assert.deepEqual(await axisLabels(page, chart), whole);
+      assert.equal(await zoomMark(page, chart), null);
       await clickCentre(page, '[role=tab][data-name="TabSheet2"]');
     });
   }
@@ -248,6 +303,63 @@ describe("the tools on a chart", () => {
     assert.equal((await cursorA())[1], "0");
     await page.keyboard.press("Escape");
     assert.equal(await readout(page), null);
+    await choose(page, output, "cursors");
+  });
+
+  test("a click on the chart gives it the keys: with cursors on, A goes to the chart, not the field", async () => {
+    const { page } = opened;
+    await choose(page, output, "cursors");
+    await clickCentre(page, '[data-name="MaskEdit20"]');
+    const before = await fieldText(page, "MaskEdit20");
+    // Below the plotting area, on the bottom axis's labels, as well as inside it.
+    const { x, y } = await centreOf(page, output);
+    const chart = await page.$(output);
+    const box = await chart.boundingBox();
+    await page.mouse.click(x, box.y + box.height - 6);
+    assert.equal(await page.$eval(output, (element) => document.activeElement === element), true);
+    await clickCentre(page, '[data-name="MaskEdit20"]');
+    await page.mouse.click(x - 40, y);
+    await page.keyboard.press("KeyB");
+    assert.equal(await fieldText(page, "MaskEdit20"), before);
+    const rows = await page.$$eval(`${output} [data-name="cursorReadout"] tr`, (trs) =>
+      trs.map((tr) => tr.cells[0].textContent));
+    assert.deepEqual(rows, ["", "A", "B", "Δ"]);
+    await choose(page, output, "cursors");
+  });
+
+  test("keyboard cursors: B starts off A, and the tooltip never covers the cursor readout", async () => {
+    const { page } = opened;
+    await choose(page, output, "cursors");
+    await page.focus(output);
+    const lineAt = (cursor) => page.$eval(`${output} .cursor-${cursor}`, (line) => line.offsetLeft);
+    for (const key of ["KeyA", "ArrowRight", "KeyB", "ArrowLeft"]) {
+      await page.keyboard.press(key);
+      const tooltip = await boxOf(page, `${output} [data-name="readout"]`);
+      const panel = await boxOf(page, `${output} [data-name="cursorReadout"]`);
+      assert.ok(tooltip && panel, key);
+      assert.equal(overlap(tooltip, panel), false, `${key}: ${JSON.stringify([tooltip, panel])}`);
+    }
+    assert.ok(Math.abs(await lineAt("b") - await lineAt("a")) >= 24);
+    const rows = await page.$$eval(`${output} [data-name="cursorReadout"] tr`, (trs) =>
+      trs.map((tr) => tr.cells[0].textContent));
+    assert.deepEqual(rows, ["", "A", "B", "Δ"]);
+    await page.keyboard.press("Escape");
+
+    // The mouse anywhere over the plotting area.
+    const area = await plottingBox(page, output);
+    let shown = 0;
+    for (let y = area.top + 4; y < area.bottom; y += 15) {
+      for (let x = area.left + 4; x < area.right; x += 15) {
+        await page.mouse.move(x, y);
+        const tooltip = await boxOf(page, `${output} [data-name="readout"]`);
+        if (!tooltip) continue;
+        shown += 1;
+        const panel = await boxOf(page, `${output} [data-name="cursorReadout"]`);
+        assert.equal(overlap(tooltip, panel), false, `${x}, ${y}: ${JSON.stringify([tooltip, panel])}`);
+      }
+    }
+    assert.ok(shown > 100, `${shown}`);
+    await page.mouse.move(5, 5);
     await choose(page, output, "cursors");
   });
 

@@ -166,6 +166,35 @@ describe("the lab's C interface", () => {
     assert.deepEqual(json("close_window", "Form2").windows, [{ name: "Form2", visible: false }]);
   });
 
+  // The menu as the lab decides it: the window's chart has no page to save; a zoom enables its undo.
+  const menus = [
+    ["Chart11", 0, 0, { undoZoom: false, cursors: false, savePage: true }],
+    ["Chart11", 1, 1, { undoZoom: true, cursors: true, savePage: true }],
+    ["Form2.Chart17", 0, 1, { undoZoom: true, cursors: false, savePage: undefined }],
+  ];
+  for (const [chart, cursorsOn, zoomed, expected] of menus) {
+    test(`the chart menu of ${chart}, cursors ${cursorsOn}, zoomed ${zoomed}`, () => {
+      const { entries } = json("chart_menu", chart, cursorsOn, zoomed);
+      const named = Object.fromEntries(entries.map((entry) => [entry.name, entry]));
+      assert.equal(named.undoZoom.caption, "Отменить масштаб");
+      assert.equal(named.undoZoom.enabled, expected.undoZoom);
+      assert.equal(named.cursors.checked, expected.cursors);
+      assert.equal(named.savePage?.enabled, expected.savePage);
+      assert.equal(named.saveData.enabled, true, "the chart has curves by now");
+      assert.equal(call("zoom_mark", zoomed), zoomed ? "масштаб изменён" : "");
+    });
+  }
+
+  test("a new cursor starts off the other one, and the tooltip is placed off the cursor readout", () => {
+    assert.equal(module._opamp_cursor_start(240, NaN, 40, 440), 240);
+    assert.equal(module._opamp_cursor_start(240, 240, 40, 440), 340);
+    assert.equal(module._opamp_cursor_start(430, 430, 40, 440), 330);
+    const free = json("tooltip_place", 100, 100, 120, 30, 50, 10, 340, 250, 400, 300, 0, 0, 0, 0);
+    assert.deepEqual(free, { left: 114, top: 114 });
+    const kept = json("tooltip_place", 100, 40, 120, 30, 50, 10, 340, 250, 400, 300, 53, 30, 200, 80);
+    assert.deepEqual(kept, { left: 50, top: 112 });
+  });
+
   test("a setup round trip brings texts, positions and the page back; a broken one is refused", () => {
     const saved = call("setup_text");
     assert.match(saved, /^opamp-lab setup 1\n/);

@@ -35,7 +35,7 @@ function textBeside(page, selector) {
 }
 
 describe("in windows of several sizes", () => {
-  const ratios = { fault: [], menu: [] };
+  const ratios = { fault: [], menu: [], mark: [] };
 
   for (const [width, height] of sizes) {
     test(`${width}×${height}: the fault box reads like the page and lies within the window`, async () => {
@@ -71,6 +71,35 @@ describe("in windows of several sizes", () => {
       ratios.menu.push(shown.ratio);
       await page.keyboard.press("Escape");
     });
+
+    test(`${width}×${height}: a zoomed chart's note reads like the page, on the chart, until Escape`, async () => {
+      const { page } = opened;
+      await page.setViewport({ width, height });
+      await afterRedraw(page);
+      await clickCentre(page, '[role=tab][data-name="TabSheet2"]');
+      const chart = '[data-name="Chart11"]';
+      const { x, y } = await centreOf(page, chart);
+      const span = width / 20;
+      await page.mouse.move(x - span, y - span);
+      await page.mouse.down();
+      await page.mouse.move(x + span, y + span, { steps: 5 });
+      await page.mouse.up();
+      await page.waitForFunction(() => !document.querySelector("[data-zooming]"));
+      const mark = `${chart} [data-name="zoomMark"]`;
+      await page.waitForSelector(`${mark}:not([hidden])`);
+      const shown = await textBeside(page, mark);
+      ratios.mark.push(shown.ratio);
+      const within = await page.$eval(mark, (note) => {
+        const box = note.getBoundingClientRect();
+        const outer = note.parentElement.getBoundingClientRect();
+        return box.left >= outer.left && box.top >= outer.top && box.right <= outer.right &&
+          box.bottom <= outer.bottom;
+      });
+      assert.ok(shown.inside && within, "the note lies on the chart, within the window");
+      await page.keyboard.press("Escape");
+      await page.waitForFunction(() => !document.querySelector("[data-zooming]"));
+      assert.equal(await page.$eval(mark, (note) => note.hidden), true);
+    });
   }
 
   test("a long refusal of a setup wraps and keeps clear of the window's edges", async () => {
@@ -103,5 +132,19 @@ describe("in windows of several sizes", () => {
     const { url, requests, problems } = opened;
     assert.deepEqual(requests, [url]);
     assert.deepEqual(problems, []);
+  });
+
+  // Last: a touch screen may load the page anew.
+  test("on a phone, a tap anywhere on a chart gives it the keys, as a click does", async () => {
+    const { page } = opened;
+    await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+    await page.waitForSelector('[data-name="Chart11"]');
+    await afterRedraw(page);
+    const field = await centreOf(page, '[data-name="MaskEdit20"]');
+    await page.touchscreen.tap(field.x, field.y);
+    // On the bottom axis's labels, below the plotting area.
+    const chart = await (await page.$('[data-name="Chart11"]')).boundingBox();
+    await page.touchscreen.tap(chart.x + chart.width / 2, chart.y + chart.height * 0.97);
+    assert.equal(await page.evaluate(() => document.activeElement?.dataset.name), "Chart11");
   });
 });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "chart.h"
+#include "chart_menu_entries.h"
 #include "chart_narration.h"
 #include "chart_readout.h"
 #include "controls.h"
@@ -77,7 +78,14 @@ QString ChartAccessible::text(QAccessible::Text kind) const {
     return QString::fromStdString(ChartAccessibleName(Plot()->xAxis->label().toStdString(),
                                                       Plot()->yAxis->label().toStdString()));
   }
-  if (kind == QAccessible::Description) return DescribeChartCurves(*Plot());
+  if (kind == QAccessible::Description) {
+    // The zoom note is read out as it is shown, after the curves.
+    const std::string_view mark = ZoomMark(Plot()->Zoomed());
+    const QString curves = DescribeChartCurves(*Plot());
+    if (mark.empty()) return curves;
+    return curves + QStringLiteral("; ") +
+           QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()));
+  }
   return QAccessibleWidget::text(kind);
 }
 

@@ -6,6 +6,7 @@
 #include "axis_ranges.h"
 #include "chart_frame.h"
 #include "chart_look.h"
+#include "chart_menu_entries.h"
 #include "fonts.h"
 
 namespace {
@@ -30,7 +31,8 @@ Chart::Chart(QWidget* parent, Plot& plot)
   connect(&navigation_, &ChartNavigation::menuRequested, this, &Chart::contextMenuRequested);
   const ChartDescription& description = plot.Description();
   setObjectName(description.name);
-  setFocusPolicy(Qt::TabFocus);
+  // A click focuses the chart, so that its keys (cursors, Escape) reach it and not the field.
+  setFocusPolicy(Qt::StrongFocus);
   ApplyChartLook(*this, description);
   for (const auto& series : plot.AllSeries()) {
     series->SetChangeListener([this] { ScheduleRefresh(); });
@@ -75,6 +77,7 @@ void Chart::paintEvent(QPaintEvent* event) {
   QCustomPlot::paintEvent(event);
   QPainter painter(this);
   PaintFrame(painter);
+  PaintZoomMark(painter);
 }
 
 void Chart::DrawAsShown(QCPPainter& painter) {
@@ -138,15 +141,60 @@ void Chart::AnimateRangesTo(const QCPRange& keys, const QCPRange& values) {
   }
 }
 
+void Chart::SetZoomed(bool zoomed) {
+  if (zoomed_ == zoomed) return;
+  zoomed_ = zoomed;
+  update();
+  AnnounceChartChange(*this);
+  emit zoomedChanged(zoomed);
+}
+
+// Over the panel beside the plotting area, never over the curves: in the top margin at the right
+// where it is tall enough, else in the corner left of the bottom axis.
+QRect Chart::ZoomMarkRect() const {
+  const std::string_view mark = ZoomMark(zoomed_);
+  if (mark.empty()) return {};
+  const QFontMetrics metrics(DefaultFont());
+  const QString text = QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()));
+  const QSize size(metrics.horizontalAdvance(text) + 4, metrics.height());
+  const int inset = ChartInset(options_) + 1;
+  const QRect plotting = axisRect()->rect();
+  constexpr int kAir = 2;
+  if (plotting.top() - inset >= size.height() + kAir) {
+    return {QPoint(plotting.right() + 1 - size.width(), plotting.top() - kAir - size.height()),
+            size};
+  }
+  return {QPoint(inset, height() - inset - size.height()), size};
+}
+
+void Chart::PaintZoomMark(QPainter& painter) const {
+  const QRect box = ZoomMarkRect();
+  if (box.isEmpty()) return;
+  const std::string_view mark = ZoomMark(zoomed_);
+  painter.setFont(DefaultFont());
+  painter.setPen(QColor(0x80, 0x00, 0x00));
+  painter.drawText(box, Qt::AlignCenter,
+                   QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())));
+}
+
 void Chart::ZoomTo(const QCPRange& keys, const QCPRange& values) {
-  zoomed_ = true;
+  SetZoomed(true);
   AnimateRangesTo(keys, values);
 }
 
 void Chart::UndoZoom() {
-  zoomed_ = false;
+  SetZoomed(false);
   QCPRange keys, values;
-  if (AutomaticRanges(keys, values)) AnimateRangesTo(keys, values);
+  if (!AutomaticRanges(keys, values)) return;
+  AnimateRangesTo(keys, values);
+  // The tick labels of the zoomed view may have set other margins; the automatic ranges are
+  // those of the plotting area as it is laid out now.
+  replot(rpImmediateRefresh);
+  if (AutomaticRanges(keys, values) && (keys != xAxis->range() || values != yAxis->range())) {
+    xAxis->setRange(keys);
+    yAxis->setRange(values);
+    replot(rpQueuedRefresh);
+  }
 }
 
 void Chart::PanBy(QPoint pixels) {
@@ -157,7 +205,7 @@ void Chart::PanBy(QPoint pixels) {
   };
   if (options_.panning == Panning::Both) shift(xAxis, pixels.x());
   shift(yAxis, pixels.y());
-  zoomed_ = true;
+  SetZoomed(true);
   replot(rpImmediateRefresh);
 }
 

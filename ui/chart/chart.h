@@ -14,7 +14,8 @@
 
 // A chart with the common look of the main window's charts: white plotting area on a raised
 // silver panel, no title or legend, solid grey grid, automatic axis ranges, rectangle zoom
-// (drag down-right; drag up-left to undo) animated in 8 steps, panning with the right button.
+// (drag down-right; drag up-left, the menu's «Отменить масштаб» or Escape to undo) animated in 8
+// steps, panning with the right button, and a note in a corner while zoomed or panned.
 class Chart : public QCustomPlot {
   Q_OBJECT
 
@@ -37,7 +38,10 @@ class Chart : public QCustomPlot {
   void ZoomTo(const QCPRange& keys, const QCPRange& values);
   // Moves the view by a mouse movement in pixels: both axes, or the value axis alone.
   void PanBy(QPoint pixels);
+  // Zoomed into a rectangle or panned since the automatic view; a note in a corner says so.
   bool Zoomed() const { return zoomed_; }
+  // Where that note stands, empty while the view is automatic.
+  QRect ZoomMarkRect() const;
 
   // Faded copies of the current curves drawn behind the live ones, or none.
   void PinCurves();
@@ -60,6 +64,7 @@ class Chart : public QCustomPlot {
   // A right click that did not drag, the keyboard's menu key or a screen reader's menu action;
   // the position is in the chart's coordinates.
   void contextMenuRequested(QPoint position);
+  void zoomedChanged(bool zoomed);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -76,6 +81,8 @@ class Chart : public QCustomPlot {
   void ApplyLayoutMargins();
   void AnimateRangesTo(const QCPRange& keys, const QCPRange& values);
   void PaintFrame(QPainter& painter) const;
+  void PaintZoomMark(QPainter& painter) const;
+  void SetZoomed(bool zoomed);
 
   Plot& plot_;
   ChartOptions options_;

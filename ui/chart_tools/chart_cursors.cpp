@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "chart.h"
-#include "chart_readout.h"
 #include "cursor_values.h"
 #include "fonts.h"
 #include "measurement_table.h"
@@ -307,6 +306,17 @@ int ChartCursors::ReadoutLeft(const QRect& plotting, int width) const {
   return plotting.left() + kPadding;
 }
 
+QRect ChartCursors::ReadoutFrame() const {
+  const auto rows = ReadoutRows();
+  if (!active_ || rows.empty()) return {};
+  const QFontMetrics metrics(AxisLabelFont());
+  const std::vector<int> widths = ColumnWidths(rows, metrics);
+  const QSize box = ReadoutBox(rows, widths, SpanLine(), metrics);
+  const QRect plotting = chart_->axisRect()->rect();
+  const int tagHeight = metrics.height() + 2;
+  return {QPoint(ReadoutLeft(plotting, box.width()), plotting.top() + tagHeight + kPadding), box};
+}
+
 void ChartCursors::DrawReadout(QCPPainter* painter) const {
   const auto rows = ReadoutRows();
   if (rows.empty()) return;
@@ -319,11 +329,7 @@ void ChartCursors::DrawReadout(QCPPainter* painter) const {
     if (IsShownCurve(*series)) drawn.push_back(series.get());
   }
   const std::vector<int> widths = ColumnWidths(rows, metrics);
-  const QSize box = ReadoutBox(rows, widths, span, metrics);
-  const QRect plotting = chart_->axisRect()->rect();
-  const int tagHeight = metrics.height() + 2;
-  const QRect frame(
-      QPoint(ReadoutLeft(plotting, box.width()), plotting.top() + tagHeight + kPadding), box);
+  const QRect frame = ReadoutFrame();
   painter->setPen(QColor(0x80, 0x80, 0x80));
   painter->setBrush(QColor(0xFF, 0xFF, 0xF0, 0xE8));
   painter->drawRect(frame.adjusted(0, 0, -1, -1));

@@ -41,6 +41,8 @@ class ChartCursors : public QCPLayerable {
   // then the line with the frequency or the ratio. Empty while no cursor stands.
   std::vector<QStringList> ReadoutRows() const;
   QString SpanLine() const;
+  // The readout's frame in the chart, empty while no cursor stands.
+  QRect ReadoutFrame() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

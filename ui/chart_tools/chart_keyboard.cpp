@@ -8,6 +8,7 @@
 #include "announcements.h"
 #include "chart.h"
 #include "chart_readout.h"
+#include "cursor_start.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ bool ChartKeyboard::Step(int key) {
     Hide();
     return true;
   }
+  // As the browser does: the zoom is taken back; unzoomed, Escape goes on to close a window.
+  if ((key == Qt::Key_Escape || key == Qt::Key_Backspace) && chart_->Zoomed()) {
+    chart_->UndoZoom();
+    return true;
+  }
   const bool known = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
                      key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
   const Series* curve = FirstCurve();
@@ -140,11 +146,23 @@ bool ChartKeyboard::TakeCursor(CursorName cursor) {
                     chart_->xAxis->pixelToCoord(chart_->xAxis->coordToPixel(view.center())));
     return true;
   }
-  if (!index_) {
-    // Where that cursor already stands, or else the middle of the view.
-    const auto placed = cursors_->Position(cursor);
+  const auto placed = cursors_->Position(cursor);
+  if (!index_ || !placed) {
+    // Where that cursor already stands; a new one at the readout's point or the middle of the
+    // view, but not on the other cursor, which it would hide.
     const QRect plotting = chart_->axisRect()->rect();
-    const double x = placed ? chart_->xAxis->coordToPixel(*placed) : plotting.center().x();
+    const auto pixelOf = [this](std::optional<double> x) -> std::optional<double> {
+      if (!x) return std::nullopt;
+      return chart_->xAxis->coordToPixel(*x);
+    };
+    double x = placed ? *pixelOf(placed) : plotting.center().x();
+    if (!placed) {
+      if (index_)
+        x = chart_->xAxis->coordToPixel(curve->Points()[std::min(*index_, curve->Count() - 1)].x);
+      const CursorName other = cursor == CursorName::A ? CursorName::B : CursorName::A;
+      x = CursorStartPixel(x, pixelOf(cursors_->Position(other)), plotting.left(),
+                           plotting.right());
+    }
     index_ = NearestPointIndex(*chart_, *curve, QPointF(x, plotting.center().y())).value_or(0);
   }
   MoveSteeredCursor();

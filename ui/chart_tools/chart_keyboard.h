@@ -11,10 +11,11 @@ class Series;
 
 // The chart by keyboard. Shift+F10 or the Menu key opens the chart's context menu; the arrow keys
 // step the readout along the first drawn curve (Left/Right to the next point that lands on another
-// pixel, Page Up/Down a tenth of the curve, Home/End its ends), Escape hides it. The readout then
-// says what it says under the mouse, and a screen reader is told its text. Once "Курсоры" is on,
-// the A or B key puts that cursor on the readout's point (the middle of the view when there is
-// none), and the same keys then carry it along the curve until Escape lets it go.
+// pixel, Page Up/Down a tenth of the curve, Home/End its ends), Escape hides it, and Escape or
+// Backspace then takes back a zoom or a pan. The readout says what it says under the mouse, and a
+// screen reader is told its text. Once "Курсоры" is on, the A or B key puts that cursor on the
+// readout's point (the middle of the view when there is none; a new cursor never on the other one),
+// and the same keys then carry it along the curve until Escape lets it go.
 class ChartKeyboard : public QObject {
   Q_OBJECT
 

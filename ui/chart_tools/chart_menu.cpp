@@ -5,11 +5,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <algorithm>
 #include <iterator>
 
 #include "chart.h"
 #include "chart_cursors.h"
 #include "chart_export.h"
+#include "chart_menu_entries.h"
 #include "export_file_name.h"
 #include "file_dialogs.h"
 #include "measurements_panel.h"
@@ -32,6 +34,10 @@ constexpr ImageSize kImageSizes[] = {
 
 constexpr FileKind kImageKinds[] = {{"PNG", "png"}, {"SVG", "svg"}, {"PDF", "pdf"}};
 constexpr FileKind kDataKinds[] = {{"CSV", "csv"}};
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The page a chart stands on; none in a waveform window.
 TabSheet* PageOf(QWidget* widget) {
@@ -56,40 +62,46 @@ ChartMenu::ChartMenu(Chart* chart)
       imageSizes_(nullptr),
       cursors_(AttachedTo<ChartCursors>(*chart)) {
   menu_->setObjectName("chartMenu");
-  imageSizes_ = menu_->addMenu(QString::fromUtf8("Сохранить изображение"));
+  struct Run {
+    std::string_view name;
+    void (ChartMenu::*run)();
+  };
+  static constexpr Run kRuns[] = {
+      {"copyImage", &ChartMenu::CopyImage},   {"saveData", &ChartMenu::SaveData},
+      {"copyData", &ChartMenu::CopyData},     {"print", &ChartMenu::Print},
+      {"pinCurves", &ChartMenu::Pin},         {"unpinCurves", &ChartMenu::Unpin},
+      {"cursors", &ChartMenu::ToggleCursors}, {"measurements", &ChartMenu::ShowMeasurements},
+      {"undoZoom", &ChartMenu::UndoZoom},     {"savePage", &ChartMenu::SavePage},
+  };
+  ChartMenuState every;
+  every.onPage = true;
+  for (const ChartMenuEntry& entry : ChartMenuEntries(ChartShell::Desktop, every)) {
+    if (entry.separatorBefore) separators_[entry.name] = menu_->addSeparator();
+    if (entry.name == "saveImage") {
+      AddImageSizes(Text(entry.caption));
+      continue;
+    }
+    const auto run = std::find_if(std::begin(kRuns), std::end(kRuns),
+                                  [&entry](const Run& item) { return item.name == entry.name; });
+    if (run == std::end(kRuns)) continue;
+    QAction* action = menu_->addAction(Text(entry.caption));
+    action->setObjectName(Text(entry.name));
+    action->setCheckable(entry.checked.has_value());
+    connect(action, &QAction::triggered, this, run->run);
+  }
+  onPage_ = PageOf(chart) != nullptr;
+  ApplyState(CurrentState());
+  connect(chart, &Chart::contextMenuRequested, this, &ChartMenu::Open);
+}
+
+void ChartMenu::AddImageSizes(const QString& caption) {
+  imageSizes_ = menu_->addMenu(caption);
   imageSizes_->setObjectName("saveImage");
   for (const ImageSize& size : kImageSizes) {
     QAction* action = imageSizes_->addAction(QString());
     action->setObjectName(QStringLiteral("saveImage%1").arg(size.scale));
     connect(action, &QAction::triggered, this, [this, scale = size.scale] { SaveImage(scale); });
   }
-
-  struct Entry {
-    const char* name;
-    const char* caption;
-    void (ChartMenu::*run)();
-    bool separatorBefore;
-  };
-  static constexpr Entry kEntries[] = {
-      {"copyImage", "Копировать изображение", &ChartMenu::CopyImage, false},
-      {"saveData", "Сохранить данные (CSV)…", &ChartMenu::SaveData, true},
-      {"copyData", "Копировать данные", &ChartMenu::CopyData, false},
-      {"print", "Печать…", &ChartMenu::Print, true},
-      {"pinCurves", "Закрепить кривые для сравнения", &ChartMenu::Pin, true},
-      {"unpinCurves", "Убрать закреплённые кривые", &ChartMenu::Unpin, false},
-      {"cursors", "Курсоры", &ChartMenu::ToggleCursors, true},
-      {"measurements", "Измерения…", &ChartMenu::ShowMeasurements, false},
-      {"savePage", "Сохранить страницу…", &ChartMenu::SavePage, true},
-  };
-  for (const Entry& entry : kEntries) {
-    if (entry.separatorBefore) menu_->addSeparator();
-    QAction* action = menu_->addAction(QString::fromUtf8(entry.caption));
-    action->setObjectName(entry.name);
-    connect(action, &QAction::triggered, this, entry.run);
-  }
-  menu_->findChild<QAction*>("cursors")->setCheckable(true);
-  menu_->findChild<QAction*>("savePage")->setVisible(PageOf(chart) != nullptr);
-  connect(chart, &Chart::contextMenuRequested, this, &ChartMenu::Open);
 }
 
 void ChartMenu::Open(QPoint position) {
@@ -102,13 +114,37 @@ void ChartMenu::Open(QPoint position) {
                                                     .arg(pixels.width())
                                                     .arg(pixels.height()));
   }
-  const bool hasData = HasChartData(*chart_);
-  menu_->findChild<QAction*>("cursors")->setChecked(cursors_->Active());
-  for (const char* name : {"saveData", "copyData", "pinCurves", "measurements"}) {
-    menu_->findChild<QAction*>(name)->setEnabled(hasData);
-  }
-  menu_->findChild<QAction*>("unpinCurves")->setEnabled(chart_->HasPinnedCurves());
+  ApplyState(CurrentState());
   menu_->popup(chart_->mapToGlobal(position));
+}
+
+ChartMenuState ChartMenu::CurrentState() const {
+  ChartMenuState state;
+  state.hasData = HasChartData(*chart_);
+  state.hasPinned = chart_->HasPinnedCurves();
+  state.cursorsOn = cursors_->Active();
+  state.zoomed = chart_->Zoomed();
+  state.onPage = onPage_;
+  return state;
+}
+
+void ChartMenu::ApplyState(const ChartMenuState& state) {
+  for (QAction* action : menu_->actions()) {
+    if (!action->isSeparator() && action != imageSizes_->menuAction()) action->setVisible(false);
+  }
+  for (const auto& [name, separator] : separators_) separator->setVisible(false);
+  for (const ChartMenuEntry& entry : ChartMenuEntries(ChartShell::Desktop, state)) {
+    const QString name = Text(entry.name);
+    QAction* action = name == QStringLiteral("saveImage") ? imageSizes_->menuAction()
+                                                          : menu_->findChild<QAction*>(name);
+    if (!action) continue;
+    action->setVisible(true);
+    action->setEnabled(entry.enabled);
+    if (entry.checked) action->setChecked(*entry.checked);
+    if (const auto separator = separators_.find(entry.name); separator != separators_.end()) {
+      separator->second->setVisible(true);
+    }
+  }
 }
 
 void ChartMenu::SaveImage(int scale) {
@@ -159,6 +195,10 @@ void ChartMenu::ReportFailure(const QString& path, WriteResult result) {
 
 void ChartMenu::ToggleCursors() {
   cursors_->SetActive(menu_->findChild<QAction*>("cursors")->isChecked());
+}
+
+void ChartMenu::UndoZoom() {
+  chart_->UndoZoom();
 }
 
 void ChartMenu::ShowMeasurements() {

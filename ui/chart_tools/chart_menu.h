@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <map>
+#include <string_view>
 
 #include "file_messages.h"
 
@@ -11,11 +13,12 @@ class QString;
 class MeasurementsPanel;
 class QMenu;
 class QAction;
+struct ChartMenuState;
 
 // The menu a right click without dragging opens on a chart: the chart as an image or as data for
 // a lab report (to a file, to the clipboard, to the printer), pinned copies of the curves to
 // compare a change against, two cursors, the curves' measurements, and the whole page as one
-// picture. Files are written only from here, when the user picks a name.
+// picture, and taking a zoom back. Files are written only from here, when the user picks a name.
 class ChartMenu : public QObject {
   Q_OBJECT
 
@@ -29,6 +32,7 @@ class ChartMenu : public QObject {
   void Open(QPoint position);
 
  private:
+  void AddImageSizes(const QString& caption);
   void SaveImage(int scale);
   void CopyImage();
   void SaveData();
@@ -37,8 +41,12 @@ class ChartMenu : public QObject {
   void Pin();
   void Unpin();
   void ToggleCursors();
+  void UndoZoom();
   void ShowMeasurements();
   void SavePage();
+  ChartMenuState CurrentState() const;
+  // Shows, enables and ticks the entries as the state asks.
+  void ApplyState(const ChartMenuState& state);
   void ReportFailure(const QString& path, WriteResult result);
 
   Chart* chart_;
@@ -46,6 +54,8 @@ class ChartMenu : public QObject {
   QMenu* imageSizes_;
   ChartCursors* cursors_;
   MeasurementsPanel* measurements_ = nullptr;
+  std::map<std::string_view, QAction*> separators_;
+  bool onPage_ = false;
 };
 
 // The file name, without suffix, a chart's image or data is offered under: its page and what it

@@ -6,15 +6,16 @@
 #include <cmath>
 
 #include "chart.h"
+#include "chart_cursors.h"
 #include "fonts.h"
 #include "measurement_table.h"
 #include "nearest_point.h"
+#include "tooltip_place.h"
 
 namespace {
 
 constexpr int kPadding = 3;
 constexpr int kSwatch = 8;
-constexpr int kCursorGap = 14;
 constexpr double kMarkRadius = 4;
 
 // "t, мкс" and 12.5 read "t = 12.5 мкс": the axis title names the quantity, then its unit.
@@ -132,7 +133,8 @@ void ChartReadout::Conceal() {
   hide();
 }
 
-// Beside the cursor, turned to the other side where it would leave the plotting area.
+// Beside the mouse, turned to the other side where it would leave the plotting area, and off the
+// cursor readout.
 QRect ChartReadout::TextBox() const {
   const QFontMetrics metrics(font());
   int textWidth = 0;
@@ -142,22 +144,20 @@ QRect ChartReadout::TextBox() const {
   const QSize size(textWidth + kSwatch + 3 * kPadding,
                    static_cast<int>(lines_.size()) * metrics.height() + 2 * kPadding);
   const QRect plotting = chart_->axisRect()->rect();
-  const QPoint mouse = mouse_ ? mouse_->toPoint() : plotting.center();
-  QPoint corner = mouse + QPoint(kCursorGap, kCursorGap);
-  if (corner.x() + size.width() > plotting.right())
-    corner.setX(mouse.x() - kCursorGap - size.width());
-  if (corner.y() + size.height() > plotting.bottom()) {
-    corner.setY(mouse.y() - kCursorGap - size.height());
+  const QPointF mouse = mouse_ ? *mouse_ : QPointF(plotting.center());
+  const auto boxOf = [](const QRect& rect) {
+    return PixelBox{static_cast<double>(rect.left()), static_cast<double>(rect.top()),
+                    static_cast<double>(rect.width()), static_cast<double>(rect.height())};
+  };
+  std::optional<PixelBox> keepClear;
+  if (const ChartCursors* cursors = AttachedTo<ChartCursors>(*chart_)) {
+    const QRect frame = cursors->ReadoutFrame();
+    if (!frame.isEmpty()) keepClear = boxOf(frame);
   }
-  // Inside the plotting area, so the axis titles and labels stay readable; a box larger than the
-  // area keeps at least inside the chart.
-  const QRect room =
-      size.width() <= plotting.width() && size.height() <= plotting.height() ? plotting : rect();
-  corner.setX(
-      std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-  corner.setY(
-      std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
-  return {corner, size};
+  const PixelBox box = PlaceTooltip(mouse.x(), mouse.y(), size.width(), size.height(),
+                                    boxOf(plotting), boxOf(rect()), keepClear);
+  return {QPoint(static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top))),
+          size};
 }
 
 void ChartReadout::paintEvent(QPaintEvent*) {

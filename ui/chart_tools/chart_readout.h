@@ -31,6 +31,8 @@ class ChartReadout : public QWidget {
   // area, as the keyboard steps along a curve.
   void ShowNearest(QPointF position);
   void Conceal();
+  // Where the text box stands in the chart; empty while hidden.
+  QRect Box() const { return lines_.isEmpty() ? QRect() : TextBox(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

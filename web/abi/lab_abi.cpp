@@ -12,7 +12,9 @@
 #include "axis_ranges.h"
 #include "axis_units.h"
 #include "change_report.h"
+#include "chart_menu_entries.h"
 #include "column_thinning.h"
+#include "cursor_start.h"
 #include "cursor_values.h"
 #include "data_table.h"
 #include "description_json.h"
@@ -22,6 +24,7 @@
 #include "measurement_table.h"
 #include "page_steps.h"
 #include "pages/page_table.h"
+#include "tooltip_place.h"
 
 namespace {
 
@@ -296,5 +299,49 @@ const char* opamp_export_name(const char* chart) {
   const ChartDescription& description = plot->Description();
   return Returned(
       ExportFileStem(PageCaptionOf(chart), description.bottomTitle, description.leftTitle));
+}
+
+const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return Returned("null");
+  ChartMenuState state;
+  const auto& series = plot->AllSeries();
+  state.hasData = std::any_of(series.begin(), series.end(),
+                              [](const auto& one) { return one->IsCurve() && !one->Empty(); });
+  state.cursorsOn = cursorsOn != 0;
+  state.zoomed = zoomed != 0;
+  state.onPage = !PageCaptionOf(chart).empty();
+  JsonText json;
+  json.BeginObject().Key("entries").BeginArray();
+  for (const ChartMenuEntry& entry : ChartMenuEntries(ChartShell::Browser, state)) {
+    json.BeginObject().Key("name").String(entry.name).Key("caption").String(entry.caption);
+    json.Key("enabled").Boolean(entry.enabled);
+    if (entry.checked) json.Key("checked").Boolean(*entry.checked);
+    json.Key("separatorBefore").Boolean(entry.separatorBefore).EndObject();
+  }
+  json.EndArray().EndObject();
+  return Returned(json.Text());
+}
+
+const char* opamp_zoom_mark(int zoomed) {
+  return Returned(std::string(ZoomMark(zoomed != 0)));
+}
+
+double opamp_cursor_start(double wanted, double other, double left, double right) {
+  return CursorStartPixel(wanted, std::isnan(other) ? std::nullopt : std::optional(other), left,
+                          right);
+}
+
+const char* opamp_tooltip_place(double x, double y, double width, double height, double areaLeft,
+                                double areaTop, double areaWidth, double areaHeight,
+                                double chartWidth, double chartHeight, double clearLeft,
+                                double clearTop, double clearWidth, double clearHeight) {
+  std::optional<PixelBox> keepClear;
+  if (clearWidth > 0) keepClear = PixelBox{clearLeft, clearTop, clearWidth, clearHeight};
+  const PixelBox box = PlaceTooltip(x, y, width, height, {areaLeft, areaTop, areaWidth, areaHeight},
+                                    {0, 0, chartWidth, chartHeight}, keepClear);
+  JsonText json;
+  json.BeginObject().Key("left").Number(box.left).Key("top").Number(box.top).EndObject();
+  return Returned(json.Text());
 }
 }

@@ -85,4 +85,20 @@ const char* opamp_cursor_values(const char* chart, double a, double b);
 const char* opamp_export_title(const char* chart);
 // The name a saved picture or table is offered under.
 const char* opamp_export_name(const char* chart);
+
+// The chart's context menu as the browser offers it, for cursors on or off and a view zoomed or
+// panned or not: {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore"}]}.
+const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed);
+// The note a zoomed or panned chart shows in a corner; empty for the automatic view.
+const char* opamp_zoom_mark(int zoomed);
+// The pixel column a cursor not yet standing starts at: wanted, unless the other cursor (NaN for
+// none) stands too near it, in a plotting area from left to right.
+double opamp_cursor_start(double wanted, double other, double left, double right);
+// Where the point tooltip of width x height stands for a mouse at (x, y), given the plotting area
+// and the chart's size, kept off the box clearLeft, clearTop, clearWidth x clearHeight (none when
+// clearWidth is 0): {"left", "top"}.
+const char* opamp_tooltip_place(double x, double y, double width, double height, double areaLeft,
+                                double areaTop, double areaWidth, double areaHeight,
+                                double chartWidth, double chartHeight, double clearLeft,
+                                double clearTop, double clearWidth, double clearHeight);
 }

@@ -32,6 +32,13 @@ interface OpampModule {
   _opamp_cursor_values(chart: number, a: number, b: number): number;
   _opamp_export_name(chart: number): number;
   _opamp_export_title(chart: number): number;
+  _opamp_chart_menu(chart: number, cursorsOn: number, zoomed: number): number;
+  _opamp_zoom_mark(zoomed: number): number;
+  _opamp_cursor_start(wanted: number, other: number, left: number, right: number): number;
+  _opamp_tooltip_place(x: number, y: number, width: number, height: number, areaLeft: number,
+    areaTop: number, areaWidth: number, areaHeight: number, chartWidth: number,
+    chartHeight: number, clearLeft: number, clearTop: number, clearWidth: number,
+    clearHeight: number): number;
   UTF8ToString(pointer: number): string;
   stringToUTF8(text: string, pointer: number, maxBytes: number): void;
   lengthBytesUTF8(text: string): number;

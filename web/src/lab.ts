@@ -1,6 +1,8 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
-import type { ChangeReport, CursorValues, LabDescription, Spans } from "./lab_types.js";
+import type {
+  ChangeReport, ChartMenuEntries, CursorValues, LabDescription, PixelBox, Spans,
+} from "./lab_types.js";
 
 export type Arrow = "up" | "down";
 export type PageStep = "next" | "previous" | "first" | "last";
@@ -127,6 +129,33 @@ export class Lab {
   exportName(chart: string): string {
     return this.withTexts([chart], (name) =>
       this.module.UTF8ToString(this.module._opamp_export_name(name)));
+  }
+
+  // The chart menu's entries, captions and what is enabled or ticked, as the lab decides them.
+  chartMenu(chart: string, cursorsOn: boolean, zoomed: boolean): ChartMenuEntries | null {
+    return this.withTexts([chart], (name) =>
+      this.json(this.module._opamp_chart_menu(name, cursorsOn ? 1 : 0, zoomed ? 1 : 0))) as
+      ChartMenuEntries | null;
+  }
+
+  zoomMark(zoomed: boolean): string {
+    return this.module.UTF8ToString(this.module._opamp_zoom_mark(zoomed ? 1 : 0));
+  }
+
+  // Where a cursor that does not stand yet starts, so as not to hide the other one.
+  cursorStart(wanted: number, other: number | undefined, left: number, right: number): number {
+    return this.module._opamp_cursor_start(wanted, other ?? NaN, left, right);
+  }
+
+  // Where the point tooltip stands beside the mouse, off the box to keep clear (the cursor
+  // readout).
+  tooltipPlace(mouse: { x: number; y: number }, size: { width: number; height: number },
+    area: PixelBox, chart: { width: number; height: number }, keepClear: PixelBox | null):
+    { left: number; top: number } {
+    const clear = keepClear ?? { left: 0, top: 0, width: 0, height: 0 };
+    return this.json(this.module._opamp_tooltip_place(mouse.x, mouse.y, size.width, size.height,
+      area.left, area.top, area.width, area.height, chart.width, chart.height, clear.left,
+      clear.top, clear.width, clear.height)) as { left: number; top: number };
   }
 
   // The points of a reported series, made anew: memory growth may have moved the heap.

@@ -167,3 +167,23 @@ export interface CursorValues {
   ratio?: number;
   decades?: number;
 }
+
+export interface ChartMenuEntryDescription {
+  name: string;
+  caption: string;
+  enabled: boolean;
+  checked?: boolean;
+  separatorBefore: boolean;
+}
+
+export interface ChartMenuEntries {
+  entries: ChartMenuEntryDescription[];
+}
+
+// A box in a chart's own pixels.
+export interface PixelBox {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+}

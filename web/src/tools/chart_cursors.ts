@@ -4,6 +4,7 @@
 import { seriesColor } from "../chart_look.js";
 import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
+import type { PixelBox } from "../lab_types.js";
 import { geometryOf, keyToPixel, pixelToKey } from "./chart_geometry.js";
 import { frequencyText, reportNumber, splitAxisTitle } from "./report_number.js";
 
@@ -94,6 +95,13 @@ export class ChartCursors {
     if (!geometry) return null;
     const { left, width } = geometry.area;
     return pixelToKey(geometry, Math.min(Math.max(x, left), left + width));
+  }
+
+  // The readout's box in the chart, or null while it is not shown.
+  readoutBox(): PixelBox | null {
+    if (!this.on || this.panel.hidden) return null;
+    return { left: this.panel.offsetLeft, top: this.panel.offsetTop,
+      width: this.panel.offsetWidth, height: this.panel.offsetHeight };
   }
 
   text(): string {

@@ -2,11 +2,12 @@
 // Uвых = 3.2 В", after the curve's colour, with the point ringed on the chart.
 import { seriesColor } from "../chart_look.js";
 import type { ChartView } from "../chart_view.js";
+import type { Lab } from "../lab.js";
+import type { PixelBox } from "../lab_types.js";
 import { geometryOf, insideArea, keyToPixel, nearestPointIndex, valueToPixel } from "./chart_geometry.js";
 import { axisReading } from "./report_number.js";
 import type { SeriesPoints } from "./series_points.js";
 
-const kCursorGap = 14;
 const kMarkRadius = 4;
 
 export type SeriesKey = (name: string) => string;
@@ -25,8 +26,10 @@ export class ChartReadout {
   private readonly marks: HTMLElement;
   private mouse: { x: number; y: number } | null = null;
 
+  // `keepClear` gives the box the tooltip must not cover (the cursor readout), or null.
   constructor(private readonly view: ChartView, private readonly points: SeriesPoints,
-    private readonly seriesKey: SeriesKey) {
+    private readonly seriesKey: SeriesKey, private readonly lab: Lab,
+    private readonly keepClear: () => PixelBox | null) {
     this.element = document.createElement("div");
     this.element.className = "chart-readout";
     this.element.dataset["name"] = "readout";
@@ -109,21 +112,14 @@ export class ChartReadout {
     this.marks.hidden = true;
   }
 
-  // Beside the mouse, turned to the other side where it would leave the plotting area.
+  // Beside the mouse, turned to the other side where it would leave the plotting area, and off
+  // the cursor readout: where the lab places it.
   private place(x: number, y: number): void {
     const area = this.view.plotArea();
     if (!area) return;
-    const width = this.element.offsetWidth;
-    const height = this.element.offsetHeight;
-    let left = x + kCursorGap;
-    let top = y + kCursorGap;
-    if (left + width > area.left + area.width) left = x - kCursorGap - width;
-    if (top + height > area.top + area.height) top = y - kCursorGap - height;
-    const fits = width <= area.width && height <= area.height;
-    const room = fits ? area : { left: 0, top: 0, width: this.view.element.offsetWidth,
-      height: this.view.element.offsetHeight };
-    left = Math.min(Math.max(left, room.left), Math.max(room.left, room.left + room.width - width));
-    top = Math.min(Math.max(top, room.top), Math.max(room.top, room.top + room.height - height));
+    const size = { width: this.element.offsetWidth, height: this.element.offsetHeight };
+    const chart = { width: this.view.element.offsetWidth, height: this.view.element.offsetHeight };
+    const { left, top } = this.lab.tooltipPlace({ x, y }, size, area, chart, this.keepClear());
     this.element.style.left = `${Math.round(left)}px`;
     this.element.style.top = `${Math.round(top)}px`;
   }

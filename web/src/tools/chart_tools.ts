@@ -43,6 +43,8 @@ export class ChartTools {
   readonly readout: ChartReadout;
   readonly cursors: ChartCursors;
   private measurements: MeasurementsDialog | null = null;
+  private readonly zoomMark: HTMLElement;
+  private markedZoomed = false;
   private drag: Drag | null = null;
   private pressedAt: Point | null = null;
   private steered: CursorName | null = null;
@@ -50,8 +52,15 @@ export class ChartTools {
 
   constructor(readonly view: ChartView, private readonly host: ChartToolsHost) {
     this.zoom = new ChartZoom(view);
-    this.readout = new ChartReadout(view, host.points, (name) => this.seriesKey(name));
     this.cursors = new ChartCursors(view, host.lab, curveColors(view));
+    this.readout = new ChartReadout(view, host.points, (name) => this.seriesKey(name), host.lab,
+      () => this.cursors.readoutBox());
+    this.zoomMark = document.createElement("div");
+    this.zoomMark.className = "zoom-mark";
+    this.zoomMark.dataset["name"] = "zoomMark";
+    this.zoomMark.hidden = true;
+    view.element.append(this.zoomMark);
+    view.drawnListeners.push(() => this.showZoomMark());
     const element = view.element;
     element.addEventListener("mousedown", (event) => this.press(event));
     element.addEventListener("mousemove", (event) => {
@@ -81,32 +90,55 @@ export class ChartTools {
     const view = this.view;
     const lab = this.host.lab;
     const stem = lab.exportName(view.key);
-    const hasData = view.description.series.some((series) =>
-      series.curveName && this.host.points.of(this.seriesKey(series.name)).length > 0);
-    const entries: MenuEntry[] = [
-      { name: "savePng", caption: "Сохранить изображение (PNG)…",
-        run: () => void canvasPng(chartCanvas(view, 1)).then((blob) => download(`${stem}.png`, blob)) },
-      { name: "saveSvg", caption: "Сохранить изображение (SVG)…",
-        run: () => download(`${stem}.svg`, chartSvg(view, lab.exportTitle(view.key))) },
-      { name: "copyImage", caption: "Копировать изображение", run: () => void this.copyImage() },
-      { name: "saveData", caption: "Сохранить данные (CSV)…", separatorBefore: true, enabled: hasData,
-        run: () => download(`${stem}.csv`, chartCsv(view, lab, this.host.decimalPoint)) },
-      { name: "copyData", caption: "Копировать данные", enabled: hasData,
-        run: () => void copyText(chartTabSeparated(view, lab, this.host.decimalPoint)) },
-      { name: "cursors", caption: "Курсоры", separatorBefore: true, checked: this.cursors.active,
-        run: () => this.cursors.setActive(!this.cursors.active) },
-      { name: "measurements", caption: "Измерения…", enabled: hasData,
-        run: () => this.showMeasurements() },
-      { name: "undoZoom", caption: "Отменить масштаб", separatorBefore: true,
-        enabled: this.zoom.zoomed, run: () => this.zoom.undo() },
-    ];
+    const runs: Record<string, () => void> = {
+      savePng: () => void canvasPng(chartCanvas(view, 1)).then((blob) => download(`${stem}.png`, blob)),
+      saveSvg: () => download(`${stem}.svg`, chartSvg(view, lab.exportTitle(view.key))),
+      copyImage: () => void this.copyImage(),
+      saveData: () => download(`${stem}.csv`, chartCsv(view, lab, this.host.decimalPoint)),
+      copyData: () => void copyText(chartTabSeparated(view, lab, this.host.decimalPoint)),
+      cursors: () => this.cursors.setActive(!this.cursors.active),
+      measurements: () => this.showMeasurements(),
+      undoZoom: () => this.zoom.undo(),
+    };
     const savePage = this.host.savePage;
-    if (savePage) {
-      entries.push({ name: "savePage", caption: "Сохранить страницу…", separatorBefore: true,
-        run: savePage });
+    if (savePage) runs["savePage"] = savePage;
+    const described = lab.chartMenu(view.key, this.cursors.active, this.zoom.zoomed)?.entries ?? [];
+    const entries: MenuEntry[] = [];
+    for (const entry of described) {
+      const run = runs[entry.name];
+      if (!run) continue;
+      entries.push({ name: entry.name, caption: entry.caption, enabled: entry.enabled,
+        separatorBefore: entry.separatorBefore, run,
+        ...(entry.checked === undefined ? {} : { checked: entry.checked }) });
     }
     this.readout.conceal();
     this.host.menu.show(entries, clientX, clientY, view.element);
+  }
+
+  // In the top margin at the right, over the panel and not the curves; in the corner left of the
+  // bottom axis where the margin is too low. Shown from a zoom or pan until the view is reset.
+  private showZoomMark(): void {
+    const zoomed = this.view.zoomed;
+    if (zoomed !== this.markedZoomed) {
+      this.markedZoomed = zoomed;
+      const mark = this.host.lab.zoomMark(zoomed);
+      this.zoomMark.textContent = mark;
+      this.zoomMark.hidden = !zoomed;
+      // Read out as it is shown.
+      if (mark) this.view.element.setAttribute("aria-description", mark);
+      else this.view.element.removeAttribute("aria-description");
+    }
+    const area = this.view.plotArea();
+    if (!zoomed || !area) return;
+    const air = 2;
+    const height = this.zoomMark.offsetHeight;
+    const width = this.zoomMark.offsetWidth;
+    const inset = 3;
+    const above = area.top - inset >= height + air;
+    const left = above ? area.left + area.width - width : inset;
+    const top = above ? area.top - air - height : this.view.element.offsetHeight - inset - height;
+    this.zoomMark.style.left = `${Math.round(left)}px`;
+    this.zoomMark.style.top = `${Math.round(top)}px`;
   }
 
   showMeasurements(): void {
@@ -132,10 +164,11 @@ export class ChartTools {
     const area = this.view.plotArea();
     this.readout.conceal();
     this.stopSteering();
+    // A click anywhere on the chart gives it the keys, as on the desktop.
+    this.view.element.focus();
     if (event.button === 0) {
       if (!area || !insideArea(area, point.x, point.y)) return;
       event.preventDefault();
-      this.view.element.focus();
       this.pressedAt = point;
       const cursor = this.cursors.near(point.x);
       if (cursor) {
@@ -150,7 +183,6 @@ export class ChartTools {
       this.drag = { kind: "zoom", start: point, band };
     } else if (event.button === 1 || event.button === 2) {
       event.preventDefault();
-      this.view.element.focus();
       this.drag = { kind: "pan", start: point, last: point, moved: false };
     }
   }
@@ -280,8 +312,18 @@ export class ChartTools {
       return;
     }
     const placed = this.cursors.position(cursor);
-    const x = placed !== undefined ? keyToPixel(geometry, placed)
+    let x = placed !== undefined ? keyToPixel(geometry, placed)
       : geometry.area.left + geometry.area.width / 2;
+    if (placed === undefined) {
+      // A new cursor: at the readout's point, or the middle, but never on the other cursor.
+      if (this.stepIndex !== null) {
+        x = keyToPixel(geometry, points[2 * Math.min(this.stepIndex, points.length / 2 - 1)]!);
+      }
+      const other = this.cursors.position(cursor === "A" ? "B" : "A");
+      const { left, width } = geometry.area;
+      x = this.host.lab.cursorStart(x, other === undefined ? undefined : keyToPixel(geometry, other),
+        left, left + width);
+    }
     let best = 0;
     for (let i = 0; i < points.length / 2; ++i) {
       if (Math.abs(keyToPixel(geometry, points[2 * i]!) - x) <
