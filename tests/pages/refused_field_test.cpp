@@ -36,7 +36,7 @@ class RefusedFieldTest : public PageTest {
 TEST_F(RefusedFieldTest, ATypedCommaMarksTheFieldUntilARunSucceeds) {
   Play("click UpDown5 up\nclear MaskEdit22\ntype MaskEdit22 1,5\nclick UpDown5 up");
   EXPECT_EQ(SeriesNamed("Series12").Count(), 4000u) << "the curves of the first run stay";
-  ExpectMarked("MaskEdit22", QString::fromUtf8("не число"));
+  ExpectMarked("MaskEdit22", QString::fromUtf8("не число; дробную часть отделяйте точкой: 1.5"));
   Play("clear MaskEdit22\ntype MaskEdit22 0.5\nclick UpDown5 up");
   ExpectMarked("MaskEdit22", QString::fromUtf8("вне допустимых пределов: ≥ 1"));
   Play("clear MaskEdit22\ntype MaskEdit22 1.5\nclick UpDown5 up");

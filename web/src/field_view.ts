@@ -1,12 +1,17 @@
 // A parameter field as an <input>: every edit goes to the lab with the whole text, Up and Down
-// step the spinner the field belongs to, and a refused value shows as the field's description.
+// step the spinner the field belongs to, and the lab's hint (a refused value, a text read only in
+// part) shows as the field's description and as text just below the field.
 import type { Lab } from "./lab.js";
 import type { ChangeReport, FieldDescription } from "./lab_types.js";
 
 export type ApplyReport = (report: ChangeReport) => void;
 
+// Fields in the page's right half have their hint grow to the left, so it stays on the page.
+const rightHalf = 360;
+
 export class FieldView {
   readonly element: HTMLInputElement;
+  readonly hint: HTMLElement;
 
   constructor(readonly description: FieldDescription, lab: Lab, apply: ApplyReport) {
     const input = document.createElement("input");
@@ -25,6 +30,7 @@ export class FieldView {
       width: `${description.width}px`,
       height: `${description.height}px`,
     });
+    this.hint = hintElement(description);
     input.addEventListener("input", () => apply(lab.setFieldText(description.name, input.value)));
     input.addEventListener("keydown", (event) => {
       if (event.altKey || event.ctrlKey || event.metaKey) return;
@@ -51,5 +57,24 @@ export class FieldView {
       input.removeAttribute("aria-description");
       input.removeAttribute("aria-invalid");
     }
+    this.hint.textContent = refusal ?? "";
+    this.hint.hidden = !refusal;
   }
+}
+
+// Below the field, clear of its focus ring; a screen reader hears the hint as the field's
+// description instead.
+function hintElement(description: FieldDescription): HTMLElement {
+  const hint = document.createElement("div");
+  hint.className = "field-hint";
+  hint.dataset["hintFor"] = description.name;
+  hint.setAttribute("aria-hidden", "true");
+  hint.hidden = true;
+  const top = description.top + description.height + 2;
+  if (description.left > rightHalf) {
+    Object.assign(hint.style, { top: `${top}px`, right: `calc(100% - ${description.left + description.width}px)` });
+  } else {
+    Object.assign(hint.style, { top: `${top}px`, left: `${description.left}px` });
+  }
+  return hint;
 }
