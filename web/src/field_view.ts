@@ -70,11 +70,15 @@ function hintElement(description: FieldDescription): HTMLElement {
   hint.dataset["hintFor"] = description.name;
   hint.setAttribute("aria-hidden", "true");
   hint.hidden = true;
-  const top = description.top + description.height + 2;
+  const top = `${description.top + description.height + 2}px`;
+  const right = description.left + description.width;
+  // The room between the field's edge and the page's far edge, less a margin.
   if (description.left > rightHalf) {
-    Object.assign(hint.style, { top: `${top}px`, right: `calc(100% - ${description.left + description.width}px)` });
+    Object.assign(hint.style, { top, right: `calc(100% - ${right}px)` });
+    hint.style.setProperty("--hint-room", `${right - 8}px`);
   } else {
-    Object.assign(hint.style, { top: `${top}px`, left: `${description.left}px` });
+    Object.assign(hint.style, { top, left: `${description.left}px` });
+    hint.style.setProperty("--hint-room", `calc(100% - ${description.left + 8}px)`);
   }
   return hint;
 }
