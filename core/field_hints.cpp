@@ -105,5 +105,7 @@ double EstimatedPoints(double span, double step) {
 std::string PointBudgetHint(double points) {
   const std::string bound = "(не больше " + GroupedWhole(kPointBudget) + ")";
   if (!std::isfinite(points)) return "слишком много точек " + bound;
-  return "слишком много точек: " + CountText(points) + " " + bound;
+  // A run just over the budget needs at least one point more than it, whatever the rounding.
+  const double needed = std::max(std::round(points), kPointBudget + 1);
+  return "слишком много точек: " + CountText(needed) + " " + bound;
 }

@@ -67,6 +67,8 @@ TEST(FieldHints, ThePointBudgetSaysHowManyTheRunWouldHaveNeeded) {
       // The comparator at 0.001 kHz: two periods of 1 s in microsteps, and the point at 0.
       {2, 1e-6, "слишком много точек: 2 000 001 (не больше 2 000 000)"},
       {20, 1e-6, "слишком много точек: 20 000 001 (не больше 2 000 000)"},
+      // Over the budget by a fraction of a point: still one more than it allows.
+      {1.9999992, 1e-6, "слишком много точек: 2 000 001 (не больше 2 000 000)"},
       {2e8, 1e-6, "слишком много точек: 200 000 000 000 001 (не больше 2 000 000)"},
       {2e297, 1e-6, "слишком много точек: 2·10³⁰³ (не больше 2 000 000)"},
       {infinity, 1e-6, "слишком много точек (не больше 2 000 000)"},

@@ -36,6 +36,10 @@ TEST(FieldHint, EachRoutineSaysWhyItRefusedOrHowItReadAText) {
       {"paste MaskEdit25 0.0001", "MaskEdit25", "Series14", 0,
        "слишком много точек: 20 000 001 (не больше 2 000 000)"},
       {"paste MaskEdit25 0.0011", "MaskEdit25", "Series14", 1818182, ""},
+      // At the budget's edge: refused by a fifth of a point, or drawn with the most it allows.
+      {"paste MaskEdit25 0.0010000004", "MaskEdit25", "Series14", 0,
+       "слишком много точек: 2 000 001 (не больше 2 000 000)"},
+      {"paste MaskEdit25 0.001000001", "MaskEdit25", "Series15", 2000000, ""},
       {"paste MaskEdit25 2,5", "MaskEdit25", "Series14", 1000,
        "прочитано как 2; дробную часть отделяйте точкой: 2.5"},
       {"paste MaskEdit25 1,5", "MaskEdit25", "Series14", 2001,
