@@ -1,16 +1,23 @@
 // What a field says about its text, read off the page as a student sees it: the reason in words
-// just below the field, clear of the focus ring and of the window's edge, on a desktop-sized window
-// and on a phone-sized one driven by touch.
+// just below or above the field, clear of the focus ring and of the window's edge, on a
+// desktop-sized window and on a phone-sized one driven by touch.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { afterRedraw, centreOf, clickCentre, fieldText, openPage, shownPage } from "./browser.mjs";
 
+// The comparator recomputes on every edit of its frequency; the summator checks its frequency
+// when a spinner is clicked. The summator's field lies low on its page, its hint above it.
 const cases = [
-  { typed: "0.01", hint: null },
-  { typed: "0.001", hint: "слишком много точек: 2 000 001 (не больше 2 000 000)" },
-  { typed: "2,5", hint: "прочитано как 2; дробную часть отделяйте точкой: 2.5" },
-  { typed: "abc", hint: "не число" },
-  { typed: "2.5", hint: null },
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "0.01", hint: null },
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "0.001",
+    hint: "слишком много точек: 2 000 001 (не больше 2 000 000)" },
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "2,5",
+    hint: "прочитано как 2; дробную часть отделяйте точкой: 2.5" },
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "abc", hint: "не число" },
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "2.5", hint: null },
+  { sheet: "TabSheet2", field: "MaskEdit22", typed: "1,5", then: "UpDown5",
+    hint: "не число; дробную часть отделяйте точкой: 1.5" },
+  { sheet: "TabSheet2", field: "MaskEdit22", typed: "1.5", then: "UpDown5", hint: null },
 ];
 
 const sizes = [
@@ -102,14 +109,16 @@ for (const size of sizes) {
       await afterRedraw(page);
     }
 
-    test("each text typed shows its reason below the field, or nothing", async () => {
+    test("each text typed shows its reason beside the field, or nothing", async () => {
       const { page } = opened;
-      await press('[role=tab][data-name="TabSheet3"]');
-      assert.equal(await shownPage(page), "TabSheet3");
       for (const c of cases) {
-        await retype("MaskEdit25", c.typed);
-        assert.equal(await fieldText(page, "MaskEdit25"), c.typed);
-        const shown = await shownHint(page, "MaskEdit25");
+        if ((await shownPage(page)) !== c.sheet) await press(`[role=tab][data-name="${c.sheet}"]`);
+        assert.equal(await shownPage(page), c.sheet);
+        await retype(c.field, c.typed);
+        if (c.then) await press(`[data-name="${c.then}"] [data-arrow="up"]`);
+        await afterRedraw(page);
+        assert.equal(await fieldText(page, c.field), c.typed);
+        const shown = await shownHint(page, c.field);
         if (!c.hint) {
           assert.equal(shown.visible, false, `${c.typed}: ${shown.text}`);
           assert.equal(shown.description, null, c.typed);
@@ -118,9 +127,11 @@ for (const size of sizes) {
         assert.equal(shown.visible, true, c.typed);
         assert.equal(shown.text, c.hint);
         assert.equal(shown.description, c.hint, "a screen reader is told the same");
-        // Below the field and its focus ring, inside the window, above whatever it reaches over.
-        assert.ok(shown.hint.top >= shown.field.bottom, `${c.typed}: ${JSON.stringify(shown)}`);
-        assert.ok(shown.hint.top - shown.field.bottom < 8, `${c.typed}: close to its field`);
+        // Just below or above the field and its focus ring, inside the window, on top of whatever
+        // it reaches over.
+        const gap = shown.hint.top >= shown.field.bottom
+          ? shown.hint.top - shown.field.bottom : shown.field.top - shown.hint.bottom;
+        assert.ok(gap >= 0 && gap < 8, `${c.typed}: ${JSON.stringify(shown)}`);
         assert.ok(shown.hint.left >= 0 && shown.hint.right <= shown.window.width,
           `${c.typed}: ${JSON.stringify(shown.hint)} in ${shown.window.width}`);
         assert.ok(shown.onTop, `${c.typed}: covered`);
@@ -132,10 +143,18 @@ for (const size of sizes) {
 
     test("the hint takes no click from what lies under it", async () => {
       const { page } = opened;
+      await press('[role=tab][data-name="TabSheet3"]');
       await retype("MaskEdit25", "0.001");
-      const blocks = await page.$eval('[data-hint-for="MaskEdit25"]',
-        (hint) => getComputedStyle(hint).pointerEvents);
-      assert.equal(blocks, "none");
+      await page.evaluate(() => {
+        window.pressedUnderHint = [];
+        document.addEventListener("pointerdown", (event) => {
+          window.pressedUnderHint.push(event.target.dataset?.hintFor ?? event.target.className);
+        }, { capture: true, once: true });
+      });
+      await press('[data-hint-for="MaskEdit25"]');
+      const pressed = await page.evaluate(() => window.pressedUnderHint);
+      assert.equal(pressed.length, 1);
+      assert.notEqual(pressed[0], "MaskEdit25", "the hint took the press");
       await retype("MaskEdit25", "1");
       assert.equal((await shownHint(page, "MaskEdit25")).visible, false);
     });

@@ -6,8 +6,10 @@ import type { ChangeReport, FieldDescription } from "./lab_types.js";
 
 export type ApplyReport = (report: ChangeReport) => void;
 
-// Fields in the page's right half have their hint grow to the left, so it stays on the page.
+// Fields in the page's right half have their hint grow to the left, and those in its lower part
+// have it above them, so that it stays on the page.
 const rightHalf = 360;
+const lowerPart = 300;
 
 export class FieldView {
   readonly element: HTMLInputElement;
@@ -62,22 +64,26 @@ export class FieldView {
   }
 }
 
-// Below the field, clear of its focus ring; a screen reader hears the hint as the field's
-// description instead.
+// Beside the field's lower or upper edge, clear of its focus ring; a screen reader hears the hint
+// as the field's description instead.
 function hintElement(description: FieldDescription): HTMLElement {
   const hint = document.createElement("div");
   hint.className = "field-hint";
   hint.dataset["hintFor"] = description.name;
   hint.setAttribute("aria-hidden", "true");
   hint.hidden = true;
-  const top = `${description.top + description.height + 2}px`;
+  if (description.top > lowerPart) {
+    hint.style.bottom = `calc(100% - ${description.top - 2}px)`;
+  } else {
+    hint.style.top = `${description.top + description.height + 2}px`;
+  }
   const right = description.left + description.width;
   // The room between the field's edge and the page's far edge, less a margin.
   if (description.left > rightHalf) {
-    Object.assign(hint.style, { top, right: `calc(100% - ${right}px)` });
+    hint.style.right = `calc(100% - ${right}px)`;
     hint.style.setProperty("--hint-room", `${right - 8}px`);
   } else {
-    Object.assign(hint.style, { top, left: `${description.left}px` });
+    hint.style.left = `${description.left}px`;
     hint.style.setProperty("--hint-room", `calc(100% - ${description.left + 8}px)`);
   }
   return hint;
