@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fault_flags.h"
 #include "field_limit.h"
 #include "point_budget.h"
 
@@ -29,12 +30,17 @@ std::string CharacterAt(std::string_view text, std::size_t byte) {
   return std::string(text.substr(byte, end - byte));
 }
 
-// The text with every comma a point, when that is a number by the rule.
+// The text with every comma a point, when that is a number by the rule. Trying it inside a routine
+// must not leave the overflow flag a text beyond the double range raises: it was never read.
 std::string CommaAsPoint(std::string_view text) {
   if (text.find(',') == std::string_view::npos) return {};
   std::string pointed(text);
   std::replace(pointed.begin(), pointed.end(), ',', '.');
-  return ParseReal(pointed).code == 0 ? pointed : std::string();
+  SavedFaultFlags flags{};
+  SaveFaultFlags(flags);
+  const bool number = ParseReal(pointed).code == 0;
+  RestoreFaultFlags(flags);
+  return number ? pointed : std::string();
 }
 
 std::string CommaAdvice(const std::string& pointed) {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "fault_flags.h"
+
 namespace {
 
 // What the number rules made of a text, and what the student is told beside it when a routine
@@ -32,6 +34,15 @@ TEST(FieldHints, AReadingSaysHowTheTextWasTakenAndWhatToType) {
       {"   ", "поле пусто: прочитано как 0"},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadingHint(c.text, ParseReal(c.text)), c.hint) << c.text;
+}
+
+// Trying the text with a point leaves the fault flags as they were, overflowing or not.
+TEST(FieldHints, TryingTheSuggestedTextRaisesNoFault) {
+  ClearFaultFlags();
+  EXPECT_EQ(ReadingHint("1,5e400", ParseReal("1,5e400")),
+            "прочитано как 1; дробную часть отделяйте точкой: 1.5e400");
+  EXPECT_EQ(RefusedTextHint("1,5e400"), "не число; дробную часть отделяйте точкой: 1.5e400");
+  EXPECT_EQ(TestFaultFlags(kOverflowFault), 0);
 }
 
 // A character after a Cyrillic one is counted as the student counts it, not by bytes.

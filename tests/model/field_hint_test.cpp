@@ -44,6 +44,9 @@ TEST(FieldHint, EachRoutineSaysWhyItRefusedOrHowItReadAText) {
        "прочитано как 2; дробную часть отделяйте точкой: 2.5"},
       {"paste MaskEdit25 1,5", "MaskEdit25", "Series14", 2001,
        "прочитано как 1; дробную часть отделяйте точкой: 1.5"},
+      // The text offered is only tried, so its overflow is no fault of the run.
+      {"paste MaskEdit25 1,5e400", "MaskEdit25", "Series14", 2001,
+       "прочитано как 1; дробную часть отделяйте точкой: 1.5e400"},
       {"paste MaskEdit25 5 кГц", "MaskEdit25", "Series14", 400,
        "прочитано как 5; уберите пробел (знак 2)"},
       {"paste MaskEdit25 0,5", "MaskEdit25", "Series14", 0,
