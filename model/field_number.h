@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field.h"
+#include "field_refusal.h"
 #include "parse_real.h"
 #include "spinner_rule.h"
 
@@ -11,9 +12,12 @@ inline ParsedReal ParseField(const Field& field) {
   return ParseReal(field.Text());
 }
 
-// The number alone, for a field whose parse code the routine does not look at.
-inline double FieldNumber(const Field& field) {
-  return ParseField(field).value;
+// The number alone, for a field whose parse code the routine does not look at; a text read only
+// in part says so beside the field.
+inline double FieldNumber(Field& field) {
+  const ParsedReal parsed = ParseField(field);
+  NoteReading(field, parsed);
+  return parsed.value;
 }
 
 // A free spinner's move: the field's number (its parse code is not looked at) goes up or down by

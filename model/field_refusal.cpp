@@ -1,5 +1,10 @@
 #include "field_refusal.h"
 
+#include <algorithm>
+
+#include "field_hints.h"
+#include "point_budget.h"
+
 namespace {
 
 // The run whose checks are being made; checks outside a routine record nothing.
@@ -13,7 +18,7 @@ bool Refuse(Field& field, const std::string& hint) {
 }  // namespace
 
 bool AcceptsNumber(Field& field, const ParsedReal& parsed) {
-  if (parsed.code != 0) return Refuse(field, NotANumberHint(field.Text()));
+  if (parsed.code != 0) return Refuse(field, RefusedTextHint(field.Text()));
   return true;
 }
 
@@ -26,8 +31,18 @@ bool AcceptsNumber(Field& field, const ParsedReal& parsed, FieldLimit limit) {
 bool AcceptsValue(Field& field, double value, FieldLimit limit) {
   if (WithinLimit(value, limit)) return true;
   const std::string text = field.Text();
-  if (ParseReal(text).code != 0) return Refuse(field, NotANumberHint(text));
+  if (ParseReal(text).code != 0) return Refuse(field, RefusedTextHint(text));
   return Refuse(field, OutOfLimitHint(limit, RealToText(limit.value, ".")));
+}
+
+bool AcceptsPointCount(Field& field, double span, double step) {
+  if (FitsPointBudget(span, step)) return true;
+  return Refuse(field, PointBudgetHint(EstimatedPoints(span, step)));
+}
+
+void NoteReading(Field& field, const ParsedReal& parsed) {
+  if (!currentRun || parsed.code == 0) return;
+  currentRun->Note(field, ReadingHint(field.Text(), parsed));
 }
 
 FieldRefusals::Run::Run(FieldRefusals& refusals, const char* routine)
@@ -35,16 +50,38 @@ FieldRefusals::Run::Run(FieldRefusals& refusals, const char* routine)
   currentRun = this;
 }
 
+std::string* FieldRefusals::Run::HintOf(Field& field) {
+  for (auto& [hinted, hint] : hints_) {
+    if (hinted == &field) return &hint;
+  }
+  return nullptr;
+}
+
+// The first refusal stops the run; a field it names says why it was refused, not how it was read.
 void FieldRefusals::Run::Refuse(Field& field, const std::string& hint) {
-  if (field_) return;
-  field_ = &field;
-  hint_ = hint;
+  if (refused_) return;
+  refused_ = true;
+  if (std::string* known = HintOf(field)) {
+    *known = hint;
+    return;
+  }
+  hints_.emplace_back(&field, hint);
+}
+
+void FieldRefusals::Run::Note(Field& field, const std::string& hint) {
+  if (refused_ || HintOf(field)) return;
+  hints_.emplace_back(&field, hint);
 }
 
 FieldRefusals::Run::~Run() {
   currentRun = outer_;
-  Field*& marked = refusals_.marked_[routine_];
-  if (marked && marked != field_) marked->SetRefusal({});
-  marked = field_;
-  if (field_) field_->SetRefusal(hint_);
+  std::vector<Field*>& marked = refusals_.marked_[routine_];
+  for (Field* field : marked) {
+    if (!HintOf(*field)) field->SetRefusal({});
+  }
+  marked.clear();
+  for (auto& [field, hint] : hints_) {
+    field->SetRefusal(hint);
+    marked.push_back(field);
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "field.h"
 #include "field_limit.h"
@@ -15,12 +17,19 @@ bool AcceptsNumber(Field& field, const ParsedReal& parsed);
 bool AcceptsNumber(Field& field, const ParsedReal& parsed, FieldLimit limit);
 // The value alone, for a check that does not look at the parse code.
 bool AcceptsValue(Field& field, double value, FieldLimit limit);
+// The point budget for a loop from 0 to `span` by `step`; `field` is the one that set the span.
+bool AcceptsPointCount(Field& field, double span, double step);
 
-// The fields the routines' checks refused: one mark per routine, on the field that stopped its
-// last run, with a short hint. The mark goes when a run passes the checks.
+// A text the routine goes on with although the rule read it only in part: the field says how it
+// was read. Outside a routine nothing is recorded.
+void NoteReading(Field& field, const ParsedReal& parsed);
+
+// The fields the routines' checks refused or read only in part: per routine, the field that
+// stopped its last run and those whose text it took in part, each with a short hint. A mark goes
+// when a run no longer has a reason for it.
 class FieldRefusals {
  public:
-  // Collects the refusal of one run from construction to destruction, then moves the mark.
+  // Collects the hints of one run from construction to destruction, then moves the marks.
   class Run {
    public:
     Run(FieldRefusals& refusals, const char* routine);
@@ -29,15 +38,18 @@ class FieldRefusals {
     Run& operator=(const Run&) = delete;
 
     void Refuse(Field& field, const std::string& hint);
+    void Note(Field& field, const std::string& hint);
 
    private:
+    std::string* HintOf(Field& field);
+
     FieldRefusals& refusals_;
     std::string routine_;
     Run* outer_;
-    Field* field_ = nullptr;
-    std::string hint_;
+    bool refused_ = false;
+    std::vector<std::pair<Field*, std::string>> hints_;
   };
 
  private:
-  std::map<std::string, Field*> marked_;
+  std::map<std::string, std::vector<Field*>> marked_;
 };

@@ -66,6 +66,11 @@ const ControlSet& ScriptPlayer::ControlsOf(const std::string& name, std::string&
   return lab_.Controls();
 }
 
+std::string ScriptPlayer::FieldHint(const std::string& field) const {
+  std::string name;
+  return ControlsOf(field, name).GetField(name).Refusal();
+}
+
 ControlKind ScriptPlayer::KindOf(const std::string& name) const {
   std::string control;
   const ControlSet& controls = ControlsOf(name, control);
@@ -146,6 +151,9 @@ void ScriptPlayer::Play(const ScriptCommand& command) {
       return DoubleClick(target);
     case VerbId::Print:
       out_ << target << ' ' << Quoted(controls.GetField(name).Text()) << '\n';
+      return;
+    case VerbId::Hint:
+      out_ << target << " hint " << Quoted(FieldHint(target)) << '\n';
       return;
     case VerbId::Count:
       out_ << target << ' ' << controls.GetSeries(name).Count() << '\n';

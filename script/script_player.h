@@ -58,6 +58,9 @@ class ScriptPlayer {
   // After each command and each repeated step, for a player whose windows have events to handle.
   virtual void Settle() {}
 
+  // What the student reads beside a field: why its value was refused or how its text was read.
+  // The model's hint, unless a player's windows show it themselves.
+  virtual std::string FieldHint(const std::string& field) const;
   virtual bool Visible(const std::string& window) const = 0;
   virtual WindowReading ReadWindow() const = 0;
   virtual void PlaceCursor(const std::string& chart, int cursor, double x) = 0;

@@ -37,6 +37,7 @@ constexpr Verb kVerbs[] = {
     {"press", VerbId::Press, 1, 1, false, Target::Button, true},
     {"dblclick", VerbId::DoubleClick, 1, 1, false, Target::Chart, true},
     {"print", VerbId::Print, 1, 1, false, Target::Field, false},
+    {"hint", VerbId::Hint, 1, 1, false, Target::Field, false},
     {"count", VerbId::Count, 1, 1, false, Target::Series, false},
     {"dump", VerbId::Dump, 1, 1, false, Target::Series, false},
     {"calls", VerbId::Calls, 0, 0, false, Target::Nothing, false},

@@ -16,6 +16,7 @@ enum class VerbId {
   Press,
   DoubleClick,
   Print,
+  Hint,
   Count,
   Dump,
   Calls,

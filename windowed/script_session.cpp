@@ -143,6 +143,11 @@ void ScriptSession::DoubleClick(const std::string& chart) {
   QTest::mouseDClick(control, Qt::LeftButton, {}, control->axisRect()->rect().center());
 }
 
+// The hint the field's widget shows in its frame, tooltip and accessible description.
+std::string ScriptSession::FieldHint(const std::string& field) const {
+  return static_cast<MaskEdit*>(Control(field))->Refusal().toStdString();
+}
+
 bool ScriptSession::Visible(const std::string& window) const {
   return Window(window)->isVisible();
 }

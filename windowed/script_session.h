@@ -30,6 +30,7 @@ class ScriptSession : public ScriptPlayer {
   void DoubleClick(const std::string& chart) override;
   void Settle() override;
 
+  std::string FieldHint(const std::string& field) const override;
   bool Visible(const std::string& window) const override;
   WindowReading ReadWindow() const override;
   void PlaceCursor(const std::string& chart, int cursor, double x) override;

@@ -4,7 +4,6 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
-#include "point_budget.h"
 
 namespace {
 
@@ -131,7 +130,7 @@ void AntilogAmpPage::CalcAntilogAmp() {
     if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom))) return;
     const ParsedReal R = ParseField(*controls_.feedbackResistance);
     if (!AcceptsNumber(*controls_.feedbackResistance, R)) return;
-    if (!FitsPointBudget(Uto - Ufrom, kAntilogAmpInputStep)) return;
+    if (!AcceptsPointCount(*controls_.inputTo, Uto - Ufrom, kAntilogAmpInputStep)) return;
     AntilogAmpCurve({Ufrom, Uto, R.value}, *controls_.characteristic);
   });
 }

@@ -4,7 +4,6 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
-#include "point_budget.h"
 
 namespace {
 
@@ -166,7 +165,8 @@ void ComparatorPage::CalcComparator() {
     // A frequency of 0 is an entry still being typed (an emptied field, a lone "-"): the curves
     // stay until it becomes a number the time span can be formed from.
     if (!AcceptsValue(*controls_.frequency, F, NotZero())) return;
-    if (!FitsPointBudget(ComparatorTimeSpan(F), kComparatorTimeStep)) return;
+    if (!AcceptsPointCount(*controls_.frequency, ComparatorTimeSpan(F), kComparatorTimeStep))
+      return;
     ComparatorCurves({Uc, Eop, F}, *controls_.input, *controls_.output, *controls_.reference);
   });
 }

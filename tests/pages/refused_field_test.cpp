@@ -36,12 +36,48 @@ class RefusedFieldTest : public PageTest {
 TEST_F(RefusedFieldTest, ATypedCommaMarksTheFieldUntilARunSucceeds) {
   Play("click UpDown5 up\nclear MaskEdit22\ntype MaskEdit22 1,5\nclick UpDown5 up");
   EXPECT_EQ(SeriesNamed("Series12").Count(), 4000u) << "the curves of the first run stay";
-  ExpectMarked("MaskEdit22", QString::fromUtf8("не число"));
+  ExpectMarked("MaskEdit22", QString::fromUtf8("не число; дробную часть отделяйте точкой: 1.5"));
   Play("clear MaskEdit22\ntype MaskEdit22 0.5\nclick UpDown5 up");
   ExpectMarked("MaskEdit22", QString::fromUtf8("вне допустимых пределов: ≥ 1"));
   Play("clear MaskEdit22\ntype MaskEdit22 1.5\nclick UpDown5 up");
   ExpectUnmarked("MaskEdit22");
   EXPECT_TRUE(Field("MaskEdit22").toolTip().isEmpty());
+}
+
+// Typed into the comparator's frequency field with the keyboard, each text replacing the last: the
+// field says why the run drew nothing, or how it took the text the run went on with.
+TEST_F(RefusedFieldTest, TheComparatorsFrequencySaysWhyAndHowItsTextWasTaken) {
+  const struct {
+    const char* typed;
+    const char* hint;  // nullptr: no mark
+    std::size_t inputPoints;
+  } cases[] = {
+      // Two periods of 200 ms in 1 us steps.
+      {"0.01", nullptr, 200000},
+      // One more zero: one point over the budget, and the curves of 0.01 kHz stay.
+      {"0.001", "слишком много точек: 2 000 001 (не больше 2 000 000)", 200000},
+      // The rule reads a comma's whole part: drawn for 2 kHz, 1000 passes.
+      {"2,5", "прочитано как 2; дробную часть отделяйте точкой: 2.5", 1000},
+      {"2.5", nullptr, 800},
+  };
+  Play("show TabSheet3");
+  MaskEdit& frequency = Field("MaskEdit25");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    frequency.setFocus();
+    QTest::keyClick(&frequency, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&frequency, QString::fromUtf8(c.typed));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frequency.text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(SeriesNamed("Series14").Count(), c.inputPoints);
+    if (c.hint) {
+      ExpectMarked("MaskEdit25", QString::fromUtf8(c.hint));
+    } else {
+      ExpectUnmarked("MaskEdit25");
+    }
+  }
+  Play("hint MaskEdit25");
+  EXPECT_EQ(TakeOutput(), "MaskEdit25 hint \"\"\n");
 }
 
 TEST_F(RefusedFieldTest, APastedLineBreakIsNoNumber) {

@@ -1,12 +1,19 @@
 // A parameter field as an <input>: every edit goes to the lab with the whole text, Up and Down
-// step the spinner the field belongs to, and a refused value shows as the field's description.
+// step the spinner the field belongs to, and the lab's hint (a refused value, a text read only in
+// part) shows as the field's description and as text just below the field.
 import type { Lab } from "./lab.js";
 import type { ChangeReport, FieldDescription } from "./lab_types.js";
 
 export type ApplyReport = (report: ChangeReport) => void;
 
+// Fields in the page's right half have their hint grow to the left, and those in its lower part
+// have it above them, so that it stays on the page.
+const rightHalf = 360;
+const lowerPart = 300;
+
 export class FieldView {
   readonly element: HTMLInputElement;
+  readonly hint: HTMLElement;
 
   constructor(readonly description: FieldDescription, lab: Lab, apply: ApplyReport) {
     const input = document.createElement("input");
@@ -25,6 +32,7 @@ export class FieldView {
       width: `${description.width}px`,
       height: `${description.height}px`,
     });
+    this.hint = hintElement(description);
     input.addEventListener("input", () => apply(lab.setFieldText(description.name, input.value)));
     input.addEventListener("keydown", (event) => {
       if (event.altKey || event.ctrlKey || event.metaKey) return;
@@ -51,5 +59,32 @@ export class FieldView {
       input.removeAttribute("aria-description");
       input.removeAttribute("aria-invalid");
     }
+    this.hint.textContent = refusal ?? "";
+    this.hint.hidden = !refusal;
   }
+}
+
+// Beside the field's lower or upper edge, clear of its focus ring; a screen reader hears the hint
+// as the field's description instead.
+function hintElement(description: FieldDescription): HTMLElement {
+  const hint = document.createElement("div");
+  hint.className = "field-hint";
+  hint.dataset["hintFor"] = description.name;
+  hint.setAttribute("aria-hidden", "true");
+  hint.hidden = true;
+  if (description.top > lowerPart) {
+    hint.style.bottom = `calc(100% - ${description.top - 2}px)`;
+  } else {
+    hint.style.top = `${description.top + description.height + 2}px`;
+  }
+  const right = description.left + description.width;
+  // The room between the field's edge and the page's far edge, less a margin.
+  if (description.left > rightHalf) {
+    hint.style.right = `calc(100% - ${right}px)`;
+    hint.style.setProperty("--hint-room", `${right - 8}px`);
+  } else {
+    hint.style.left = `${description.left}px`;
+    hint.style.setProperty("--hint-room", `calc(100% - ${description.left + 8}px)`);
+  }
+  return hint;
 }

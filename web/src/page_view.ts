@@ -129,5 +129,7 @@ export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
     focusable.delete(name);
   }
   sheet.append(...focusable.values());
+  // Last, so that a hint lies above the controls it may reach over.
+  sheet.append(...views.fields.map((field) => field.hint));
   return views;
 }

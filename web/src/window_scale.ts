@@ -9,6 +9,8 @@ export class WindowScale {
     stage.style.width = `${width}px`;
     stage.style.height = `${height}px`;
     window.addEventListener("resize", () => this.fit());
+    // A pinch on a phone changes how large the window's text is seen, not the window's own scale.
+    window.visualViewport?.addEventListener("resize", () => this.noteScreenScale());
     this.fit();
   }
 
@@ -25,8 +27,16 @@ export class WindowScale {
     this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     // Message boxes and menus, outside the stage, take the same scale through this property.
     document.documentElement.style.setProperty("--window-scale", String(scale));
+    this.noteScreenScale(scale);
     if (scale === this.scale) return;
     this.scale = scale;
     this.changed();
+  }
+
+  // How many screen pixels one pixel of the window takes, for the texts that must stay readable
+  // however small the window is drawn (a field's hint).
+  private noteScreenScale(scale = this.scale): void {
+    const screen = scale * (window.visualViewport?.scale ?? 1);
+    document.documentElement.style.setProperty("--screen-scale", String(screen));
   }
 }
