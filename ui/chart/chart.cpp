@@ -28,6 +28,9 @@ Chart::Chart(QWidget* parent, Plot& plot)
   connect(&navigation_, &ChartNavigation::undoZoomRequested, this, &Chart::UndoZoom);
   connect(&navigation_, &ChartNavigation::panRequested, this, &Chart::PanBy);
   connect(&navigation_, &ChartNavigation::menuRequested, this, &Chart::contextMenuRequested);
+  // The bottom axis chooses its ticks for the plotting area's width as the layout last left it;
+  // laid out once before, that is the width the new left labels leave it.
+  connect(this, &QCustomPlot::beforeReplot, this, [this] { updateLayout(); });
   const ChartDescription& description = plot.Description();
   setObjectName(description.name);
   setFocusPolicy(Qt::TabFocus);
