@@ -131,6 +131,19 @@ void Chart::ScheduleRefresh() {
       this, [this] { Refresh(); }, Qt::QueuedConnection);
 }
 
+void Chart::ScheduleReplot() {
+  if (refreshPending_ || replotPending_) return;
+  replotPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!replotPending_) return;
+        replotPending_ = false;
+        replot(rpQueuedRefresh);
+      },
+      Qt::QueuedConnection);
+}
+
 bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
   const bool logarithmic = options_.logarithmicBottom;
   std::vector<SeriesExtent> extents;
@@ -149,6 +162,7 @@ bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
 
 void Chart::Refresh() {
   refreshPending_ = false;
+  replotPending_ = false;
   for (auto& series : plot_.AllSeries()) series->MarkSynchronized();
   QCPRange keys, values;
   if (!zoomed_ && AutomaticRanges(keys, values)) {

@@ -54,6 +54,8 @@ class Chart : public QCustomPlot {
   int WantedLeftArea();
   int LeftAreaStart() const;
   bool SetLeftArea(int pixels);
+  // One replot after the current handler, unless one is coming anyway.
+  void ScheduleReplot();
 
   // The panel's brush, so an export can draw on white for a while and put the panel back.
   QBrush BackgroundBrush() const { return mBackgroundBrush; }
@@ -91,6 +93,7 @@ class Chart : public QCustomPlot {
   std::vector<SeriesPlottable*> plottables_;
   PinnedCurves pinned_;
   bool refreshPending_ = false;
+  bool replotPending_ = false;
   bool zoomed_ = false;
   int leftArea_ = -1;  // set by a column of charts, -1 while the chart lays out its own
   ChartNavigation navigation_;

@@ -22,7 +22,7 @@ void ChartColumn::Align(Chart* replotting) {
   for (const QPointer<Chart>& chart : charts_) {
     if (!chart) continue;
     const bool changed = chart->SetLeftArea(aligned[index++]);
-    if (changed && chart != replotting) chart->replot(QCustomPlot::rpQueuedReplot);
+    if (changed && chart != replotting) chart->ScheduleReplot();
   }
   aligning_ = false;
 }
