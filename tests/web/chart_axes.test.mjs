@@ -96,9 +96,16 @@ async function expectLabelsApart(page, where) {
   assert.deepEqual(problems, [], where);
 }
 
+// The first press comes from the keyboard; the rest, hundreds on a long spinner, are the same key
+// events sent to the focused spinner within the page, so that a walk costs no round trip a press.
 async function pressKeys(page, selector, key, count) {
   await page.focus(selector);
-  for (let i = 0; i < count; ++i) await page.keyboard.press(key);
+  await page.keyboard.press(key);
+  await page.$eval(selector, (element, key, more) => {
+    for (let i = 0; i < more; ++i) {
+      element.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+    }
+  }, key, count - 1);
 }
 
 async function retype(page, field, text) {
