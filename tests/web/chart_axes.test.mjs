@@ -29,6 +29,8 @@ after(async () => {
 function watchCanvases(page) {
   return page.evaluate(() => {
     const prototype = CanvasRenderingContext2D.prototype;
+    if (prototype.watched) return;
+    prototype.watched = true;
     const { clearRect, fillText, fillRect } = prototype;
     const onPage = (context, x, y) => {
       const t = context.getTransform();
@@ -176,6 +178,10 @@ test("stacked charts share their left edge and their moments, desktop and phone"
       for (const [spinner, count] of clicks) {
         await pressKeys(page, `[data-name="${spinner}"]`, "ArrowUp", count);
       }
+      await page.waitForFunction((names) => names.every((name) => {
+        const drawn = document.querySelector(`[data-name="${name}"] canvas`)?.drawn;
+        return drawn?.area && drawn.texts.some((text) => text.text === "0" && text.align === "center");
+      }), {}, [upperName, lowerName]);
       await afterRedraw(page);
       const charts = await drawnCharts(page);
       const upper = charts.find((chart) => chart.name === upperName);

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "axis_number_text.h"
 #include "axis_ranges.h"
 #include "axis_ticks.h"
 #include "axis_units.h"
@@ -163,6 +164,18 @@ const char* opamp_chart_spans(const char* chart, int keyPixels, int valuePixels)
   json.Key("values");
   WriteSpan(json, spans->values);
   json.EndObject();
+  return Returned(json.Text());
+}
+
+const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, int groupDigits,
+                              int maxCharacters) {
+  JsonText json;
+  json.BeginArray();
+  const std::span<const double> values(ticks, static_cast<std::size_t>(std::max(count, 0)));
+  for (const std::string& label : AxisLabelTexts(values, maxDecimals, groupDigits != 0,
+                                                 static_cast<std::size_t>(maxCharacters)))
+    json.String(label);
+  json.EndArray();
   return Returned(json.Text());
 }
 

@@ -63,6 +63,9 @@ const char* opamp_open_setup(const char* text);
 // The axes' automatic ranges for a chart whose plotting area is keyPixels x valuePixels: {"keys":
 // [lower, upper], "values": [lower, upper]}, or null while no series has a point.
 const char* opamp_chart_spans(const char* chart, int keyPixels, int valuePixels);
+// The labels of one axis's ticks: a JSON array of texts.
+const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, int groupDigits,
+                              int maxCharacters);
 // The characters an axis label may hold, whose advances opamp_axis_ticks takes in this order.
 const char* opamp_label_alphabet();
 // The ticks of one axis `pixels` long and their labels, chosen so that no two labels crowd:

@@ -24,6 +24,8 @@ interface OpampModule {
   _opamp_setup_text(): number;
   _opamp_open_setup(text: number): number;
   _opamp_chart_spans(chart: number, keyPixels: number, valuePixels: number): number;
+  _opamp_axis_labels(ticks: number, count: number, maxDecimals: number, groupDigits: number,
+    maxCharacters: number): number;
   _opamp_label_alphabet(): number;
   _opamp_axis_ticks(lower: number, upper: number, pixels: number, vertical: number,
     logarithmic: number, maxDecimals: number, groupDigits: number, minimumStep: number,

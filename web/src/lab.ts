@@ -75,6 +75,20 @@ export class Lab {
       this.json(this.module._opamp_chart_spans(name, keyPixels, valuePixels))) as Spans | null;
   }
 
+  axisLabels(ticks: readonly number[], maxDecimals: number, groupDigits: boolean,
+    maxCharacters: number): string[] {
+    if (ticks.length === 0) return [];
+    const module = this.module;
+    const address = module._malloc(ticks.length * 8);
+    try {
+      module.HEAPF64.set(ticks, address / 8);
+      return this.json(module._opamp_axis_labels(address, ticks.length, maxDecimals,
+        groupDigits ? 1 : 0, maxCharacters)) as string[];
+    } finally {
+      module._free(address);
+    }
+  }
+
   labelAlphabet(): string {
     this.alphabet ??= this.module.UTF8ToString(this.module._opamp_label_alphabet());
     return this.alphabet;
