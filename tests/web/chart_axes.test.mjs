@@ -179,7 +179,8 @@ test("stacked charts share their left edge and their moments, desktop and phone"
         await pressKeys(page, `[data-name="${spinner}"]`, "ArrowUp", count);
       }
       await page.waitForFunction((names) => names.every((name) => {
-        const drawn = document.querySelector(`[data-name="${name}"] canvas`)?.drawn;
+        const shown = `[role=tabpanel]:not([hidden]) [data-name="${name}"] canvas`;
+        const drawn = document.querySelector(shown)?.drawn;
         return drawn?.area && drawn.texts.some((text) => text.text === "0" && text.align === "center");
       }), {}, [upperName, lowerName]);
       await afterRedraw(page);
@@ -187,7 +188,7 @@ test("stacked charts share their left edge and their moments, desktop and phone"
       const upper = charts.find((chart) => chart.name === upperName);
       const lower = charts.find((chart) => chart.name === lowerName);
       const where = `${viewport.width} px, ${sheet} ${JSON.stringify(clicks)}`;
-      assert.ok(upper?.area && lower?.area, where);
+      assert.ok(upper?.area && lower?.area, `${where} ${JSON.stringify(charts.map((c) => [c.name, c.area]))}`);
       const within = exact ? 0.001 : upper.area.pixel + 0.001;
       const apart = (a, b, what) => assert.ok(Math.abs(a - b) <= within, `${where}: ${what} ${a} ${b}`);
       apart(upper.area.left, lower.area.left, "left edges");
