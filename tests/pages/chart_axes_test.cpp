@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "pages/circuit_page.h"
 #include "lab.h"
 #include "page_fixture.h"
+#include "pages/circuit_page.h"
 
 namespace {
 
