@@ -29,6 +29,9 @@ Chart::Chart(QWidget* parent, Plot& plot)
   connect(&navigation_, &ChartNavigation::undoZoomRequested, this, &Chart::UndoZoom);
   connect(&navigation_, &ChartNavigation::panRequested, this, &Chart::PanBy);
   connect(&navigation_, &ChartNavigation::menuRequested, this, &Chart::contextMenuRequested);
+  // The bottom axis chooses its ticks for the plotting area's width as the layout last left it;
+  // laid out once before, that is the width the new left labels leave it.
+  connect(this, &QCustomPlot::beforeReplot, this, [this] { updateLayout(); });
   const ChartDescription& description = plot.Description();
   setObjectName(description.name);
   // A click focuses the chart, so that its keys (cursors, Escape) reach it and not the field.
@@ -56,13 +59,43 @@ void Chart::ApplyLayoutMargins() {
   plotLayout()->setMargins(QMargins(
       width * options_.marginLeftPercent / 100, height * options_.marginTopPercent / 100,
       width * options_.marginRightPercent / 100, height * options_.marginBottomPercent / 100));
-  if (options_.leftLabelsSize > 0) {
-    const QFontMetrics title(AxisTitleFont());
-    const int left = yAxis->tickLengthOut() + yAxis->tickLabelPadding() + options_.leftLabelsSize +
-                     yAxis->labelPadding() + title.height();
-    axisRect()->setAutoMargins(QCP::msTop | QCP::msRight | QCP::msBottom);
-    axisRect()->setMargins(QMargins(left, 0, 0, 0));
+  if (leftArea_ >= 0) {
+    FixLeftArea(leftArea_);
+  } else if (options_.leftLabelsSize > 0) {
+    FixLeftArea(FixedLeftArea());
   }
+}
+
+int Chart::FixedLeftArea() const {
+  const QFontMetrics title(AxisTitleFont());
+  return yAxis->tickLengthOut() + yAxis->tickLabelPadding() + options_.leftLabelsSize +
+         yAxis->labelPadding() + title.height();
+}
+
+void Chart::FixLeftArea(int pixels) {
+  axisRect()->setAutoMargins(QCP::msTop | QCP::msRight | QCP::msBottom);
+  axisRect()->setMargins(QMargins(pixels, 0, 0, 0));
+}
+
+// What the chart library would make of the current labels, laid out by itself.
+int Chart::WantedLeftArea() {
+  if (options_.leftLabelsSize > 0) return FixedLeftArea();
+  axisRect()->setAutoMargins(QCP::msAll);
+  updateLayout();
+  return axisRect()->margins().left();
+}
+
+int Chart::LeftAreaStart() const {
+  return x() + viewport().left() + plotLayout()->margins().left();
+}
+
+// Laid out at once, so that the bottom axis chooses its ticks for the length it will be drawn at.
+bool Chart::SetLeftArea(int pixels) {
+  const bool changed = pixels != leftArea_;
+  leftArea_ = pixels;
+  FixLeftArea(pixels);
+  updateLayout();
+  return changed;
 }
 
 // In place of the base class's, which lays the chart out with the whole widget as its viewport
@@ -101,6 +134,19 @@ void Chart::ScheduleRefresh() {
       this, [this] { Refresh(); }, Qt::QueuedConnection);
 }
 
+void Chart::ScheduleReplot() {
+  if (refreshPending_ || replotPending_) return;
+  replotPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!replotPending_) return;
+        replotPending_ = false;
+        replot(rpQueuedRefresh);
+      },
+      Qt::QueuedConnection);
+}
+
 bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
   const bool logarithmic = options_.logarithmicBottom;
   std::vector<SeriesExtent> extents;
@@ -119,6 +165,7 @@ bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
 
 void Chart::Refresh() {
   refreshPending_ = false;
+  replotPending_ = false;
   for (auto& series : plot_.AllSeries()) series->MarkSynchronized();
   QCPRange keys, values;
   if (!zoomed_ && AutomaticRanges(keys, values)) {

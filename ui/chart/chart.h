@@ -52,6 +52,15 @@ class Chart : public QCustomPlot {
   // them.
   bool AutomaticRanges(QCPRange& keys, QCPRange& values);
 
+  // The left axis area, from the plotting area's left edge out to the panel's margin: the width
+  // its own labels and title want, where it starts in its parent's coordinates, and a width set
+  // for it (true when that changed it), so that stacked charts line up.
+  int WantedLeftArea();
+  int LeftAreaStart() const;
+  bool SetLeftArea(int pixels);
+  // One replot after the current handler, unless one is coming anyway.
+  void ScheduleReplot();
+
   // The panel's brush, so an export can draw on white for a while and put the panel back.
   QBrush BackgroundBrush() const { return mBackgroundBrush; }
 
@@ -79,6 +88,8 @@ class Chart : public QCustomPlot {
  private:
   void ScheduleRefresh();
   void ApplyLayoutMargins();
+  int FixedLeftArea() const;
+  void FixLeftArea(int pixels);
   void AnimateRangesTo(const QCPRange& keys, const QCPRange& values);
   void PaintFrame(QPainter& painter) const;
   void PaintZoomMark(QPainter& painter) const;
@@ -89,7 +100,9 @@ class Chart : public QCustomPlot {
   std::vector<SeriesPlottable*> plottables_;
   PinnedCurves pinned_;
   bool refreshPending_ = false;
+  bool replotPending_ = false;
   bool zoomed_ = false;
+  int leftArea_ = -1;  // set by a column of charts, -1 while the chart lays out its own
   ChartNavigation navigation_;
 };
 

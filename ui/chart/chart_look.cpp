@@ -8,66 +8,51 @@
 #include <string>
 
 #include "axis_number_text.h"
+#include "axis_ticks.h"
 #include "fonts.h"
 
 namespace {
 
-constexpr int kSubTicks = 4;
 const QColor kTitleColor(0x80, 0x00, 0x00);
 
 // A label longer than this many characters leaves the space an axis keeps for its labels.
 constexpr std::size_t kLabelCharacters = 10;
 
-// The labels of one axis together, so that they can turn to exponents all at once where the
-// chart's format would make them read the same or overflow their space.
-QVector<QString> LabelsOf(const QVector<double>& ticks, int maxDecimals, bool groupDigits,
-                          std::size_t maxCharacters) {
-  QVector<QString> labels;
-  for (const std::string& text :
-       AxisLabelTexts(std::span(ticks.constData(), static_cast<std::size_t>(ticks.size())),
-                      maxDecimals, groupDigits, maxCharacters)) {
-    labels.push_back(QString::fromStdString(text));
-  }
-  return labels;
+// The label font as the core's tick rule measures it.
+LabelMetrics MeasuredLabelFont(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  LabelMetrics measured;
+  for (std::size_t i = 0; i < kLabelAlphabet.size(); ++i)
+    measured.advances[i] = metrics.horizontalAdvance(QChar(kLabelAlphabet[i]));
+  measured.lineHeight = metrics.height();
+  return measured;
 }
 
-// Tick labels in the chart's number formats, four minor ticks between major ones, and an optional
-// smallest step between labels.
-class FormattedTicker : public QCPAxisTicker {
+// Ticks and labels as the core chooses them for the axis's current length, so that no two labels
+// crowd; the chart's number formats, four minor ticks between major ones (eight in a decade).
+class CoreTicker : public QCPAxisTicker {
  public:
-  FormattedTicker(int maxDecimals, bool groupDigits, double minimumStep, std::size_t maxCharacters)
-      : maxDecimals_(maxDecimals),
-        groupDigits_(groupDigits),
-        minimumStep_(minimumStep),
-        maxCharacters_(maxCharacters) {}
+  CoreTicker(QCPAxis* axis, TickedAxis rule) : axis_(axis), rule_(rule) {}
 
- protected:
-  QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale&, QChar,
-                                     int) override {
-    return LabelsOf(ticks, maxDecimals_, groupDigits_, maxCharacters_);
-  }
-  int getSubTickCount(double) override { return kSubTicks; }
-  double getTickStep(const QCPRange& range) override {
-    return std::max(QCPAxisTicker::getTickStep(range), minimumStep_);
+  void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks,
+                QVector<double>* subTicks, QVector<QString>* tickLabels) override {
+    TickedAxis axis = rule_;
+    axis.span = {range.lower, range.upper};
+    const QRect rect = axis_->axisRect()->rect();
+    axis.pixels = axis.vertical ? rect.height() : rect.width();
+    const AxisTicks chosen = ChooseAxisTicks(axis, MeasuredLabelFont(axis_->tickLabelFont()));
+    ticks = QVector<double>(chosen.major.begin(), chosen.major.end());
+    if (subTicks) *subTicks = QVector<double>(chosen.minor.begin(), chosen.minor.end());
+    if (tickLabels) {
+      tickLabels->clear();
+      for (const std::string& label : chosen.labels)
+        tickLabels->push_back(QString::fromStdString(label));
+    }
   }
 
  private:
-  int maxDecimals_;
-  bool groupDigits_;
-  double minimumStep_;
-  std::size_t maxCharacters_;
-};
-
-// The log ticker's own sub-ticks follow the decades; only the labels change.
-class FormattedLogTicker : public QCPAxisTickerLog {
- public:
-  FormattedLogTicker() { setLogBase(10); }
-
- protected:
-  QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale&, QChar,
-                                     int) override {
-    return LabelsOf(ticks, 3, true, kLabelCharacters);
-  }
+  QCPAxis* axis_;
+  TickedAxis rule_;
 };
 
 // How many digits fit a fixed label space; the point and the minus are narrower than a digit.
@@ -92,16 +77,22 @@ void StyleAxis(QCPAxis* axis, const QString& title) {
 }
 
 void SetTickers(QCustomPlot& plot, const ChartOptions& options) {
+  TickedAxis bottom;
+  bottom.logarithmic = options.logarithmicBottom;
+  bottom.minimumStep = options.logarithmicBottom ? 0 : options.labelIncrement;
+  bottom.maxCharacters = kLabelCharacters;
+  TickedAxis left;
+  left.vertical = true;
+  left.maxDecimals = 4;
+  left.groupDigits = false;
+  left.minimumStep = options.labelIncrement;
+  left.maxCharacters = CharactersIn(options.leftLabelsSize);
   if (options.logarithmicBottom) {
     plot.xAxis->setScaleType(QCPAxis::stLogarithmic);
-    plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new FormattedLogTicker));
     plot.xAxis->setRange(1, 10);
-  } else {
-    plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(
-        new FormattedTicker(3, true, options.labelIncrement, kLabelCharacters)));
   }
-  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(
-      new FormattedTicker(4, false, options.labelIncrement, CharactersIn(options.leftLabelsSize))));
+  plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new CoreTicker(plot.xAxis, bottom)));
+  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new CoreTicker(plot.yAxis, left)));
 }
 
 }  // namespace

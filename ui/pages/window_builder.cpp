@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "chart.h"
+#include "chart_column.h"
+#include "chart_columns.h"
 #include "chart_cursors.h"
 #include "chart_keyboard.h"
 #include "chart_menu.h"
@@ -30,10 +32,20 @@ struct Placement {
 };
 
 void PlaceCharts(const Placement& placement, std::span<const ChartDescription> charts) {
+  std::vector<Chart*> placed;
+  std::vector<ChartPlace> places;
   for (const ChartDescription& entry : charts) {
     auto* chart = new Chart(placement.sheet, placement.model.GetPlot(entry.name));
     placement.Place(chart, entry.name, entry.left, entry.top, entry.width, entry.height);
     AttachChartParts(chart);
+    placed.push_back(chart);
+    places.push_back({entry.left, entry.top, entry.width, entry.height, entry.bottomTitle,
+                      entry.options.logarithmicBottom});
+  }
+  for (const std::vector<std::size_t>& column : StackedColumns(places)) {
+    std::vector<Chart*> members;
+    for (const std::size_t index : column) members.push_back(placed[index]);
+    new ChartColumn(placement.sheet, std::move(members));
   }
 }
 

@@ -1,7 +1,10 @@
 #include "description_json.h"
 
 #include <cstdio>
+#include <span>
+#include <vector>
 
+#include "chart_columns.h"
 #include "field_names.h"
 #include "pages/modulator_page.h"
 #include "pages/page_table.h"
@@ -55,10 +58,28 @@ void WriteOptions(JsonText& json, const ChartOptions& options) {
   json.EndObject();
 }
 
-void WriteChart(JsonText& json, const Plot& plot) {
+// Which column of stacked charts each chart stands in, or -1.
+std::vector<int> ColumnOfEachChart(std::span<const ChartDescription> charts) {
+  std::vector<ChartPlace> places;
+  for (const ChartDescription& chart : charts) {
+    places.push_back({chart.left, chart.top, chart.width, chart.height, chart.bottomTitle,
+                      chart.options.logarithmicBottom});
+  }
+  std::vector<int> columns(charts.size(), -1);
+  int column = 0;
+  for (const std::vector<std::size_t>& members : StackedColumns(places)) {
+    for (const std::size_t member : members) columns[member] = column;
+    ++column;
+  }
+  return columns;
+}
+
+// A chart of a page; `column` is its column of stacked charts, -1 for none.
+void WriteChart(JsonText& json, const Plot& plot, int column = -1) {
   const ChartDescription& chart = plot.Description();
   json.BeginObject();
   Box(json, chart.name, chart.left, chart.top, chart.width, chart.height);
+  if (column >= 0) json.Key("column").Integer(column);
   json.Key("bottomTitle").String(chart.bottomTitle);
   json.Key("leftTitle").String(chart.leftTitle);
   json.Key("doubleClick").Boolean(plot.HasDoubleClick());
@@ -133,7 +154,9 @@ void WritePage(JsonText& json, const PageDescription& page, const char* caption,
   for (const ButtonDescription& button : page.buttons) WriteButton(json, button);
   json.EndArray();
   json.Key("charts").BeginArray();
-  for (const ChartDescription& chart : page.charts) WriteChart(json, controls.GetPlot(chart.name));
+  const std::vector<int> columns = ColumnOfEachChart(page.charts);
+  for (std::size_t i = 0; i < page.charts.size(); ++i)
+    WriteChart(json, controls.GetPlot(page.charts[i].name), columns[i]);
   json.EndArray();
   json.Key("tabOrder").BeginArray();
   for (const char* name : page.tabOrder) json.String(name);

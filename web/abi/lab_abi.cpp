@@ -10,8 +10,10 @@
 
 #include "axis_number_text.h"
 #include "axis_ranges.h"
+#include "axis_ticks.h"
 #include "axis_units.h"
 #include "change_report.h"
+#include "chart_columns.h"
 #include "chart_menu_entries.h"
 #include "column_thinning.h"
 #include "cursor_start.h"
@@ -178,6 +180,45 @@ const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, i
     json.String(label);
   json.EndArray();
   return Returned(json.Text());
+}
+
+const char* opamp_label_alphabet() {
+  return kLabelAlphabet.data();
+}
+
+const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertical, int logarithmic,
+                             int maxDecimals, int groupDigits, double minimumStep,
+                             int maxCharacters, const double* metrics) {
+  TickedAxis axis;
+  axis.span = {lower, upper};
+  axis.pixels = pixels;
+  axis.vertical = vertical != 0;
+  axis.logarithmic = logarithmic != 0;
+  axis.maxDecimals = maxDecimals;
+  axis.groupDigits = groupDigits != 0;
+  axis.minimumStep = minimumStep;
+  axis.maxCharacters = static_cast<std::size_t>(std::max(maxCharacters, 0));
+  LabelMetrics font;
+  std::copy(metrics, metrics + font.advances.size(), font.advances.begin());
+  font.lineHeight = metrics[font.advances.size()];
+  const AxisTicks ticks = ChooseAxisTicks(axis, font);
+  JsonText json;
+  json.BeginObject();
+  json.Key("major").BeginArray();
+  for (const double tick : ticks.major) json.Number(tick);
+  json.EndArray().Key("minor").BeginArray();
+  for (const double tick : ticks.minor) json.Number(tick);
+  json.EndArray().Key("labels").BeginArray();
+  for (const std::string& label : ticks.labels) json.String(label);
+  json.EndArray().EndObject();
+  return Returned(json.Text());
+}
+
+void opamp_aligned_left_areas(const int* starts, const int* wanted, int count, int* areas) {
+  std::vector<LeftAxisArea> column;
+  for (int i = 0; i < count; ++i) column.push_back({starts[i], wanted[i]});
+  const std::vector<int> aligned = AlignedLeftAreas(column);
+  std::copy(aligned.begin(), aligned.end(), areas);
 }
 
 const double* opamp_thinned_points(const char* chart, int index, double keyLower, double keyUpper,

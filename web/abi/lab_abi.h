@@ -68,6 +68,18 @@ const char* opamp_chart_spans(const char* chart, int keyPixels, int valuePixels)
 // The labels of one axis's ticks: a JSON array of texts.
 const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, int groupDigits,
                               int maxCharacters);
+// The characters an axis label may hold, whose advances opamp_axis_ticks takes in this order.
+const char* opamp_label_alphabet();
+// The ticks of one axis `pixels` long and their labels, chosen so that no two labels crowd:
+// {"major": [...], "minor": [...], "labels": [...]}. `metrics` holds the label font's advance of
+// each character of the alphabet, then its line height, in pixels.
+const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertical, int logarithmic,
+                             int maxDecimals, int groupDigits, double minimumStep,
+                             int maxCharacters, const double* metrics);
+// The left axis areas of a column of stacked charts, written into `areas`, that put their
+// plotting areas on one left edge: `starts` where each area starts on the page, `wanted` the width
+// each chart's own labels want.
+void opamp_aligned_left_areas(const int* starts, const int* wanted, int count, int* areas);
 // The points of series `index` of a chart that draw the same line at one pixel column each
 // (first, lowest, highest, last), for an axis from keyLower to keyUpper keyPixels wide: a byte
 // address of (x, y) pairs; *count receives how many.

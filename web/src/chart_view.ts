@@ -6,10 +6,9 @@ import {
   kTitleColor, kTitleFont, kTitleHeight, kTitlePadding, resolveOptions, seriesColor,
   type ResolvedOptions,
 } from "./chart_look.js";
-import { linearTicks, logarithmicTicks, type Ticks } from "./chart_ticks.js";
 import { PixelGrid } from "./pixel_grid.js";
 import type { Lab } from "./lab.js";
-import type { ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
+import type { AxisTicks, ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
 
 export interface Area {
   left: number;
@@ -18,9 +17,49 @@ export interface Area {
   height: number;
 }
 
+type Ticks = AxisTicks;
+
 interface AxisLabels {
   ticks: Ticks;
   texts: string[];
+}
+
+// The label font as the lab's tick rule measures it: each character's advance, then the height.
+let labelMetrics: number[] | null = null;
+
+function measuredLabelFont(context: CanvasRenderingContext2D, alphabet: string): number[] {
+  if (labelMetrics) return labelMetrics;
+  const metrics = [...alphabet].map((character) => textWidth(context, kLabelFont, character));
+  metrics.push(kLabelHeight);
+  if (context instanceof CanvasRenderingContext2D) labelMetrics = metrics;
+  return metrics;
+}
+
+// Charts stacked one above the other with the same bottom axis: before one of them is drawn,
+// each takes the left axis area that puts all their plotting areas on one left edge, as the lab
+// decides it, so that a moment on the upper chart stands straight above the same on the lower.
+export class ChartColumn {
+  private aligning = false;
+
+  constructor(private readonly charts: readonly ChartView[], private readonly lab: Lab) {
+    for (const chart of charts) chart.column = this;
+  }
+
+  align(painting: ChartView): void {
+    if (this.aligning) return;
+    this.aligning = true;
+    try {
+      const starts = this.charts.map((chart) => chart.leftAreaStart());
+      const wanted = this.charts.map((chart) => chart.wantedLeftArea());
+      const areas = this.lab.alignedLeftAreas(starts, wanted);
+      this.charts.forEach((chart, i) => {
+        const changed = chart.setLeftArea(areas[i] ?? wanted[i]!);
+        if (changed && chart !== painting) chart.draw();
+      });
+    } finally {
+      this.aligning = false;
+    }
+  }
 }
 
 const kEmptySpans: Spans = { keys: [0, 5], values: [0, 5] };
@@ -58,6 +97,9 @@ export class ChartView {
   readonly canvas: HTMLCanvasElement;
   private readonly options: ResolvedOptions;
   private leftLabelsWidth = 30;
+  // The left axis area its column of stacked charts gives it; null for a chart on its own.
+  private leftArea: number | null = null;
+  column: ChartColumn | null = null;
   private width = 0;
   private height = 0;
   // A chart on a page not shown is drawn when its page is shown.
@@ -183,15 +225,21 @@ export class ChartView {
 
     let area = this.plottingArea(this.leftLabelsWidth);
     let spans = this.spans(area);
-    let left = this.leftLabels(spans);
+    let left = this.leftLabels(spans, area);
     const measured = this.labelsWidth(context, left.texts);
     if (this.options.leftLabelsSize <= 0 && measured !== this.leftLabelsWidth) {
       this.leftLabelsWidth = measured;
       area = this.plottingArea(measured);
       spans = this.spans(area);
-      left = this.leftLabels(spans);
+      left = this.leftLabels(spans, area);
     }
-    const bottom = this.bottomLabels(spans);
+    if (this.column) {
+      this.column.align(this);
+      area = this.plottingArea(this.leftLabelsWidth);
+      spans = this.spans(area);
+      left = this.leftLabels(spans, area);
+    }
+    const bottom = this.bottomLabels(spans, area);
 
     context.fillStyle = kPlotColor;
     grid.fill(context, area.left, area.top, area.width, area.height);
@@ -202,7 +250,39 @@ export class ChartView {
     this.drawn = { area, spans };
   }
 
-  private plottingArea(leftLabelsWidth: number): Area {
+  // Where its left axis area starts on the page, and how wide its own labels and title want it.
+  leftAreaStart(): number {
+    const inset = chartInset(this.options);
+    const viewWidth = this.width - 2 * inset;
+    return this.description.left + inset +
+      Math.trunc((viewWidth * this.options.marginLeftPercent) / 100);
+  }
+
+  wantedLeftArea(): number {
+    const context = this.canvas.getContext("2d");
+    if (context && this.options.leftLabelsSize <= 0) {
+      const area = this.plottingArea(this.leftLabelsWidth, false);
+      const left = this.leftLabels(this.spans(area), area);
+      this.leftLabelsWidth = this.labelsWidth(context, left.texts);
+    }
+    return this.ownLeftArea(this.leftLabelsWidth);
+  }
+
+  // True when the width given differs from the one it had.
+  setLeftArea(pixels: number): boolean {
+    const changed = pixels !== this.leftArea;
+    this.leftArea = pixels;
+    return changed;
+  }
+
+  private ownLeftArea(leftLabelsWidth: number): number {
+    const leftTitle = this.description.leftTitle ? kTitlePadding + kTitleHeight : 0;
+    return this.options.leftLabelsSize > 0
+      ? kTickLength + kTickLabelPadding + this.options.leftLabelsSize + kTitlePadding + kTitleHeight
+      : kTickLength + kTickLabelPadding + leftLabelsWidth + leftTitle + kAxisPadding;
+  }
+
+  private plottingArea(leftLabelsWidth: number, aligned = true): Area {
     const inset = chartInset(this.options);
     const viewWidth = this.width - 2 * inset;
     const viewHeight = this.height - 2 * inset;
@@ -212,11 +292,10 @@ export class ChartView {
     const marginRight = Math.trunc((viewWidth * o.marginRightPercent) / 100);
     const marginBottom = Math.trunc((viewHeight * o.marginBottomPercent) / 100);
     const bottomTitle = this.description.bottomTitle ? kTitlePadding + kTitleHeight : 0;
-    const leftTitle = this.description.leftTitle ? kTitlePadding + kTitleHeight : 0;
     const axisBottom = kTickLength + kTickLabelPadding + kLabelHeight + bottomTitle + kAxisPadding;
-    const axisLeft = o.leftLabelsSize > 0
-      ? kTickLength + kTickLabelPadding + o.leftLabelsSize + kTitlePadding + kTitleHeight
-      : kTickLength + kTickLabelPadding + leftLabelsWidth + leftTitle + kAxisPadding;
+    const axisLeft = aligned && this.leftArea !== null
+      ? this.leftArea
+      : this.ownLeftArea(leftLabelsWidth);
     const left = inset + marginLeft + axisLeft;
     const top = inset + marginTop + kAxisPadding;
     return {
@@ -240,20 +319,29 @@ export class ChartView {
     return this.options.logarithmicBottom ? kEmptyLogSpans : kEmptySpans;
   }
 
-  private leftLabels(spans: Spans): AxisLabels {
-    const ticks = linearTicks(spans.values[0], spans.values[1], this.options.labelIncrement);
+  private leftLabels(spans: Spans, area: Area): AxisLabels {
     const characters = this.options.leftLabelsSize > 0
       ? Math.trunc(this.options.leftLabelsSize / this.digitWidth()) + 1
       : kLabelCharacters;
-    return { ticks, texts: this.lab.axisLabels(ticks.major, 4, false, characters) };
+    return this.axisLabels(spans.values, Math.round(area.height), true, false, 4, false,
+      this.options.labelIncrement, characters);
   }
 
-  private bottomLabels(spans: Spans): AxisLabels {
-    const [lower, upper] = spans.keys;
-    const ticks = this.options.logarithmicBottom
-      ? logarithmicTicks(lower, upper)
-      : linearTicks(lower, upper, this.options.labelIncrement);
-    return { ticks, texts: this.lab.axisLabels(ticks.major, 3, true, kLabelCharacters) };
+  private bottomLabels(spans: Spans, area: Area): AxisLabels {
+    const logarithmic = this.options.logarithmicBottom;
+    return this.axisLabels(spans.keys, Math.round(area.width), false, logarithmic, 3, true,
+      logarithmic ? 0 : this.options.labelIncrement, kLabelCharacters);
+  }
+
+  private axisLabels(span: readonly [number, number], pixels: number, vertical: boolean,
+    logarithmic: boolean, maxDecimals: number, groupDigits: boolean, minimumStep: number,
+    maxCharacters: number): AxisLabels {
+    const context = this.canvas.getContext("2d");
+    const metrics = context ? measuredLabelFont(context, this.lab.labelAlphabet())
+      : [...this.lab.labelAlphabet()].map(() => 6).concat(kLabelHeight);
+    const ticks = this.lab.axisTicks(span[0], span[1], pixels, vertical, logarithmic, maxDecimals,
+      groupDigits, minimumStep, maxCharacters, metrics);
+    return { ticks, texts: ticks.labels };
   }
 
   private digitWidth(): number {

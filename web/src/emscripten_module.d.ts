@@ -4,6 +4,7 @@
 // Strings go in as addresses of UTF-8 bytes; the lab's answers come back as addresses of JSON.
 interface OpampModule {
   HEAPF64: Float64Array;
+  HEAP32: Int32Array;
   HEAPU8: Uint8Array;
   _malloc(bytes: number): number;
   _free(pointer: number): void;
@@ -25,6 +26,11 @@ interface OpampModule {
   _opamp_chart_spans(chart: number, keyPixels: number, valuePixels: number): number;
   _opamp_axis_labels(ticks: number, count: number, maxDecimals: number, groupDigits: number,
     maxCharacters: number): number;
+  _opamp_label_alphabet(): number;
+  _opamp_axis_ticks(lower: number, upper: number, pixels: number, vertical: number,
+    logarithmic: number, maxDecimals: number, groupDigits: number, minimumStep: number,
+    maxCharacters: number, metrics: number): number;
+  _opamp_aligned_left_areas(starts: number, wanted: number, count: number, areas: number): void;
   _opamp_thinned_points(chart: number, index: number, keyLower: number, keyUpper: number,
     keyPixels: number, count: number): number;
   _opamp_chart_csv(chart: number, decimalPoint: number): number;

@@ -1,7 +1,7 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
-  ChangeReport, ChartMenuEntries, CursorValues, LabDescription, PixelBox, Spans,
+  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, LabDescription, PixelBox, Spans,
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
@@ -13,6 +13,8 @@ export function decimalPointFor(language: string): string {
 }
 
 export class Lab {
+  private alphabet: string | null = null;
+
   constructor(private readonly module: OpampModule) {}
 
   static start(module: OpampModule, decimalPoint: string): Lab {
@@ -84,6 +86,41 @@ export class Lab {
       module.HEAPF64.set(ticks, address / 8);
       return this.json(module._opamp_axis_labels(address, ticks.length, maxDecimals,
         groupDigits ? 1 : 0, maxCharacters)) as string[];
+    } finally {
+      module._free(address);
+    }
+  }
+
+  labelAlphabet(): string {
+    this.alphabet ??= this.module.UTF8ToString(this.module._opamp_label_alphabet());
+    return this.alphabet;
+  }
+
+  // `metrics`: the label font's advance of each character of labelAlphabet(), then its height.
+  axisTicks(lower: number, upper: number, pixels: number, vertical: boolean, logarithmic: boolean,
+    maxDecimals: number, groupDigits: boolean, minimumStep: number, maxCharacters: number,
+    metrics: readonly number[]): AxisTicks {
+    const module = this.module;
+    const address = module._malloc(metrics.length * 8);
+    try {
+      module.HEAPF64.set(metrics, address / 8);
+      return this.json(module._opamp_axis_ticks(lower, upper, pixels, vertical ? 1 : 0,
+        logarithmic ? 1 : 0, maxDecimals, groupDigits ? 1 : 0, minimumStep, maxCharacters,
+        address)) as AxisTicks;
+    } finally {
+      module._free(address);
+    }
+  }
+
+  alignedLeftAreas(starts: readonly number[], wanted: readonly number[]): number[] {
+    const module = this.module;
+    const count = starts.length;
+    const address = module._malloc(Math.max(count, 1) * 12);
+    try {
+      module.HEAP32.set(starts, address / 4);
+      module.HEAP32.set(wanted, address / 4 + count);
+      module._opamp_aligned_left_areas(address, address + count * 4, count, address + count * 8);
+      return Array.from(module.HEAP32.subarray(address / 4 + 2 * count, address / 4 + 3 * count));
     } finally {
       module._free(address);
     }

@@ -72,6 +72,8 @@ export interface ChartOptions {
 }
 
 export interface ChartDescription extends Box {
+  // The column of stacked charts with one bottom axis it stands in, if any.
+  column?: number;
   bottomTitle?: string | null;
   leftTitle?: string | null;
   doubleClick?: boolean;
@@ -186,4 +188,11 @@ export interface PixelBox {
   top: number;
   width: number;
   height: number;
+}
+
+// One axis's ticks and their labels, as the lab chooses them for the axis's length.
+export interface AxisTicks {
+  major: number[];
+  minor: number[];
+  labels: string[];
 }

@@ -1,6 +1,6 @@
 // One page's controls built from its description: labels and pictures, then the fields, spinners,
 // buttons and charts in the page's tab order, so that Tab visits them in that order.
-import { ChartView } from "./chart_view.js";
+import { ChartColumn, ChartView } from "./chart_view.js";
 import { FieldView, type ApplyReport } from "./field_view.js";
 import type { Lab } from "./lab.js";
 import type { ButtonDescription, ImageDescription, LabelDescription, PageDescription } from "./lab_types.js";
@@ -63,6 +63,17 @@ export function buttonElement(button: ButtonDescription, press: () => void): HTM
   return element;
 }
 
+// Stacked charts that the lab puts in one column line up their plotting areas.
+function formColumns(charts: readonly ChartView[], lab: Lab): void {
+  const columns = new Map<number, ChartView[]>();
+  for (const chart of charts) {
+    const column = chart.description.column;
+    if (column === undefined) continue;
+    columns.set(column, [...(columns.get(column) ?? []), chart]);
+  }
+  for (const members of columns.values()) new ChartColumn(members, lab);
+}
+
 // Charts of one page with the same axis titles are told apart by where they stand.
 function nameAlikeCharts(charts: readonly ChartView[]): void {
   const byName = new Map<string, ChartView[]>();
@@ -121,6 +132,7 @@ export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
   }
 
   nameAlikeCharts(views.charts);
+  formColumns(views.charts, lab);
   sheet.append(...(page.labels ?? []).map(labelElement), ...(page.images ?? []).map(pictureElement));
   for (const name of page.tabOrder ?? []) {
     const element = focusable.get(name);
