@@ -42,6 +42,17 @@ DialogAnswer AnswerNextModal(std::function<bool(QWidget&)> answer) {
   return DialogAnswer(look, answered);
 }
 
+DialogAnswer AnswerEveryModal(std::function<bool(QWidget&)> answer) {
+  auto* look = new QTimer(qApp);
+  auto answered = std::make_shared<bool>(false);
+  QObject::connect(look, &QTimer::timeout, look, [answered, answer = std::move(answer)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && answer(*modal)) *answered = true;
+  });
+  look->start(kLookEveryMs);
+  return DialogAnswer(look, answered);
+}
+
 void AcceptWithPath(QFileDialog& dialog, const QString& path) {
   auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
   if (!name) {

@@ -46,6 +46,19 @@ template <class Dialog>
   });
 }
 
+// Runs `answer` on every shown modal widget for which it gives true, for as long as the answer
+// lives: for a walk in which any such dialog is a finding, noted and closed so the walk goes on.
+[[nodiscard]] DialogAnswer AnswerEveryModal(std::function<bool(QWidget&)> answer);
+
+template <class Dialog>
+[[nodiscard]] DialogAnswer AnswerEvery(std::function<void(Dialog&)> answer) {
+  return AnswerEveryModal([answer = std::move(answer)](QWidget& widget) {
+    auto* dialog = qobject_cast<Dialog*>(&widget);
+    if (dialog) answer(*dialog);
+    return dialog != nullptr;
+  });
+}
+
 // Puts `path` into a file dialog's name field and presses Enter.
 void AcceptWithPath(QFileDialog& dialog, const QString& path);
 
