@@ -70,7 +70,8 @@ TEST_F(WalkMemoryTest, PinnedCopiesAndTheClipboardAreCountedApartFromTheHeapBesi
     ClickMenu(step.entry);
     const WalkMemory after = MeasureWalkMemory(windows_);
     EXPECT_GE(after.pinned, step.pinnedAtLeast) << step.entry;
-    EXPECT_LT(after.pinned, step.pinnedAtLeast + step.pinnedAtLeast + kMiB) << step.entry;
+    // A second pin replaces the first copy rather than adding to it.
+    EXPECT_LT(after.pinned, step.pinnedAtLeast + step.pinnedAtLeast / 2 + kMiB) << step.entry;
     EXPECT_GE(after.clipboard, step.clipboardAtLeast) << step.entry;
     EXPECT_EQ(after.series, before.series) << step.entry;
     const double besideMiB =
