@@ -14,8 +14,12 @@ constexpr int kLooksBeforeGivingUp = 1000;
 
 }  // namespace
 
+// Stopped at once: a dialog's own event loop does not run the deferred deletion queued outside it,
+// and the answer's captures may be gone.
 DialogAnswer::~DialogAnswer() {
-  if (look_) look_->deleteLater();
+  if (!look_) return;
+  look_->stop();
+  look_->deleteLater();
 }
 
 DialogAnswer AnswerNextModal(std::function<bool(QWidget&)> answer) {

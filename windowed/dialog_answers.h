@@ -14,8 +14,9 @@ class QMenu;
 // Qt's real dialogs, answered as a person would from inside their own event loop: the walk and
 // the tests open them through the program's own keys and menus, never around them.
 
-// An answer waiting for its dialog from the moment it is made until it has answered or is
-// destroyed, so that an answer whose dialog never came cannot take the next one.
+// An answer waiting for its dialog from the moment it is made until it has answered (a standing
+// one: every such dialog) or is destroyed, so that an answer whose dialog never came cannot take
+// the next one.
 class DialogAnswer {
  public:
   DialogAnswer(QTimer* look, std::shared_ptr<bool> answered)

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 // The shared answers to Qt's real dialogs: a standing answer takes every dialog of its class, one
-// after another, and leaves a dialog of another class to the answer made for it.
+// after another, and leaves a dialog of another class to the answer made for it; an answer gone
+// takes none.
 namespace {
 
 TEST(DialogAnswers, AStandingAnswerTakesEveryDialogOfItsClassAndNoOther) {
@@ -40,6 +43,32 @@ TEST(DialogAnswers, AStandingAnswerTakesEveryDialogOfItsClassAndNoOther) {
   }
   EXPECT_TRUE(everyBox.Answered());
   EXPECT_EQ(seen, expected);
+}
+
+// Within a running event loop, as when a handler opens the dialog: the loop of the dialog does not
+// run what was left to be deleted outside it.
+TEST(DialogAnswers, AnAnswerGoneBeforeItsDialogCameTakesNoLaterOne) {
+  bool staleTook = false;
+  QString taken;
+  QEventLoop running;
+  QTimer::singleShot(0, &running, [&] {
+    {
+      const DialogAnswer stale = AnswerNext<QMessageBox>([&staleTook](QMessageBox& box) {
+        staleTook = true;
+        box.reject();
+      });
+    }
+    const DialogAnswer fresh = AnswerNext<QMessageBox>([&taken](QMessageBox& box) {
+      taken = box.text();
+      box.reject();
+    });
+    QMessageBox box(QMessageBox::Warning, "opamp-lab", "later");
+    box.exec();
+    running.quit();
+  });
+  running.exec();
+  EXPECT_FALSE(staleTook);
+  EXPECT_EQ(taken, "later");
 }
 
 }  // namespace
