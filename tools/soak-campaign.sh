@@ -2,9 +2,11 @@
 # A long soak campaign: ACTIONS user actions in all, split into JOBS seeded walks that run side by
 # side (default one per core; seeds from SEED, default 1). Prints each walk's pace and memory after
 # every tenth, then the actions per second, the slowest action, and each walk's growth of the heap
-# outside the series' storage from its first tenth to its last. Fails when a walk fails (a crash,
-# a sanitizer report, an action over 1 s of processor time, a message that is not a fault text)
-# or grows more than GROWTH_MIB (default 16) MiB. SANITIZE=1 runs the walks under
+# beside what it keeps on purpose (the series' storage, the pinned copies of curves, the
+# clipboard's last copy, each shown apart) from its first tenth to its last
+# (tools/soak_summary.awk). Fails when a walk fails (a crash, a sanitizer report, an action over
+# 1 s of processor time, a message that is not a fault text) or grows more than GROWTH_MIB
+# (default 16) MiB. SANITIZE=1 runs the walks under
 # AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. The walks write to
 # BUILD/soak-campaign/SEED.out and .err as they go.
 # Usage: tools/soak-campaign.sh ACTIONS [JOBS]
@@ -53,30 +55,7 @@ for ((walk = 0; walk < jobs; walk++)); do
   echo "seed $((first_seed + walk)):"
   grep -E '^(tenth|soak seed)' "$logs/$((first_seed + walk)).out" | sed 's/^/  /' || true
 done
-for ((walk = 0; walk < jobs; walk++)); do cat "$logs/$((first_seed + walk)).out"; done | awk -v seconds="$seconds" -v bound="$bound_mib" '
-  function heap(   i) { for (i = 1; i < NF; i++) if ($i == "series") return $(i + 1) }
-  /^tenth 1:/ { walk++; first[walk] = heap() }
-  /^tenth/ { done[walk] = $3; last[walk] = heap(); tenths[walk] = $2 + 0 }
-  /^soak seed/ {
-    match($0, /slowest [0-9.]+ s of processor time \(.*\), /)
-    text = substr($0, RSTART + 8, RLENGTH - 10)
-    split(text, parts, " ")
-    if (parts[1] + 0 >= slowest + 0) { slowest = parts[1]; slowAction = text }
-    match($0, /on the clock [0-9.]+ s$/)
-    clock = substr($0, RSTART + 13, RLENGTH - 15)
-    if (clock + 0 > slowestClock + 0) slowestClock = clock
-  }
-  END {
-    for (w = 1; w <= walk; w++) total += done[w]
-    printf "%d actions in %.0f s: %.1f actions/s; slowest action %s; slowest on the clock %s s\n",
-           total, seconds, total / seconds, slowAction, slowestClock
-    status = 0
-    for (w = 1; w <= walk; w++) {
-      growth = (last[w] - first[w]) / 1024
-      printf "walk %d: heap outside series %.1f MiB after the first tenth, %.1f MiB after tenth %d: growth %.1f MiB (bound %d)\n",
-             w, first[w] / 1024, last[w] / 1024, tenths[w], growth, bound
-      if (growth > bound) status = 1
-    }
-    exit status
-  }' || failed=1
+outputs=()
+for ((walk = 0; walk < jobs; walk++)); do outputs+=("$logs/$((first_seed + walk)).out"); done
+awk -v seconds="$seconds" -v bound="$bound_mib" -f tools/soak_summary.awk "${outputs[@]}" || failed=1
 exit $failed

@@ -18,8 +18,12 @@ constexpr const char* kPrintFileField = "filename";
 
 }  // namespace
 
+// Stopped at once: a dialog's own event loop does not run the deferred deletion queued outside it,
+// and the answer's captures may be gone.
 DialogAnswer::~DialogAnswer() {
-  if (look_) look_->deleteLater();
+  if (!look_) return;
+  look_->stop();
+  look_->deleteLater();
 }
 
 DialogAnswer AnswerNextModal(std::function<bool(QWidget&)> answer) {
@@ -42,6 +46,17 @@ DialogAnswer AnswerNextModal(std::function<bool(QWidget&)> answer) {
                      }
                      look->start(kLookEveryMs);
                    });
+  look->start(kLookEveryMs);
+  return DialogAnswer(look, answered);
+}
+
+DialogAnswer AnswerEveryModal(std::function<bool(QWidget&)> answer) {
+  auto* look = new QTimer(qApp);
+  auto answered = std::make_shared<bool>(false);
+  QObject::connect(look, &QTimer::timeout, look, [answered, answer = std::move(answer)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && answer(*modal)) *answered = true;
+  });
   look->start(kLookEveryMs);
   return DialogAnswer(look, answered);
 }

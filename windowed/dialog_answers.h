@@ -15,8 +15,9 @@ class QPrintDialog;
 // Qt's real dialogs, answered as a person would from inside their own event loop: the walk and
 // the tests open them through the program's own keys and menus, never around them.
 
-// An answer waiting for its dialog from the moment it is made until it has answered or is
-// destroyed, so that an answer whose dialog never came cannot take the next one.
+// An answer waiting for its dialog from the moment it is made until it has answered (a standing
+// one: every such dialog) or is destroyed, so that an answer whose dialog never came cannot take
+// the next one.
 class DialogAnswer {
  public:
   DialogAnswer(QTimer* look, std::shared_ptr<bool> answered)
@@ -41,6 +42,19 @@ class DialogAnswer {
 template <class Dialog>
 [[nodiscard]] DialogAnswer AnswerNext(std::function<void(Dialog&)> answer) {
   return AnswerNextModal([answer = std::move(answer)](QWidget& widget) {
+    auto* dialog = qobject_cast<Dialog*>(&widget);
+    if (dialog) answer(*dialog);
+    return dialog != nullptr;
+  });
+}
+
+// Runs `answer` on every shown modal widget for which it gives true, for as long as the answer
+// lives: for a walk in which any such dialog is a finding, noted and closed so the walk goes on.
+[[nodiscard]] DialogAnswer AnswerEveryModal(std::function<bool(QWidget&)> answer);
+
+template <class Dialog>
+[[nodiscard]] DialogAnswer AnswerEvery(std::function<void(Dialog&)> answer) {
+  return AnswerEveryModal([answer = std::move(answer)](QWidget& widget) {
     auto* dialog = qobject_cast<Dialog*>(&widget);
     if (dialog) answer(*dialog);
     return dialog != nullptr;

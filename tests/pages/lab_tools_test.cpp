@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
@@ -15,7 +14,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +24,7 @@
 #include "chart_menu.h"
 #include "cursor_values.h"
 #include "curve_measurements.h"
+#include "dialog_answers.h"
 #include "main_window_files.h"
 #include "measurements_panel.h"
 #include "page_export.h"
@@ -455,16 +454,12 @@ TEST_F(LabToolsTest, ExportsAreOfferedUnderThePageAndTheChartInWords) {
   // What the save dialog opens with.
   Play("click UpDown5 up 20\n");
   QString offered;
-  QTimer watcher;
-  QObject::connect(&watcher, &QTimer::timeout, [&offered, &watcher] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    offered = dialog->selectedFiles().value(0);
-    watcher.stop();
-    dialog->reject();
+  const DialogAnswer answer = AnswerNext<QFileDialog>([&offered](QFileDialog& dialog) {
+    offered = dialog.selectedFiles().value(0);
+    PressEscape(dialog);
   });
-  watcher.start(10);
   ChooseFromMenu(ChartNamed("Chart11"), "saveData");
+  EXPECT_TRUE(answer.Answered());
   EXPECT_TRUE(offered.endsWith(QString::fromUtf8("/Инвертирующий сумматор — Uвых от t.csv")))
       << offered.toStdString();
 }

@@ -1,4 +1,5 @@
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -108,13 +109,25 @@ TEST_F(MainWindowTest, HeldArrowRepeatsByIncrementWithoutSpeedingUp) {
   auto* spinner = Main().Registry().Get<UpDown>("UpDown5");
   QToolButton* up = spinner->ArrowButton(Arrow::Up);
   EXPECT_TRUE(up->autoRepeat());
+  const double delay = up->autoRepeatDelay();
+  const double interval = up->autoRepeatInterval();
+  // Held until it has repeated a few times, however slowly a loaded machine lets it.
+  QElapsedTimer held;
   QTest::mousePress(up, Qt::LeftButton);
-  QTest::qWait(up->autoRepeatDelay() + 10 * up->autoRepeatInterval());
+  held.start();
+  constexpr int kRepeats = 6;
+  for (int wait = 0; wait < 2000 && Text("MaskEdit20").toInt() < kRepeats; ++wait) QTest::qWait(5);
+  const double elapsed = static_cast<double>(held.elapsed());
+  const int repeated = Text("MaskEdit20").toInt();
   QTest::mouseRelease(up, Qt::LeftButton);
+  ASSERT_GE(repeated, kRepeats);
+  // Never faster than the fixed interval after the first delay (a timer may fire a little early),
+  // and never more repeats than the time held allows: no speeding up.
+  EXPECT_GE(elapsed, 0.9 * (delay + (repeated - 1) * interval)) << repeated << " repeats";
+  EXPECT_LE(repeated, 1 + (elapsed - delay) / interval + 1) << elapsed << " ms";
+  // Each repeat is one full click by Increment, and letting go clicks once more at most.
   const int steps = Text("MaskEdit20").toInt();
-  // Each repeat is one full click by Increment; the count follows the fixed interval.
-  EXPECT_GE(steps, 3);
-  EXPECT_LE(steps, 13);
+  EXPECT_LE(steps, repeated + 2);
   EXPECT_EQ(Calls("CalcSummator"), steps);
 }
 

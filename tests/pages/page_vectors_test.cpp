@@ -1,11 +1,10 @@
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include "dialog_answers.h"
 #include "page_control.h"
 #include "page_export.h"
 #include "page_fixture.h"
@@ -19,17 +18,10 @@ class PageVectorsTest : public PageTest {
   // a new name each time, so that no question about overwriting comes up.
   QByteArray SavePageThroughMenu(const char* chart, const QString& name) {
     const QString path = folder_.filePath(name);
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      answer.stop();
-      dialog->selectFile(path);
-      static_cast<QDialog*>(dialog)->accept();
-    });
-    answer.start();
+    const DialogAnswer answer =
+        AnswerNext<QFileDialog>([&path](QFileDialog& dialog) { AcceptWithPath(dialog, path); });
     ChooseFromMenu(*Main().Registry().Get<Chart>(chart), "savePage");
+    EXPECT_TRUE(answer.Answered()) << name.toStdString();
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();

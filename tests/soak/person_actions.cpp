@@ -35,12 +35,13 @@ auto PickOne(std::mt19937& random, const List& list) {
 
 }  // namespace
 
-PersonActions::PersonActions(Application& windows) : windows_(windows) {
-  // No action of the walk should bring up a message box; one that does is noted and closed, so
-  // that the walk goes on to report it.
-  QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { CloseAnyMessageBox(); });
-  watch_.start(5);
-}
+// No action of the walk should bring up a message box; one that does is noted and closed, so that
+// the walk goes on to report it.
+PersonActions::PersonActions(Application& windows)
+    : windows_(windows), watch_(AnswerEvery<QMessageBox>([this](QMessageBox& box) {
+        unexpected_ << box.text();
+        box.reject();
+      })) {}
 
 QString PersonActions::RunOne(std::mt19937& random) {
   switch (std::uniform_int_distribution<int>(0, 9)(random)) {
@@ -158,11 +159,4 @@ void PersonActions::KeepFolderSmall() {
       QFile::remove(oldest);
     }
   }
-}
-
-void PersonActions::CloseAnyMessageBox() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box || !box->isVisible()) return;
-  unexpected_ << box->text();
-  box->reject();
 }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <random>
 
 #include "application.h"
@@ -33,13 +32,12 @@ class PersonActions {
   void ActivateMainWindow();
   QString NewFilePath(const char* suffix);
   void KeepFolderSmall();
-  void CloseAnyMessageBox();
 
   Application& windows_;
   QTemporaryDir folder_;
   int files_ = 0;
   QStringList written_;  // oldest first
   QString lastSetup_;
-  QTimer watch_;
   QStringList unexpected_;
+  DialogAnswer watch_;
 };

@@ -5,7 +5,6 @@
 // sanitizer build, on any report), on an action that takes more than one second of processor time,
 // or on a fault message no routine can raise. After each tenth of the walk it prints its pace and
 // memory, so that growth over a long walk shows.
-#include <malloc.h>
 #include <time.h>
 
 #include <QApplication>
@@ -21,17 +20,13 @@
 #include <random>
 #include <sstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-// From the AddressSanitizer runtime, whose own allocator mallinfo2 knows nothing of.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 #include "application.h"
 #include "chart.h"
 #include "controls.h"
 #include "guarded_application.h"
 #include "person_actions.h"
 #include "script_session.h"
+#include "walk_memory.h"
 
 namespace {
 
@@ -114,31 +109,6 @@ double ProcessorSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-// Bytes the allocator has handed out and not taken back.
-std::size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-#endif
-}
-
-// The storage every series keeps for its next run. A run of a million points leaves its storage
-// for the next one by design; what the walk leaves beside it is what must stay flat.
-std::size_t SeriesStorage(Application& windows) {
-  std::size_t bytes = 0;
-  for (const ControlRegistry* registry :
-       {&windows.mainWindow->Registry(), &windows.amWaveformWindow->Registry(),
-        &windows.balancedWaveformWindow->Registry()}) {
-    for (const QString& name : registry->Names()) {
-      if (const Series* series = registry->FindSeries(name))
-        bytes += series->Points().capacity() * sizeof(SeriesPoint);
-    }
-  }
-  return bytes;
 }
 
 // Every message shown must be one of the platform's standard fault texts; the list is emptied.
@@ -276,13 +246,15 @@ bool NoUnexpectedMessages(PersonActions& person) {
 // Pace and memory so far, in a form tools/soak-campaign.sh reads.
 void PrintPace(const QByteArray& label, int done, const QElapsedTimer& walk, Application& windows,
                double slowest) {
-  const double heapKib =
-      (static_cast<double>(HeapInUse()) - static_cast<double>(SeriesStorage(windows))) / 1024;
+  const WalkMemory memory = MeasureWalkMemory(windows);
+  auto kib = [](std::size_t bytes) { return static_cast<double>(bytes) / 1024; };
   std::printf(
       "%s: %d actions, %.1f actions/s, peak %ld KiB, resident %ld KiB, "
-      "heap outside series %.0f KiB, slowest %.3f s\n",
+      "series %.0f KiB, pinned copies %.0f KiB, clipboard %.0f KiB, heap beside them %.0f KiB, "
+      "slowest %.3f s\n",
       label.constData(), done, done / (walk.nsecsElapsed() / 1e9), StatusKib("VmHWM:"),
-      StatusKib("VmRSS:"), heapKib, slowest);
+      StatusKib("VmRSS:"), kib(memory.series), kib(memory.pinned), kib(memory.clipboard),
+      kib(memory.Beside()), slowest);
   std::fflush(stdout);
 }
 
