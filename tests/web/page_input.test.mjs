@@ -48,14 +48,20 @@ describe("a person at the pages", () => {
     const start = Number(await fieldText(page, "MaskEdit17"));
     const { x, y } = await centreOf(page, '[data-name="UpDown2"] [data-arrow="up"]');
     await page.mouse.move(x, y);
+    // Held until six repeats have come, however loaded the machine, and judged against the time
+    // it was really held: one step at the press, then one every 60 ms from 400 ms on.
+    const pressed = Date.now();
     await page.mouse.down();
-    await new Promise((done) => setTimeout(done, 700));
+    await page.waitForFunction(
+      (from) => Number(document.querySelector('[data-name="MaskEdit17"]').value) >= from + 7,
+      { polling: "raf" }, start);
     await page.mouse.up();
+    const heldMs = Date.now() - pressed;
     const held = Number(await fieldText(page, "MaskEdit17"));
     await new Promise((done) => setTimeout(done, 200));
     assert.equal(Number(await fieldText(page, "MaskEdit17")), held, "no step after the release");
-    // One step at the press, then one every 60 ms from 400 ms on: about seven in all.
-    assert.ok(held - start >= 3 && held - start <= 14, `${start} went to ${held}`);
+    const mostSteps = 2 + Math.floor(Math.max(0, heldMs - 400) / 60);
+    assert.ok(held - start <= mostSteps, `${start} went to ${held} in ${heldMs} ms: it sped up`);
   });
 
   test("Up and Down in a field click its spinner's arrows", async () => {
