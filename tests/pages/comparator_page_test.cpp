@@ -51,7 +51,7 @@ TEST_F(ComparatorPageTest, UnfinishedFrequencyClearsTheCurvesAndFaultsAtEachEdit
   // "0.5" kHz: two periods of 4 ms drawn again.
   Play("type MaskEdit25 5\nfaults");
   EXPECT_EQ(TakeOutput(), "faults 0\n");
-  EXPECT_GT(SeriesNamed("Series14").Count(), 4000u);
+  EXPECT_EQ(SeriesNamed("Series14").Count(), 4000u);
   EXPECT_EQ(SeriesNamed("Series15").Count(), SeriesNamed("Series14").Count() + 1);
 }
 
