@@ -1,5 +1,6 @@
 #include "comparator_model.h"
 
+#include "arithmetic_fault.h"
 #include "circuit_math.h"
 #include "extended_sine.h"
 #include "run_storage.h"
@@ -12,20 +13,25 @@ void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Se
   output.Clear();
   reference.Clear();
 
+  output.AddXY(0, saturation);
+  // The loop bound 2 / f: an F of 0 is a division by zero and ends the run here, before any pass.
+  const double bound = FlaggedQuotient(2, frequencyHz);
+  ThrowOnArithmeticFault();
+  // Outside a guard nothing throws; an endless bound still draws no pass.
+  if (std::isinf(bound)) return;
+
   // The running sum of the step may end a pass early or late; one more than the span holds is
   // room enough, and a run the budget would refuse reserves nothing.
-  const double passes = Flagged(2 / frequencyHz / kComparatorTimeStep + 2);
-  if (passes > 0 && passes <= kPointBudget) {
-    const auto room = static_cast<std::size_t>(passes);
+  if (bound >= 0 && bound < kPointBudget * kComparatorTimeStep) {
+    const auto room = static_cast<std::size_t>(bound / kComparatorTimeStep + 2);
     ReserveForRun(input, room);
     ReserveForRun(reference, room);
     ReserveForRun(output, room + 1);
   }
 
-  output.AddXY(0, saturation);
-  // Nothing in the loop can fault: the frequency is finite here, or clearing would have faulted.
+  // Nothing in the loop can fault: the bound is finite here, or the test above would have faulted.
   const long double angularFrequency = kTwoPi * frequencyHz;
-  for (double t = 0; 2 / frequencyHz >= t; t += kComparatorTimeStep) {
+  for (double t = 0; bound >= t; t += kComparatorTimeStep) {
     // The input is compared with the reference before it is rounded to a double for the chart.
     const ScaledSine signal = ScaledSineAgainstLevel(values.Uc, angularFrequency * t, values.Eop);
     const double microseconds = t * 1'000'000;

@@ -162,10 +162,10 @@ void ComparatorPage::CalcComparator() {
     const double Uc = FieldNumber(*controls_.inputAmplitude);
     const double Eop = FieldNumber(*controls_.referenceVoltage);
     const double F = FieldNumber(*controls_.frequency);
-    // A frequency of 0 is an entry still being typed (an emptied field, a lone "-"): the curves
-    // stay until it becomes a number the time span can be formed from.
-    if (!AcceptsValue(*controls_.frequency, F, NotZero())) return;
-    if (!AcceptsPointCount(*controls_.frequency, ComparatorTimeSpan(F), kComparatorTimeStep))
+    // A span that is not finite (F = 0) has no points to count: the curves fault on it themselves,
+    // at their loop bound, after clearing.
+    if (ComparatorSpanIsFinite(F) &&
+        !AcceptsPointCount(*controls_.frequency, ComparatorTimeSpan(F), kComparatorTimeStep))
       return;
     ComparatorCurves({Uc, Eop, F}, *controls_.input, *controls_.output, *controls_.reference);
   });

@@ -81,6 +81,39 @@ TEST(ComparatorModel, NegativeFrequencyLeavesOnlyTheStartingPoint) {
   EXPECT_EQ(curves.output.Points()[0].y, 15);
 }
 
+// A frequency whose loop bound 2 / f is no finite number faults at the loop's first test: the
+// series were cleared and the output holds only its starting point.
+TEST(ComparatorModel, AFrequencyWithoutAFiniteSpanFaultsAtTheFirstLoopTest) {
+  const struct {
+    double F;
+    const char* fault;
+  } cases[] = {
+      {0, "Floating point division by zero"},
+      {-0.0, "Floating point division by zero"},
+      {1e-320, "Floating point overflow"},  // 2 / f beyond the double range
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.F);
+    EXPECT_FALSE(ComparatorSpanIsFinite(c.F));
+    Curves curves;
+    curves.input.AddXY(1, 1);
+    curves.reference.AddXY(1, 1);
+    curves.output.AddXY(1, 1);
+    const auto fault = RunGuarded([&] {
+      ComparatorCurves({5, 0, c.F}, curves.input, curves.output, curves.reference);
+    });
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(*fault, c.fault);
+    EXPECT_TRUE(curves.input.Empty());
+    EXPECT_TRUE(curves.reference.Empty());
+    ASSERT_EQ(curves.output.Count(), 1u);
+    EXPECT_EQ(curves.output.Points()[0].x, 0);
+    EXPECT_EQ(curves.output.Points()[0].y, 15);
+  }
+  EXPECT_TRUE(ComparatorSpanIsFinite(1e-300));
+  EXPECT_TRUE(ComparatorSpanIsFinite(-1));
+}
+
 // The curves as the plain loop draws them with the library's sinl at every pass, to compare the
 // routine's output with bit for bit.
 std::vector<SeriesPoint> ReferenceInput(ComparatorValues values, std::vector<SeriesPoint>& output) {

@@ -49,9 +49,11 @@ TEST(FieldHint, EachRoutineSaysWhyItRefusedOrHowItReadAText) {
        "прочитано как 1; дробную часть отделяйте точкой: 1.5e400"},
       {"paste MaskEdit25 5 кГц", "MaskEdit25", "Series14", 400,
        "прочитано как 5; уберите пробел (знак 2)"},
+      // Read as 0: the run faults at its loop bound with the curves cleared.
       {"paste MaskEdit25 0,5", "MaskEdit25", "Series14", 0,
-       "не число; дробную часть отделяйте точкой: 0.5"},
-      {"paste MaskEdit25 abc", "MaskEdit25", "Series14", 0, "не число"},
+       "прочитано как 0; дробную часть отделяйте точкой: 0.5"},
+      {"paste MaskEdit25 abc", "MaskEdit25", "Series14", 0,
+       "прочитано как 0; уберите «a» (знак 1)"},
       {"paste MaskEdit22 1,5\nclick UpDown5 up", "MaskEdit22", "Series12", 0,
        "не число; дробную часть отделяйте точкой: 1.5"},
       {"paste MaskEdit22 2,5\nclick UpDown5 up", "MaskEdit22", "Series12", 0,

@@ -153,3 +153,38 @@ TEST(Lab, StepPageTellsTheViewsOnceForEachPageItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each text the number rule reads as a frequency of 0 runs the comparator into the division by
+// zero of its loop bound: one fault shown, the curves cleared, the output's starting point left.
+TEST(Lab, AComparatorFrequencyReadAsZeroFaultsWithTheCurvesCleared) {
+  const struct {
+    const char* edit;
+    const char* text;
+  } cases[] = {
+      {"clear MaskEdit25", ""},        {"paste MaskEdit25 0", "0"},
+      {"paste MaskEdit25 -", "-"},     {"paste MaskEdit25 .", "."},
+      {"paste MaskEdit25 abc", "abc"}, {"paste MaskEdit25 0,5", "0,5"},
+      {"paste MaskEdit25 -0", "-0"},   {"paste MaskEdit25 0e7", "0e7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edit);
+    Lab lab;
+    Play(lab, "click UpDown8 up 5\nfaults");
+    ASSERT_EQ(lab.Controls().GetSeries("Series14").Count(), 2001u);
+    const std::string printed = Play(lab, std::string(c.edit) + "\nfaults");
+    EXPECT_EQ(printed, "faults 1\nfault \"Floating point division by zero\"\n");
+    EXPECT_EQ(lab.Controls().GetField("MaskEdit25").Text(), c.text);
+    EXPECT_EQ(lab.Controls().GetSeries("Series14").Count(), 0u);
+    EXPECT_EQ(lab.Controls().GetSeries("Series16").Count(), 0u);
+    const auto& output = lab.Controls().GetSeries("Series15").Points();
+    ASSERT_EQ(output.size(), 1u);
+    EXPECT_EQ(output[0].x, 0);
+    EXPECT_EQ(output[0].y, 15);
+    // The page goes on: a non-zero frequency draws it again (3 kHz: 667 passes).
+    EXPECT_EQ(Play(lab, "paste MaskEdit25 3\nfaults\ncount Series14"), "faults 0\nSeries14 667\n");
+  }
+}
+
+}  // namespace

@@ -54,8 +54,9 @@ TEST_F(RefusedFieldTest, TheComparatorsFrequencySaysWhyAndHowItsTextWasTaken) {
   } cases[] = {
       // Two periods of 200 ms in 1 us steps.
       {"0.01", nullptr, 200000},
-      // One more zero: one point over the budget, and the curves of 0.01 kHz stay.
-      {"0.001", "слишком много точек: 2 000 001 (не больше 2 000 000)", 200000},
+      // One point over the budget: nothing drawn, since the zeros typed on the way were a zero
+      // frequency, whose division by zero left the curves cleared.
+      {"0.001", "слишком много точек: 2 000 001 (не больше 2 000 000)", 0},
       // The rule reads a comma's whole part: drawn for 2 kHz, 1000 passes.
       {"2,5", "прочитано как 2; дробную часть отделяйте точкой: 2.5", 1000},
       {"2.5", nullptr, 800},
@@ -107,8 +108,8 @@ TEST_F(RefusedFieldTest, EmptyFieldsSaySoAndTheMarkMovesToTheFieldThatStoppedThe
       {"click UpDown33 up", "MaskEdit6", "вне допустимых пределов: > 2", nullptr},
       {"click UpDown34 up", "MaskEdit7", "поле пусто", "MaskEdit6"},
       {"type MaskEdit7 5", nullptr, nullptr, "MaskEdit7"},
-      // A frequency emptied on the comparator is named as empty, not as a zero.
-      {"clear MaskEdit25", "MaskEdit25", "поле пусто", nullptr},
+      // A frequency emptied on the comparator is said to be empty and read as 0.
+      {"clear MaskEdit25", "MaskEdit25", "поле пусто: прочитано как 0", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

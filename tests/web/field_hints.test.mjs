@@ -5,15 +5,16 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { afterRedraw, centreOf, clickCentre, fieldText, openPage, shownPage } from "./browser.mjs";
 
-// The comparator recomputes on every edit of its frequency; the summator checks its frequency
+// The comparator recomputes on every edit of its frequency, and a text read as 0 on the way would
+// fault, so its small frequencies are typed with an exponent; the summator checks its frequency
 // when a spinner is clicked. The summator's field lies low on its page, its hint above it.
 const cases = [
-  { sheet: "TabSheet3", field: "MaskEdit25", typed: "0.01", hint: null },
-  { sheet: "TabSheet3", field: "MaskEdit25", typed: "0.001",
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "1e-2", hint: null },
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "1e-3",
     hint: "слишком много точек: 2 000 001 (не больше 2 000 000)" },
   { sheet: "TabSheet3", field: "MaskEdit25", typed: "2,5",
     hint: "прочитано как 2; дробную часть отделяйте точкой: 2.5" },
-  { sheet: "TabSheet3", field: "MaskEdit25", typed: "abc", hint: "не число" },
+  { sheet: "TabSheet3", field: "MaskEdit25", typed: "5x", hint: "прочитано как 5; уберите «x» (знак 2)" },
   { sheet: "TabSheet3", field: "MaskEdit25", typed: "2.5", hint: null },
   { sheet: "TabSheet2", field: "MaskEdit22", typed: "1,5", then: "UpDown5",
     hint: "не число; дробную часть отделяйте точкой: 1.5" },
@@ -144,7 +145,7 @@ for (const size of sizes) {
     test("the hint takes no click from what lies under it", async () => {
       const { page } = opened;
       await press('[role=tab][data-name="TabSheet3"]');
-      await retype("MaskEdit25", "0.001");
+      await retype("MaskEdit25", "1e-3");
       await page.evaluate(() => {
         window.pressedUnderHint = [];
         document.addEventListener("pointerdown", (event) => {

@@ -63,8 +63,11 @@ test("axis labels pass through the module's memory in the chart's formats", asyn
 test("typing and a refused text, a fault and a window, as reports", async () => {
   const lab = wrapper.Lab.start(await createOpampModule(), ".");
   lab.showPage("TabSheet3");
-  const refused = lab.setFieldText("MaskEdit25", "abc");
-  assert.deepEqual(refused.fields, [{ name: "MaskEdit25", text: "abc", refusal: "не число" }]);
+  const refused = lab.setFieldText("MaskEdit25", "0.0001");
+  assert.deepEqual(refused.fields, [{ name: "MaskEdit25", text: "0.0001",
+    refusal: "слишком много точек: 20 000 001 (не больше 2 000 000)" }]);
+  const zero = lab.setFieldText("MaskEdit25", "abc");
+  assert.equal(zero.faults[0].text, "Floating point division by zero");
   const fault = lab.setFieldText("MaskEdit25", "1e400");
   assert.equal(fault.faults[0].text, "Floating point overflow");
   assert.match(fault.faults[0].explanation, /[а-яё]{3}/i);

@@ -99,12 +99,11 @@ describe("a person at the pages", () => {
     const description = () =>
       page.$eval('[data-name="MaskEdit25"]', (input) => input.getAttribute("aria-description"));
     assert.equal(await description(), null);
-    await retype(page, "MaskEdit25", "abc");
-    assert.equal(await description(), "не число");
-    assert.equal(
-      await page.$eval('[data-name="MaskEdit25"]', (input) => input.title),
-      "не число",
-    );
+    // 0.0001 kHz in 1 us steps: twenty million points, over the budget.
+    const refusal = "слишком много точек: 20 000 001 (не больше 2 000 000)";
+    await retype(page, "MaskEdit25", "1e-4");
+    assert.equal(await description(), refusal);
+    assert.equal(await page.$eval('[data-name="MaskEdit25"]', (input) => input.title), refusal);
     await retype(page, "MaskEdit25", "2.5");
     assert.equal(await description(), null);
   });
@@ -124,6 +123,31 @@ describe("a person at the pages", () => {
     await clickCentre(page, "dialog[role=alertdialog] button");
     assert.equal(await page.$("dialog[role=alertdialog][open]"), null);
     assert.equal(await fieldText(page, "MaskEdit25"), "1e400");
+  });
+
+  test("an emptied frequency brings the division by zero's box; a digit typed after it redraws", async () => {
+    const { page } = opened;
+    await retype(page, "MaskEdit25", "2.5");
+    await afterRedraw(page);
+    const chart = '[data-name="Chart12"] canvas';
+    const drawn = await canvasPixels(page, chart);
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    await page.waitForSelector("dialog[role=alertdialog][open]", { timeout: 5000 });
+    const text = await page.$eval("dialog[role=alertdialog] .message-standard-line",
+      (line) => line.textContent);
+    assert.equal(text, "Floating point division by zero");
+    await clickCentre(page, "dialog[role=alertdialog] button");
+    assert.equal(await page.$("dialog[role=alertdialog][open]"), null);
+    assert.equal(await fieldText(page, "MaskEdit25"), "");
+    await afterRedraw(page);
+    const cleared = await canvasPixels(page, chart);
+    assert.notEqual(cleared.sum, drawn.sum, "the input curve is gone");
+    await retype(page, "MaskEdit25", "2.5");
+    await afterRedraw(page);
+    assert.equal(await page.$("dialog[role=alertdialog][open]"), null);
+    assert.equal((await canvasPixels(page, chart)).sum, drawn.sum, "drawn again as before");
   });
 
   test("two faults of one click show one after another, each closed by OK", async () => {
