@@ -125,7 +125,7 @@ describe("a person at the pages", () => {
     assert.equal(await fieldText(page, "MaskEdit25"), "1e400");
   });
 
-  test("an emptied frequency brings the division by zero's box; a digit typed after it redraws", async () => {
+  test("an emptied frequency brings the division by zero's box; typing on after OK redraws", async () => {
     const { page } = opened;
     await retype(page, "MaskEdit25", "2.5");
     await afterRedraw(page);
@@ -144,7 +144,9 @@ describe("a person at the pages", () => {
     await afterRedraw(page);
     const cleared = await canvasPixels(page, chart);
     assert.notEqual(cleared.sum, drawn.sum, "the input curve is gone");
-    await retype(page, "MaskEdit25", "2.5");
+    // The student goes on typing where they were, without a click on the field.
+    await page.keyboard.type("2.5");
+    assert.equal(await fieldText(page, "MaskEdit25"), "2.5");
     await afterRedraw(page);
     assert.equal(await page.$("dialog[role=alertdialog][open]"), null);
     assert.equal((await canvasPixels(page, chart)).sum, drawn.sum, "drawn again as before");

@@ -69,7 +69,15 @@ export class MessageBox {
       closed?.();
     });
     dialog.addEventListener("close", () => {
-      if (!dialog.open) closed?.();
+      if (dialog.open) return;
+      // Chromium gives the focus back to the element before the box, but after a click on OK a
+      // field there takes no typing until it is focused anew.
+      const back = document.activeElement;
+      if (back instanceof HTMLElement && back !== document.body) {
+        back.blur();
+        back.focus();
+      }
+      closed?.();
     });
     const texts = document.createElement("div");
     texts.className = "message-texts";
