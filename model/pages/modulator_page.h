@@ -71,7 +71,7 @@ class ModulatorPage : public CircuitPage {
  protected:
   // `controls` is the page's own member, bound later.
   ModulatorPage(const PageDescription& description, PageContext& context,
-                const SharedControls& controls, WaveformWindowKind window);
+                const SharedControls& controls);
 
   // The routine under its name: refuses a cut-off field that is not a positive number, then
   // `read` keeps the values (given what both pages read) and, in a drawing run, `draw` redraws.
@@ -90,5 +90,4 @@ class ModulatorPage : public CircuitPage {
 
   const SharedControls& shared_;
   double scale_ = 1;
-  WaveformWindowKind window_;
 };

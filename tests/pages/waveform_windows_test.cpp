@@ -28,8 +28,8 @@ constexpr const Modulator* kModulators[] = {&kAmplitude, &kBalanced};
 class WaveformWindowTest : public PageTest {
  protected:
   WaveformWindow& Window(const Modulator& modulator) {
-    if (&modulator == &kAmplitude) return *windows_.amWaveformWindow;
-    return *windows_.balancedWaveformWindow;
+    if (&modulator == &kAmplitude) return *windows_.WaveformWindowNamed("Form2");
+    return *windows_.WaveformWindowNamed("Form3");
   }
   const Series& WindowWaveform(const Modulator& modulator) {
     return *Window(modulator).Registry().GetSeries("Series1");
@@ -65,8 +65,8 @@ TEST_F(WaveformWindowTest, CreatedHiddenAtTheirDesignedPlaceBorderlessAndOnTop) 
     EXPECT_EQ(chart->yAxis->label(), "Uвых, В");
     EXPECT_FALSE(chart->Options().bevel);
   }
-  EXPECT_EQ(windows_.amWaveformWindow->windowTitle(), "Амплитудный модулятор");
-  EXPECT_EQ(windows_.balancedWaveformWindow->windowTitle(), "Балансный модулятор");
+  EXPECT_EQ(windows_.WaveformWindowNamed("Form2")->windowTitle(), "Амплитудный модулятор");
+  EXPECT_EQ(windows_.WaveformWindowNamed("Form3")->windowTitle(), "Балансный модулятор");
 }
 
 TEST_F(WaveformWindowTest, DoubleClickBeforeAPositiveCutOffOpensNothing) {
@@ -232,8 +232,8 @@ TEST_F(WaveformWindowTest, CutOffBeyondTheDoubleRangeOpensNothing) {
 
 TEST_F(WaveformWindowTest, ClosingTheMainWindowEndsTheProgramWithBothWindowsOpen) {
   Play("type MaskEdit33 2\ntype MaskEdit37 2\ndblclick Chart17\ndblclick Chart19");
-  ASSERT_TRUE(windows_.amWaveformWindow->isVisible());
-  ASSERT_TRUE(windows_.balancedWaveformWindow->isVisible());
+  ASSERT_TRUE(windows_.WaveformWindowNamed("Form2")->isVisible());
+  ASSERT_TRUE(windows_.WaveformWindowNamed("Form3")->isVisible());
   QTimer::singleShot(0, &Main(), [this] { Main().close(); });
   // Should the close not end the loop, this ends it with a status the test refuses.
   QTimer stuck;
