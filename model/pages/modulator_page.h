@@ -8,7 +8,7 @@
 #include "series.h"
 
 // The spectrum chart's look on both pages: vertical panning only.
-// The pages of the two modulators, whose waveforms open the enlarged windows.
+// The pages of the two modulators, whose scales a setup keeps.
 inline constexpr const char* kAmModulatorSheet = "TabSheet10";
 inline constexpr const char* kBalancedModulatorSheet = "TabSheet11";
 
