@@ -19,13 +19,16 @@ Application::Application() {
   InstallAccessibility();
   lab = std::make_unique<Lab>();
   mainWindow = std::make_unique<MainWindow>(*lab);
-  PageContext& context = lab->Context();
-  amWaveformWindow =
-      std::make_unique<WaveformWindow>(context.WaveformWindow(WaveformWindowKind::AmModulator));
-  balancedWaveformWindow = std::make_unique<WaveformWindow>(
-      context.WaveformWindow(WaveformWindowKind::BalancedModulator));
+  for (const auto& contents : lab->Context().WaveformWindows())
+    waveformWindows.push_back(std::make_unique<WaveformWindow>(*contents));
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
+}
+
+WaveformWindow* Application::WaveformWindowNamed(std::string_view name) const {
+  for (const auto& window : waveformWindows)
+    if (window->Contents().Description().name == name) return window.get();
+  return nullptr;
 }
 
 // Qt's own dialogs (the file and print dialogs, the buttons of message boxes) speak the

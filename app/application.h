@@ -1,20 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "main_window.h"
 #include "waveform_windows/waveform_window.h"
 
-// The three windows, created in order: the main window first, then the two waveform windows,
-// both hidden.
+// The windows, created in order: the main window first, then one waveform window for each of
+// the lab's, all hidden.
 struct Application {
   Application();
+
+  // The waveform window by its name ("Form2"), or null.
+  WaveformWindow* WaveformWindowNamed(std::string_view name) const;
 
   // Made before the windows and gone after them.
   std::unique_ptr<Lab> lab;
   std::unique_ptr<MainWindow> mainWindow;
-  std::unique_ptr<WaveformWindow> amWaveformWindow;
-  std::unique_ptr<WaveformWindow> balancedWaveformWindow;
+  std::vector<std::unique_ptr<WaveformWindow>> waveformWindows;
 };
 
 // Default look of the program: the desktop's button-face background, the layout's fonts, and Qt's

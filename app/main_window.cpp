@@ -12,7 +12,7 @@
 
 MainWindow::MainWindow(Lab& lab)
     : QWidget(nullptr, Qt::Window), lab_(lab), registry_(*this, lab.Controls()) {
-  setObjectName("Form1");
+  setObjectName(kMainWindowName);
   setWindowTitle(QString::fromUtf8(kMainCaption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

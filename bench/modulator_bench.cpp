@@ -19,9 +19,8 @@ void WaveformFloor(benchmark::State& state, double (*sample)(double t)) {
   }
 }
 
-WaveformWindow& FilledWindow(std::unique_ptr<WaveformWindow> Application::*window,
-                             void (*addWaveform)(Series& curve)) {
-  WaveformWindow& filled = *(BenchWindows().*window);
+WaveformWindow& FilledWindow(const char* window, void (*addWaveform)(Series& curve)) {
+  WaveformWindow& filled = *BenchWindows().WaveformWindowNamed(window);
   filled.Contents().Open();
   filled.Curve()->Clear();
   addWaveform(*filled.Curve());
@@ -49,13 +48,13 @@ void BalancedModulatorArithmeticFloor(benchmark::State& state) {
 }
 
 WaveformWindow& FilledAmWaveformWindow() {
-  return FilledWindow(&Application::amWaveformWindow, [](Series& curve) {
+  return FilledWindow("Form2", [](Series& curve) {
     AddAmModulatorWaveform(kAmModulatorRun, kModulatorScale, curve);
   });
 }
 
 WaveformWindow& FilledBalancedWaveformWindow() {
-  return FilledWindow(&Application::balancedWaveformWindow, [](Series& curve) {
+  return FilledWindow("Form3", [](Series& curve) {
     AddBalancedModulatorWaveform(kBalancedModulatorRun, kModulatorScale, curve);
   });
 }

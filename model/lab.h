@@ -9,6 +9,8 @@
 #include "page_steps.h"
 #include "pages/circuit_page.h"
 
+// The main window's name, beside the waveform windows' own in WaveformWindows().
+inline constexpr const char* kMainWindowName = "Form1";
 // The window's title and client size; the page control and its pages overhang the client area
 // slightly so the pages reach the window's edges.
 inline constexpr const char* kMainCaption = "УСТРОЙСТВА НА ОСНОВЕ ОПЕРАЦИОННЫХ УСИЛИТЕЛЕЙ";

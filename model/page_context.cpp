@@ -2,7 +2,16 @@
 
 #include "arithmetic_fault.h"
 
-PageContext::PageContext() : faultReporter_([](const std::string&) {}) {}
+PageContext::PageContext() : faultReporter_([](const std::string&) {}) {
+  for (const WaveformWindowDescription& description : ::WaveformWindows())
+    waveformWindows_.push_back(std::make_unique<WaveformWindowContents>(description));
+}
+
+WaveformWindowContents* PageContext::FindWaveformWindow(std::string_view name) const {
+  for (const auto& window : waveformWindows_)
+    if (window->Description().name == name) return window.get();
+  return nullptr;
+}
 
 bool PageContext::RunRoutine(const char* name, const std::function<void()>& routine) {
   ++routineCalls_[name];
@@ -16,9 +25,14 @@ bool PageContext::RunHandler(const std::function<void()>& handler) {
   return !fault;
 }
 
-void PageContext::OpenWaveformWindow(WaveformWindowKind kind,
+void PageContext::OpenWaveformWindow(std::string_view sheet,
                                      const std::function<void(Series&)>& fill) {
-  WaveformWindowContents& window = WaveformWindow(kind);
+  for (const auto& window : waveformWindows_)
+    if (window->Description().page == sheet) return OpenAndFill(*window, fill);
+}
+
+void PageContext::OpenAndFill(WaveformWindowContents& window,
+                              const std::function<void(Series&)>& fill) {
   window.Open();
   Series& curve = window.Curve();
   const auto fault = RunGuarded([&] {

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "control_set.h"
 #include "field_refusal.h"
@@ -35,14 +38,18 @@ class PageContext {
   const std::string& DecimalPoint() const { return decimalPoint_; }
   void SetDecimalPoint(std::string point) { decimalPoint_ = std::move(point); }
 
-  WaveformWindowContents& WaveformWindow(WaveformWindowKind kind) {
-    return kind == WaveformWindowKind::AmModulator ? amWaveformWindow_ : balancedWaveformWindow_;
+  // One window for each entry of WaveformWindows(), in its order.
+  const std::vector<std::unique_ptr<WaveformWindowContents>>& WaveformWindows() const {
+    return waveformWindows_;
   }
-  // Opens the window, then refills its curve under the same guard and report as a routine (not
-  // counted as a routine call).
-  void OpenWaveformWindow(WaveformWindowKind kind, const std::function<void(Series&)>& fill);
+  // The window by its name ("Form2"), or null.
+  WaveformWindowContents* FindWaveformWindow(std::string_view name) const;
+  // Opens the window the sheet's waveform chart opens, then refills its curve under the same
+  // guard and report as a routine (not counted as a routine call).
+  void OpenWaveformWindow(std::string_view sheet, const std::function<void(Series&)>& fill);
 
  private:
+  void OpenAndFill(WaveformWindowContents& window, const std::function<void(Series&)>& fill);
   void Report(const std::string& fault);
 
   ControlSet controls_;
@@ -50,6 +57,5 @@ class PageContext {
   std::map<std::string, int> routineCalls_;
   std::function<void(const std::string&)> faultReporter_;
   std::string decimalPoint_ = ".";
-  WaveformWindowContents amWaveformWindow_{kAmWaveformWindow};
-  WaveformWindowContents balancedWaveformWindow_{kBalancedWaveformWindow};
+  std::vector<std::unique_ptr<WaveformWindowContents>> waveformWindows_;
 };

@@ -2,13 +2,13 @@
 
 #include "page_controls.h"
 
-// The 32-pixel strip of Form2 cuts off the button's top 8 pixels and its bottom one.
-const WaveformWindowDescription kAmWaveformWindow = {
-    "Form2", "Амплитудный модулятор", 235, 85, 32, 232, -8};
-const WaveformWindowDescription kBalancedWaveformWindow = {
-    "Form3", "Балансный модулятор", 192, 107, 41, 228, 0};
-
 namespace {
+
+// The 32-pixel strip of Form2 cuts off the button's top 8 pixels and its bottom one.
+constexpr WaveformWindowDescription kWaveformWindows[] = {
+    {"Form2", "Амплитудный модулятор", "TabSheet10", "Chart17", 235, 85, 32, 232, -8},
+    {"Form3", "Балансный модулятор", "TabSheet11", "Chart19", 192, 107, 41, 228, 0},
+};
 
 constexpr SeriesDescription kSeries[] = {
     {.name = "Series1",
@@ -31,6 +31,10 @@ constexpr ChartDescription kChart = {.name = "Chart17",
                                      .options = {.marginTopPercent = 5, .bevel = false}};
 
 }  // namespace
+
+std::span<const WaveformWindowDescription> WaveformWindows() {
+  return kWaveformWindows;
+}
 
 WaveformWindowContents::WaveformWindowContents(const WaveformWindowDescription& description)
     : description_(description),

@@ -1,29 +1,31 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "control_set.h"
 
-// What differs between the two enlarged waveform windows.
+// What differs between the enlarged waveform windows.
 struct WaveformWindowDescription {
   const char* name;
-  const char* caption;  // no title bar shows it
-  int left, top;        // the designed place, which holds only until the window is first shown
-  int stripHeight;      // the bottom strip that holds the close button
+  const char* caption;    // no title bar shows it
+  const char* page;       // the sheet whose waveform chart opens the window
+  const char* pageChart;  // that chart, by a double-click
+  int left, top;          // the designed place, which holds only until the window is first shown
+  int stripHeight;        // the bottom strip that holds the close button
   int buttonLeft, buttonTop;
 };
 
-// The amplitude modulator's window (Form2) and the balanced modulator's (Form3).
-extern const WaveformWindowDescription kAmWaveformWindow;
-extern const WaveformWindowDescription kBalancedWaveformWindow;
+// Every enlarged waveform window of the lab, in the order they are made; each shell and player
+// goes through this list rather than naming a window.
+std::span<const WaveformWindowDescription> WaveformWindows();
 
 inline constexpr int kWaveformWindowWidth = 536;
 inline constexpr int kWaveformWindowHeight = 348;
 inline constexpr int kCloseButtonWidth = 81;
 inline constexpr int kCloseButtonHeight = 41;
-
-enum class WaveformWindowKind { AmModulator, BalancedModulator };
 
 // One enlarged output waveform of a modulator: the chart with its curve and the "Закрыть" button.
 // Hidden until its page's waveform chart is double-clicked; its points stay until the next fill.

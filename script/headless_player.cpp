@@ -69,10 +69,8 @@ void HeadlessPlayer::Key(const std::string& control, ScriptKey key) {
   }
   if (name == "PageControl1") return KeyOnPageControl(key);
   if (key != ScriptKey::Escape || &controls == &lab_.Controls()) return;
-  for (auto kind : {WaveformWindowKind::AmModulator, WaveformWindowKind::BalancedModulator}) {
-    WaveformWindowContents& window = lab_.Context().WaveformWindow(kind);
-    if (&window.Controls() == &controls && window.Visible()) window.Close();
-  }
+  for (const auto& window : lab_.Context().WaveformWindows())
+    if (&window->Controls() == &controls && window->Visible()) window->Close();
 }
 
 void HeadlessPlayer::KeyOnPageControl(ScriptKey key) {
@@ -117,10 +115,8 @@ void HeadlessPlayer::DoubleClick(const std::string& chart) {
 }
 
 bool HeadlessPlayer::Visible(const std::string& window) const {
-  if (window == "Form2")
-    return lab_.Context().WaveformWindow(WaveformWindowKind::AmModulator).Visible();
-  if (window == "Form3")
-    return lab_.Context().WaveformWindow(WaveformWindowKind::BalancedModulator).Visible();
+  if (const WaveformWindowContents* found = lab_.Context().FindWaveformWindow(window))
+    return found->Visible();
   return true;
 }
 

@@ -53,13 +53,11 @@ ScriptPlayer::~ScriptPlayer() {
 }
 
 const ControlSet& ScriptPlayer::ControlsOf(const std::string& name, std::string& shortName) const {
-  const std::pair<const char*, WaveformWindowKind> windows[] = {
-      {"Form2.", WaveformWindowKind::AmModulator},
-      {"Form3.", WaveformWindowKind::BalancedModulator}};
-  for (const auto& [prefix, kind] : windows) {
+  for (const auto& window : lab_.Context().WaveformWindows()) {
+    const std::string prefix = std::string(window->Description().name) + ".";
     if (StartsWith(name, prefix)) {
-      shortName = name.substr(6);
-      return lab_.Context().WaveformWindow(kind).Controls();
+      shortName = name.substr(prefix.size());
+      return window->Controls();
     }
   }
   shortName = name;
@@ -72,6 +70,8 @@ std::string ScriptPlayer::FieldHint(const std::string& field) const {
 }
 
 ControlKind ScriptPlayer::KindOf(const std::string& name) const {
+  if (name == kMainWindowName || lab_.Context().FindWaveformWindow(name))
+    return ControlKind::Window;
   std::string control;
   const ControlSet& controls = ControlsOf(name, control);
   if (controls.FindSeries(control)) return ControlKind::Series;

@@ -15,7 +15,8 @@ bool Fits(Target target, ControlKind kind) {
     case Target::Chart:
       return kind == ControlKind::Chart;
     default:
-      return kind != ControlKind::None && kind != ControlKind::Series;
+      return kind != ControlKind::None && kind != ControlKind::Series &&
+             kind != ControlKind::Window;
   }
 }
 
@@ -28,7 +29,7 @@ std::optional<std::string> CheckTarget(const Verb& verb, const std::string& targ
       if (kindOf(target) == ControlKind::Series) return std::nullopt;
       return "no series \"" + target + "\"";
     case Target::Window:
-      if (target == "Form1" || target == "Form2" || target == "Form3") return std::nullopt;
+      if (kindOf(target) == ControlKind::Window) return std::nullopt;
       return "no window \"" + target + "\"";
     default:
       if (Fits(verb.target, kindOf(target))) return std::nullopt;

@@ -16,7 +16,7 @@ struct ScriptCommand {
 };
 
 // What a name in a script stands for, as far as the reader needs to know.
-enum class ControlKind { None, Sheet, Spinner, Field, Button, Chart, Series, Other };
+enum class ControlKind { None, Sheet, Spinner, Field, Button, Chart, Series, Window, Other };
 using ControlKindOf = std::function<ControlKind(const std::string& name)>;
 
 // Reads and checks a whole script against the names the windows have. On the first line it

@@ -52,10 +52,8 @@ int main(int argc, char* argv[]) {
     form.grab().save(folder.filePath(page->objectName() + ".png"));
   }
   form.Tabs()->SetActivePage(shownAtEnd);
-  const std::pair<QWidget*, const char*> waveformWindows[] = {
-      {windows.amWaveformWindow.get(), "Form2"}, {windows.balancedWaveformWindow.get(), "Form3"}};
-  for (const auto& [window, name] : waveformWindows) {
-    if (window->isVisible()) window->grab().save(folder.filePath(QString(name) + ".png"));
+  for (const auto& window : windows.waveformWindows) {
+    if (window->isVisible()) window->grab().save(folder.filePath(window->objectName() + ".png"));
   }
   std::cout << "screenshots in " << folder.path().toStdString() << '\n';
   return 0;

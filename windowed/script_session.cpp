@@ -49,18 +49,16 @@ std::optional<QString> ScriptSession::Parse(const QString& script,
 
 QWidget* ScriptSession::Control(const std::string& name) const {
   const QString control = FromUtf8(name);
-  if (control.startsWith("Form2."))
-    return windows_.amWaveformWindow->Registry().Find(control.mid(6));
-  if (control.startsWith("Form3."))
-    return windows_.balancedWaveformWindow->Registry().Find(control.mid(6));
+  for (const auto& window : windows_.waveformWindows) {
+    const QString prefix = window->objectName() + ".";
+    if (control.startsWith(prefix)) return window->Registry().Find(control.mid(prefix.size()));
+  }
   return windows_.mainWindow->Registry().Find(control);
 }
 
 QWidget* ScriptSession::Window(const std::string& name) const {
-  if (name == "Form1") return windows_.mainWindow.get();
-  if (name == "Form2") return windows_.amWaveformWindow.get();
-  if (name == "Form3") return windows_.balancedWaveformWindow.get();
-  return nullptr;
+  if (name == kMainWindowName) return windows_.mainWindow.get();
+  return windows_.WaveformWindowNamed(name);
 }
 
 // A person acts in one window at a time: before an action on a control, they go back to its

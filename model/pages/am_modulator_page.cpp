@@ -231,8 +231,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet10",
 
 }  // namespace
 
-AmModulatorPage::AmModulatorPage(PageContext& context)
-    : ModulatorPage(kPage, context, controls_, WaveformWindowKind::AmModulator) {
+AmModulatorPage::AmModulatorPage(PageContext& context) : ModulatorPage(kPage, context, controls_) {
   AddPageControls(kPage, context.Controls(), &controls_);
   static constexpr EventWiring<AmModulatorPage> kWiring[] = {
       {"UpDown18", &AmModulatorPage::Recompute},

@@ -233,7 +233,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet11",
 }  // namespace
 
 BalancedModulatorPage::BalancedModulatorPage(PageContext& context)
-    : ModulatorPage(kPage, context, controls_, WaveformWindowKind::BalancedModulator) {
+    : ModulatorPage(kPage, context, controls_) {
   AddPageControls(kPage, context.Controls(), &controls_);
   static constexpr EventWiring<BalancedModulatorPage> kWiring[] = {
       {"UpDown23", &BalancedModulatorPage::OnCarrierPathResistanceStepped},

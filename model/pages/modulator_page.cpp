@@ -5,8 +5,8 @@
 #include "page_controls.h"
 
 ModulatorPage::ModulatorPage(const PageDescription& description, PageContext& context,
-                             const SharedControls& controls, WaveformWindowKind window)
-    : CircuitPage(description), context_(context), shared_(controls), window_(window) {}
+                             const SharedControls& controls)
+    : CircuitPage(description), context_(context), shared_(controls) {}
 
 bool ModulatorPage::RunRoutine(const char* name, Run run,
                                const std::function<void(const Readings&)>& read,
@@ -65,5 +65,5 @@ void ModulatorPage::OnWaveformDoubleClicked() {
   });
   if (!clean || !cutoffAccepted) return;
   if (!Calculate(Run::CheckOnly)) return;
-  context_.OpenWaveformWindow(window_, [this](Series& curve) { AddWaveform(curve); });
+  context_.OpenWaveformWindow(Description().sheet, [this](Series& curve) { AddWaveform(curve); });
 }

@@ -8,7 +8,7 @@
 #include "series.h"
 
 // The spectrum chart's look on both pages: vertical panning only.
-// The pages of the two modulators, whose waveforms open the enlarged windows.
+// The pages of the two modulators, whose scales a setup keeps.
 inline constexpr const char* kAmModulatorSheet = "TabSheet10";
 inline constexpr const char* kBalancedModulatorSheet = "TabSheet11";
 
@@ -71,7 +71,7 @@ class ModulatorPage : public CircuitPage {
  protected:
   // `controls` is the page's own member, bound later.
   ModulatorPage(const PageDescription& description, PageContext& context,
-                const SharedControls& controls, WaveformWindowKind window);
+                const SharedControls& controls);
 
   // The routine under its name: refuses a cut-off field that is not a positive number, then
   // `read` keeps the values (given what both pages read) and, in a drawing run, `draw` redraws.
@@ -90,5 +90,4 @@ class ModulatorPage : public CircuitPage {
 
   const SharedControls& shared_;
   double scale_ = 1;
-  WaveformWindowKind window_;
 };

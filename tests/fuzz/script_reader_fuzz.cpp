@@ -30,6 +30,7 @@ std::vector<std::string> Lines(const std::string& script) {
 
 // The windows' names have these shapes; anything else is no control.
 ControlKind KindOf(const std::string& name) {
+  if (name == "Form1" || name == "Form2" || name == "Form3") return ControlKind::Window;
   static const QRegularExpression shape(
       "^(?:Form[23]\\.)?(TabSheet|UpDown|MaskEdit|BitBtn|Chart|Series|Label|Image)[1-9][0-9]?$");
   const QRegularExpressionMatch match = shape.match(QString::fromStdString(name));

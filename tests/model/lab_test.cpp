@@ -55,7 +55,7 @@ TEST(Lab, ASpinnerClickRunsTheRoutineAndFillsTheSeries) {
 
 TEST(Lab, ADoubleClickOpensTheWaveformWindowAndItsButtonClosesIt) {
   Lab lab;
-  WaveformWindowContents& window = lab.Context().WaveformWindow(WaveformWindowKind::AmModulator);
+  WaveformWindowContents& window = *lab.Context().FindWaveformWindow("Form2");
   int told = 0;
   window.AddView([&told] { ++told; });
   lab.Controls().GetField("MaskEdit33").SetText("500");

@@ -115,8 +115,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageHasANameAndItsRole) {
   EXPECT_EQ(counted[QAccessible::Graphic], 11);
   EXPECT_GE(counted[QAccessible::Chart], 10);
 
-  for (QWidget* window :
-       {static_cast<QWidget*>(&Main()), static_cast<QWidget*>(windows_.amWaveformWindow.get())}) {
+  for (QWidget* window : {static_cast<QWidget*>(&Main()),
+                          static_cast<QWidget*>(windows_.WaveformWindowNamed("Form2"))}) {
     EXPECT_EQ(Interface(window)->role(), QAccessible::Window);
     EXPECT_EQ(Interface(window)->text(QAccessible::Name), window->windowTitle());
   }

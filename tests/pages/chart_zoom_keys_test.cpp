@@ -130,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChartZoomKeys, EveryChartsNoteStandsOffItsPlottingArea) {
   Play("type MaskEdit33 2\ndblclick Chart17\ntype MaskEdit37 2\ndblclick Chart19");
   int charts = 0;
-  for (ControlRegistry* registry : {&Main().Registry(), &windows_.amWaveformWindow->Registry(),
-                                    &windows_.balancedWaveformWindow->Registry()}) {
+  for (ControlRegistry* registry :
+       {&Main().Registry(), &windows_.WaveformWindowNamed("Form2")->Registry(),
+        &windows_.WaveformWindowNamed("Form3")->Registry()}) {
     for (const QString& name : registry->Names()) {
       auto* chart = dynamic_cast<Chart*>(registry->Find(name));
       if (!chart) continue;
@@ -158,11 +159,11 @@ TEST_F(ChartZoomKeys, EveryChartsNoteStandsOffItsPlottingArea) {
 
 TEST_F(ChartZoomKeys, EscapeOnAnUnzoomedWaveformChartStillClosesItsWindow) {
   Play("type MaskEdit33 2\ndblclick Chart17");
-  QWidget* window = windows_.amWaveformWindow.get();
+  QWidget* window = windows_.WaveformWindowNamed("Form2");
   ASSERT_TRUE(window->isVisible());
   window->activateWindow();
   QCoreApplication::processEvents();
-  Chart& chart = *windows_.amWaveformWindow->Registry().Get<Chart>("Chart17");
+  Chart& chart = *windows_.WaveformWindowNamed("Form2")->Registry().Get<Chart>("Chart17");
   const QRect plotting = chart.axisRect()->rect();
   Drag(chart, Qt::LeftButton, plotting.topLeft() + QPoint(20, 20), plotting.center());
   ASSERT_TRUE(chart.Zoomed());

@@ -120,8 +120,8 @@ TEST(FaultBox, AWindowOpenedByAFaultingDoubleClickIsInFrontWithTheFocus) {
     Application windows;
     MainWindow& main = *windows.mainWindow;
     QWidget& enlarged = modulator.chart == std::string("Chart17")
-                            ? static_cast<QWidget&>(*windows.amWaveformWindow)
-                            : *windows.balancedWaveformWindow;
+                            ? static_cast<QWidget&>(*windows.WaveformWindowNamed("Form2"))
+                            : *windows.WaveformWindowNamed("Form3");
     Activate(main);
     ControlRegistry& controls = main.Registry();
     main.Tabs()->SetActivePage(controls.Get<TabSheet>(modulator.sheet));

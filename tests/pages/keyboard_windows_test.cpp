@@ -9,7 +9,8 @@ namespace {
 class KeyboardWindowsTest : public PageTest {
  protected:
   WaveformWindow& Window(bool amplitude) {
-    return amplitude ? *windows_.amWaveformWindow : *windows_.balancedWaveformWindow;
+    return amplitude ? *windows_.WaveformWindowNamed("Form2")
+                     : *windows_.WaveformWindowNamed("Form3");
   }
 };
 

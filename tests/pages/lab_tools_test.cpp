@@ -368,7 +368,7 @@ TEST_F(LabToolsTest, CursorsByMouseLeaveZoomPanAndDoubleClickWorking) {
       "click UpDown19 up 499\n");
   Cursors("Chart17").SetActive(true);
   Play("dblclick Chart17\n");
-  EXPECT_TRUE(windows_.amWaveformWindow->isVisible());
+  EXPECT_TRUE(windows_.WaveformWindowNamed("Form2")->isVisible());
 }
 
 TEST_F(LabToolsTest, CursorsArePlacedAndMovedByKeys) {
@@ -505,7 +505,7 @@ TEST_F(LabToolsTest, TheWholePageAsPngSvgAndPdfAndTheMenuEntry) {
   EXPECT_EQ(chartOnScreen(), screen);
 
   // A waveform window's chart has no page to save.
-  Chart& enlarged = *windows_.amWaveformWindow->Registry().Get<Chart>("Chart17");
+  Chart& enlarged = *windows_.WaveformWindowNamed("Form2")->Registry().Get<Chart>("Chart17");
   EXPECT_FALSE(
       AttachedTo<ChartMenu>(enlarged)->Menu()->findChild<QAction*>("savePage")->isVisible());
   EXPECT_TRUE(AttachedTo<ChartMenu>(ChartNamed("Chart11"))

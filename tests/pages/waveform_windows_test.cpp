@@ -28,8 +28,7 @@ constexpr const Modulator* kModulators[] = {&kAmplitude, &kBalanced};
 class WaveformWindowTest : public PageTest {
  protected:
   WaveformWindow& Window(const Modulator& modulator) {
-    if (&modulator == &kAmplitude) return *windows_.amWaveformWindow;
-    return *windows_.balancedWaveformWindow;
+    return *windows_.WaveformWindowNamed(modulator.window);
   }
   const Series& WindowWaveform(const Modulator& modulator) {
     return *Window(modulator).Registry().GetSeries("Series1");
@@ -65,8 +64,27 @@ TEST_F(WaveformWindowTest, CreatedHiddenAtTheirDesignedPlaceBorderlessAndOnTop) 
     EXPECT_EQ(chart->yAxis->label(), "Uвых, В");
     EXPECT_FALSE(chart->Options().bevel);
   }
-  EXPECT_EQ(windows_.amWaveformWindow->windowTitle(), "Амплитудный модулятор");
-  EXPECT_EQ(windows_.balancedWaveformWindow->windowTitle(), "Балансный модулятор");
+  EXPECT_EQ(windows_.WaveformWindowNamed("Form2")->windowTitle(), "Амплитудный модулятор");
+  EXPECT_EQ(windows_.WaveformWindowNamed("Form3")->windowTitle(), "Балансный модулятор");
+}
+
+// The program has a window for each of the lab's, in the lab's order, which the session reaches.
+TEST_F(WaveformWindowTest, OneWindowForEachOfTheLabsInItsOrder) {
+  const auto& contents = windows_.lab->Context().WaveformWindows();
+  ASSERT_EQ(windows_.waveformWindows.size(), contents.size());
+  std::string expected;
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    const WaveformWindowDescription& description = contents[i]->Description();
+    WaveformWindow& window = *windows_.waveformWindows[i];
+    EXPECT_EQ(&window.Contents(), contents[i].get());
+    EXPECT_EQ(window.objectName(), description.name);
+    EXPECT_EQ(window.windowTitle(), description.caption);
+    EXPECT_EQ(windows_.WaveformWindowNamed(description.name), &window);
+    Play(QString("visible ") + description.name);
+    expected += std::string(description.name) + " hidden\n";
+  }
+  EXPECT_EQ(TakeOutput(), expected);
+  EXPECT_EQ(windows_.WaveformWindowNamed("Form1"), nullptr);
 }
 
 TEST_F(WaveformWindowTest, DoubleClickBeforeAPositiveCutOffOpensNothing) {
@@ -232,8 +250,8 @@ TEST_F(WaveformWindowTest, CutOffBeyondTheDoubleRangeOpensNothing) {
 
 TEST_F(WaveformWindowTest, ClosingTheMainWindowEndsTheProgramWithBothWindowsOpen) {
   Play("type MaskEdit33 2\ntype MaskEdit37 2\ndblclick Chart17\ndblclick Chart19");
-  ASSERT_TRUE(windows_.amWaveformWindow->isVisible());
-  ASSERT_TRUE(windows_.balancedWaveformWindow->isVisible());
+  ASSERT_TRUE(windows_.WaveformWindowNamed("Form2")->isVisible());
+  ASSERT_TRUE(windows_.WaveformWindowNamed("Form3")->isVisible());
   QTimer::singleShot(0, &Main(), [this] { Main().close(); });
   // Should the close not end the loop, this ends it with a status the test refuses.
   QTimer stuck;

@@ -43,7 +43,7 @@ class TypingAfterReturn : public WindowReturnTest,
 TEST_P(TypingAfterReturn, GoesOnWhereTheCursorWas) {
   const ReturnCase& step = GetParam();
   Play("type MaskEdit33 2\nclick UpDown15 up\ndblclick Chart17\nshow TabSheet2\nclear MaskEdit22");
-  WaveformWindow& enlarged = *windows_.amWaveformWindow;
+  WaveformWindow& enlarged = *windows_.WaveformWindowNamed("Form2");
   ASSERT_TRUE(enlarged.isVisible());
   auto* field = Main().Registry().Get<MaskEdit>("MaskEdit22");
   ASSERT_EQ(QApplication::focusWidget(), field);
@@ -66,8 +66,8 @@ TEST_P(TypingAfterReturn, GoesOnWhereTheCursorWas) {
 // from its own page, and both stay shown.
 TEST_F(WindowReturnTest, TheOtherWindowOpensFromItsPageWhileOneIsShown) {
   Play("type MaskEdit33 2\nclick UpDown15 up\ndblclick Chart17\ntype MaskEdit37 2");
-  WaveformWindow& amplitude = *windows_.amWaveformWindow;
-  WaveformWindow& balanced = *windows_.balancedWaveformWindow;
+  WaveformWindow& amplitude = *windows_.WaveformWindowNamed("Form2");
+  WaveformWindow& balanced = *windows_.WaveformWindowNamed("Form3");
   ASSERT_TRUE(amplitude.isVisible());
   GoTo(amplitude);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -79,8 +79,8 @@ Controls Collect(Application& windows) {
     }
   };
   scan(windows.mainWindow->Registry(), "");
-  scan(windows.amWaveformWindow->Registry(), "Form2.");
-  scan(windows.balancedWaveformWindow->Registry(), "Form3.");
+  scan(windows.WaveformWindowNamed("Form2")->Registry(), "Form2.");
+  scan(windows.WaveformWindowNamed("Form3")->Registry(), "Form3.");
   return found;
 }
 

@@ -31,8 +31,8 @@ std::size_t StorageOf(const Series& series) {
 std::size_t SeriesStorage(Application& windows) {
   std::size_t bytes = 0;
   for (const ControlRegistry* registry :
-       {&windows.mainWindow->Registry(), &windows.amWaveformWindow->Registry(),
-        &windows.balancedWaveformWindow->Registry()}) {
+       {&windows.mainWindow->Registry(), &windows.WaveformWindowNamed("Form2")->Registry(),
+        &windows.WaveformWindowNamed("Form3")->Registry()}) {
     for (const QString& name : registry->Names()) {
       if (const Series* series = registry->FindSeries(name)) bytes += StorageOf(*series);
     }

@@ -4,13 +4,6 @@
 
 #include "fault_explanation.h"
 
-namespace {
-
-constexpr WaveformWindowKind kWindowKinds[] = {WaveformWindowKind::AmModulator,
-                                               WaveformWindowKind::BalancedModulator};
-
-}  // namespace
-
 ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
   PageContext& context = lab.Context();
   for (Field* field : context.Controls().Fields())
@@ -18,8 +11,8 @@ ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
   for (Spinner* spinner : context.Controls().Spinners())
     spinner->AddView([this, spinner](int, Arrow) { Note(spinners_, spinner); });
   for (Plot* plot : context.Controls().Plots()) Listen(*plot, "");
-  for (const WaveformWindowKind kind : kWindowKinds) {
-    WaveformWindowContents* window = &context.WaveformWindow(kind);
+  for (const auto& owned : context.WaveformWindows()) {
+    WaveformWindowContents* window = owned.get();
     window->AddView([this, window] { Note(windows_, window); });
     Listen(window->Chart(), std::string(window->Description().name) + ".");
   }
@@ -46,8 +39,7 @@ void ChangeReport::NoteEverything() {
   for (Spinner* spinner : lab_.Controls().Spinners()) Note(spinners_, spinner);
   for (const auto& keyed : plots_)
     for (const auto& series : keyed->plot->AllSeries()) NoteSeries(keyed.get(), series.get());
-  for (const WaveformWindowKind kind : kWindowKinds)
-    Note(windows_, &lab_.Context().WaveformWindow(kind));
+  for (const auto& window : lab_.Context().WaveformWindows()) Note(windows_, window.get());
 }
 
 Plot* ChangeReport::FindPlot(const std::string& key) const {

@@ -164,11 +164,11 @@ void WritePage(JsonText& json, const PageDescription& page, const char* caption,
   json.EndObject();
 }
 
-void WriteWindow(JsonText& json, const WaveformWindowContents& window, const char* page) {
+void WriteWindow(JsonText& json, const WaveformWindowContents& window) {
   const WaveformWindowDescription& description = window.Description();
   json.BeginObject();
   json.Key("name").String(description.name);
-  json.Key("page").String(page);
+  json.Key("page").String(description.page);
   json.Key("caption").String(description.caption);
   json.Key("width").Integer(kWaveformWindowWidth).Key("height").Integer(kWaveformWindowHeight);
   json.Key("stripHeight").Integer(description.stripHeight);
@@ -191,10 +191,7 @@ void WriteLabDescription(JsonText& json, Lab& lab) {
     WritePage(json, lab.PageOn(entry.sheet)->Description(), entry.caption, lab.Controls());
   json.EndArray();
   json.Key("windows").BeginArray();
-  PageContext& context = lab.Context();
-  WriteWindow(json, context.WaveformWindow(WaveformWindowKind::AmModulator), kAmModulatorSheet);
-  WriteWindow(json, context.WaveformWindow(WaveformWindowKind::BalancedModulator),
-              kBalancedModulatorSheet);
+  for (const auto& window : lab.Context().WaveformWindows()) WriteWindow(json, *window);
   json.EndArray();
   json.EndObject();
 }

@@ -128,11 +128,8 @@ const char* opamp_step_page(const char* step) {
 }
 
 const char* opamp_close_window(const char* window) {
-  for (const WaveformWindowKind kind :
-       {WaveformWindowKind::AmModulator, WaveformWindowKind::BalancedModulator}) {
-    WaveformWindowContents& contents = Web().lab.Context().WaveformWindow(kind);
-    if (std::string(window) == contents.Description().name) contents.CloseButton().Press();
-  }
+  if (WaveformWindowContents* found = Web().lab.Context().FindWaveformWindow(window))
+    found->CloseButton().Press();
   return Report();
 }
 
