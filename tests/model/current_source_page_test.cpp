@@ -14,8 +14,10 @@ const PageCase kCases[] = {
             "98 / (1000/5000500 · 11 + 1) = 97.7849 %",
      .steps = {Up("UpDown1"), Down("UpDown1")},
      .counts = {{"Series1", 491}, {"Series2", 491}, {"Series34", 0}, {"Series45", 0}},
-     .points = {{"Series1", 0, 1, 0}, {"Series1", -1, 50, 0, 1e-9},
-                {"Series2", 0, 0, 0}, {"Series2", -1, 98, 97.7849, 1e-4}},
+     .points = {{"Series1", 0, 1, 0},
+                {"Series1", -1, 50, 0, 1e-9},
+                {"Series2", 0, 0, 0},
+                {"Series2", -1, 98, 97.7849, 1e-4}},
      .routineRuns = {{"CalcCurrentSource", 2}}},
     {.why = "Uo = 1 V, Ro = 1 kΩ, K = 10: Rmax = 9 kΩ, 81 flat points at 1000 µA; at 9.1 kΩ "
             "1/(1 + 10.1/10) = 497.51 µA, at 50 kΩ 1/(1 + 51/10) = 163.93 µA; Rmid = 5 kΩ gives "
@@ -69,6 +71,8 @@ const PageCase kCases[] = {
      .faults = {"Floating point overflow"}},
 };
 
-TEST(CurrentSourcePage, ChecksCountsAndCurves) { CheckPageCases(kCases); }
+TEST(CurrentSourcePage, ChecksCountsAndCurves) {
+  CheckPageCases(kCases);
+}
 
 }  // namespace
