@@ -11,6 +11,8 @@ void Play(Lab& lab, const Action& step) {
   switch (step.kind) {
     case Action::Kind::Type: {
       Field& field = controls.GetField(step.control);
+      // A person cannot type into a read-only field: such a step is a mistake in the table.
+      if (!field.Editable()) ADD_FAILURE() << step.control << " is read-only";
       field.SelectAll();
       field.Type(step.text);
       return;
