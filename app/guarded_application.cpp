@@ -1,5 +1,6 @@
 #include "guarded_application.h"
 
+#include <QMetaMethod>
 #include <exception>
 
 #include "error_box.h"
@@ -18,12 +19,8 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
-void GuardedApplication::SetErrorReporter(std::function<void(const QString&)> reporter) {
-  reporter_ = std::move(reporter);
-}
-
 GuardedApplication* GuardedApplication::Instance() {
-  return dynamic_cast<GuardedApplication*>(QCoreApplication::instance());
+  return qobject_cast<GuardedApplication*>(QCoreApplication::instance());
 }
 
 QString GuardedApplication::ErrorMessage(const char* what) {
@@ -35,8 +32,8 @@ QString GuardedApplication::ErrorMessage(const char* what) {
 
 void GuardedApplication::Report(const char* what) {
   const QString message = ErrorMessage(what);
-  if (reporter_) {
-    reporter_(message);
+  if (isSignalConnected(QMetaMethod::fromSignal(&GuardedApplication::ErrorEscaped))) {
+    emit ErrorEscaped(message);
     return;
   }
   QWidget* owner = WindowInFront();

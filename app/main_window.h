@@ -11,6 +11,8 @@
 // The main window: the page control with the ten circuit pages, each drawn from its description
 // and showing the lab's controls; faults the lab reports come up as message boxes over it.
 class MainWindow : public QWidget {
+  Q_OBJECT
+
  public:
   explicit MainWindow(Lab& lab);
   ~MainWindow() override;

@@ -46,15 +46,12 @@ MainWindowFiles::MainWindowFiles(MainWindow& form) : QObject(&form), window_(for
   // The editable fields take dropped text themselves; a dropped file is a setup to them too.
   form.setAcceptDrops(true);
   form.installEventFilter(this);
-  for (QWidget* widget : form.findChildren<QWidget*>()) {
-    if (dynamic_cast<MaskEdit*>(widget)) widget->installEventFilter(this);
-  }
+  for (MaskEdit* field : form.findChildren<MaskEdit*>()) field->installEventFilter(this);
 }
 
 MainWindowFiles& FilesOf(MainWindow& form) {
-  for (QObject* child : form.children()) {
-    if (auto* files = dynamic_cast<MainWindowFiles*>(child)) return *files;
-  }
+  if (auto* files = form.findChild<MainWindowFiles*>(QString(), Qt::FindDirectChildrenOnly))
+    return *files;
   throw std::logic_error("the main window has no files helper");
 }
 

@@ -11,6 +11,8 @@ class MainWindow;
 // window opens, and Ctrl+P prints the current page. Russian dialogs and messages; nothing is
 // written unless the user asks.
 class MainWindowFiles : public QObject {
+  Q_OBJECT
+
  public:
   explicit MainWindowFiles(MainWindow& form);
 

@@ -13,11 +13,3 @@ std::size_t TabAfterStep(std::size_t current, std::size_t count, PageStep step) 
   }
   return current;
 }
-
-std::optional<PageStep> PageStepNamed(std::string_view name) {
-  if (name == "next") return PageStep::Next;
-  if (name == "previous") return PageStep::Previous;
-  if (name == "first") return PageStep::First;
-  if (name == "last") return PageStep::Last;
-  return std::nullopt;
-}

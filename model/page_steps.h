@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
 // How a person turns the pages from the keyboard: the tab row's arrows and the window's next- and
 // previous-page keys step through the tabs in order, wrapping around; Home and End take the first
@@ -11,6 +9,3 @@ enum class PageStep { Next, Previous, First, Last };
 
 // The tab position a step leads to from `current` among `count` tabs (count above zero).
 std::size_t TabAfterStep(std::size_t current, std::size_t count, PageStep step);
-
-// The step the browser page names: "next", "previous", "first" or "last".
-std::optional<PageStep> PageStepNamed(std::string_view name);

@@ -78,13 +78,6 @@ const Verb* FindVerb(std::string_view name) {
   return nullptr;
 }
 
-const Verb& VerbOf(VerbId id) {
-  for (const Verb& verb : kVerbs) {
-    if (verb.id == id) return verb;
-  }
-  return kVerbs[0];
-}
-
 std::optional<int> Repeats(const Arguments& arguments, std::size_t index) {
   if (arguments.size() <= index) return 1;
   const std::string& text = arguments[index];

@@ -50,7 +50,6 @@ struct Verb {
 };
 
 const Verb* FindVerb(std::string_view name);
-const Verb& VerbOf(VerbId id);
 
 // The most repeats one click or key command may ask for: more than any spinner has positions.
 inline constexpr int kMostRepeats = 10000;

@@ -32,12 +32,14 @@ ScriptSession::ScriptSession(Application& windows, std::ostream& out)
     : ScriptPlayer(*windows.lab, out), windows_(windows) {
   // Anything else that would have shown a message is recorded beside the faults.
   if (auto* application = GuardedApplication::Instance()) {
-    application->SetErrorReporter([this](const QString& text) { RecordFault(text.toStdString()); });
+    faultReports_ =
+        QObject::connect(application, &GuardedApplication::ErrorEscaped, application,
+                         [this](const QString& text) { RecordFault(text.toStdString()); });
   }
 }
 
 ScriptSession::~ScriptSession() {
-  if (auto* application = GuardedApplication::Instance()) application->SetErrorReporter({});
+  QObject::disconnect(faultReports_);
 }
 
 std::optional<QString> ScriptSession::Parse(const QString& script,
@@ -97,7 +99,7 @@ void ScriptSession::Click(const std::string& spinner, Arrow arrow) {
 void ScriptSession::Focus(const std::string& control) {
   QWidget* widget = Reach(control);
   widget->setFocus();
-  if (auto* field = dynamic_cast<MaskEdit*>(widget)) field->end(false);
+  if (auto* field = qobject_cast<MaskEdit*>(widget)) field->end(false);
 }
 
 void ScriptSession::Key(const std::string& control, ScriptKey key) {

@@ -47,4 +47,5 @@ class ScriptSession : public ScriptPlayer {
   QWidget* Window(const std::string& name) const;
 
   Application& windows_;
+  QMetaObject::Connection faultReports_;  // errors that escape a handler, recorded as faults
 };

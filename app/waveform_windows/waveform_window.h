@@ -14,6 +14,8 @@ class Chart;
 // over the whole window above a bottom strip with the "Закрыть" button. Shown while the model's
 // window is open.
 class WaveformWindow : public QWidget {
+  Q_OBJECT
+
  public:
   explicit WaveformWindow(WaveformWindowContents& contents);
 

@@ -7,11 +7,11 @@
 #include "page_description.h"
 #include "series.h"
 
-// The spectrum chart's look on both pages: vertical panning only.
 // The pages of the two modulators, whose scales a setup keeps.
 inline constexpr const char* kAmModulatorSheet = "TabSheet10";
 inline constexpr const char* kBalancedModulatorSheet = "TabSheet11";
 
+// The spectrum chart's look on both pages: vertical panning only.
 inline constexpr ChartOptions kSpectrumChartOptions = {.panning = Panning::VerticalOnly,
                                                        .marginTopPercent = 5,
                                                        .borderWidth = 2,

@@ -27,13 +27,4 @@ TEST(TabAfterStep, OneTabStaysWhereItIs) {
     EXPECT_EQ(TabAfterStep(0, 1, step), 0u);
 }
 
-TEST(PageStepNamed, ReadsTheBrowserPagesNamesOnly) {
-  EXPECT_EQ(PageStepNamed("next"), PageStep::Next);
-  EXPECT_EQ(PageStepNamed("previous"), PageStep::Previous);
-  EXPECT_EQ(PageStepNamed("first"), PageStep::First);
-  EXPECT_EQ(PageStepNamed("last"), PageStep::Last);
-  for (const char* other : {"", "Next", "prev", "next ", "home"})
-    EXPECT_EQ(PageStepNamed(other), std::nullopt) << other;
-}
-
 }  // namespace

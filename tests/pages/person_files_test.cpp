@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cfenv>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 #include "chart_menu.h"
@@ -15,6 +16,7 @@
 #include "guarded_application.h"
 #include "main_window_files.h"
 #include "page_fixture.h"
+#include "script_session.h"
 
 // What a person does with files and menus, through the program's own keys, Qt's real file dialogs
 // and real clicks in the chart's menu, with the floating-point flags that dialogs, printing and
@@ -363,6 +365,33 @@ TEST(UnforeseenError, ShowsARussianMessageBoxAndTheProgramGoesOn) {
   QTest::mouseClick(windows.mainWindow->Registry().Get<UpDown>("UpDown5")->ArrowButton(Arrow::Up),
                     Qt::LeftButton);
   EXPECT_EQ(windows.mainWindow->Registry().GetSeries("Series12")->Count(), 4000u);
+}
+
+// A scripted session records the error instead of the box, and once it ends the box is back.
+TEST(UnforeseenError, IsRecordedBySessionAndShownAgainAfterIt) {
+  Application windows;
+  windows.mainWindow->show();
+  int boxes = 0;
+  const DialogAnswer answer = AnswerEvery<QMessageBox>([&](QMessageBox& box) {
+    ++boxes;
+    PressEscape(box);
+  });
+  Throwing target;
+  QEvent event(QEvent::User);
+  std::ostringstream output;
+  {
+    ScriptSession session(windows, output);
+    QCoreApplication::sendEvent(&target, &event);
+    std::vector<ScriptCommand> commands;
+    ASSERT_FALSE(session.Parse("faults\n", commands).has_value());
+    session.Run(commands);
+  }
+  EXPECT_EQ(boxes, 0);
+  const std::string recorded = output.str();
+  EXPECT_EQ(recorded.rfind("faults 1\nfault \"Непредвиденная ошибка", 0), 0u) << recorded;
+  EXPECT_NE(recorded.find("(unforeseen)"), std::string::npos) << recorded;
+  QCoreApplication::sendEvent(&target, &event);
+  EXPECT_EQ(boxes, 1);
 }
 
 // The fault box over the window, with the student's line and the standard text beneath it.

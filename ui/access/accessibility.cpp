@@ -12,15 +12,15 @@
 
 namespace {
 
-// The custom controls have no meta-object of their own, so they are told apart by their type
-// rather than by the class name Qt passes.
+// Qt asks with each class name from the object's own up to QObject and keeps the first answer, so
+// the custom controls are told apart by their type whichever name comes first.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
-  if (auto* pages = dynamic_cast<PageControl*>(object)) return new PageControlAccessible(pages);
-  if (auto* sheet = dynamic_cast<TabSheet*>(object)) return new TabSheetAccessible(sheet);
-  if (auto* spinner = dynamic_cast<UpDown*>(object)) return new SpinnerAccessible(spinner);
-  if (auto* chart = dynamic_cast<Chart*>(object)) return new ChartAccessible(chart);
-  if (auto* readout = dynamic_cast<ChartReadout*>(object)) return new ReadoutAccessible(readout);
-  if (auto* image = dynamic_cast<Image*>(object)) {
+  if (auto* pages = qobject_cast<PageControl*>(object)) return new PageControlAccessible(pages);
+  if (auto* sheet = qobject_cast<TabSheet*>(object)) return new TabSheetAccessible(sheet);
+  if (auto* spinner = qobject_cast<UpDown*>(object)) return new SpinnerAccessible(spinner);
+  if (auto* chart = qobject_cast<Chart*>(object)) return new ChartAccessible(chart);
+  if (auto* readout = qobject_cast<ChartReadout*>(object)) return new ReadoutAccessible(readout);
+  if (auto* image = qobject_cast<Image*>(object)) {
     return new QAccessibleWidget(image, QAccessible::Graphic);
   }
   // The program's own windows are plain widgets; a screen reader is to see a window, titled.

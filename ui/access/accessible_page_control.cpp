@@ -132,7 +132,7 @@ TabSheetAccessible::TabSheetAccessible(TabSheet* sheet)
 QAccessibleInterface* TabSheetAccessible::parent() const {
   auto* sheet = static_cast<TabSheet*>(widget());
   for (QWidget* above = sheet->parentWidget(); above; above = above->parentWidget()) {
-    auto* pages = dynamic_cast<PageControl*>(above);
+    auto* pages = qobject_cast<PageControl*>(above);
     if (!pages) continue;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pages);
     return list->child(static_cast<int>(IndexOfPage(*pages, sheet)));

@@ -19,7 +19,6 @@ class FieldUndo : public QObject {
  public:
   explicit FieldUndo(QLineEdit* field);
 
-  bool Available() const { return rule_.CanUndo(); }
   void Undo();
   void Redo();
   // The field's spinner has just stepped it; `takeBack` steps back, puts back the text it is

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 
-#include "axis_number_text.h"
 #include "axis_ticks.h"
 #include "fonts.h"
 
@@ -121,8 +120,4 @@ void ApplyChartLook(QCustomPlot& plot, const ChartDescription& description) {
 
   plot.addLayer(kPinnedLayer, plot.layer("axes"), QCustomPlot::limAbove);
   plot.addLayer(kCurvesLayer, plot.layer(kPinnedLayer), QCustomPlot::limAbove);
-}
-
-QString FormatAxisNumber(double value, int maxDecimals, bool groupDigits) {
-  return QString::fromStdString(AxisNumberText(value, maxDecimals, groupDigits));
 }

@@ -18,6 +18,3 @@ QColor ChartPanelColor();
 // The common look of the program's charts: no title or legend, solid grey grid, the axis titles
 // and number formats, the plotting area framed on four sides, and the layers above the frame.
 void ApplyChartLook(QCustomPlot& plot, const ChartDescription& description);
-
-// Axis label texts: "###0.####" on the left axis, "#,##0.###" (grouped by spaces) on the bottom.
-QString FormatAxisNumber(double value, int maxDecimals, bool groupDigits);

@@ -46,7 +46,7 @@ WidgetDrawing DrawingOf(Chart& chart) {
 
 QString PageCaptionOf(const QWidget& widget) {
   for (const QWidget* part = &widget; part; part = part->parentWidget()) {
-    if (const auto* page = dynamic_cast<const TabSheet*>(part)) return page->Caption();
+    if (const auto* page = qobject_cast<const TabSheet*>(part)) return page->Caption();
   }
   return {};
 }

@@ -22,11 +22,6 @@ class ChartKeyboard : public QObject {
  public:
   ChartKeyboard(Chart* chart, ChartReadout* readout);
 
-  // The index of the point the readout stands on, along the first drawn curve.
-  std::optional<std::size_t> PointIndex() const { return index_; }
-  // The cursor the keys carry along, if one.
-  std::optional<CursorName> SteeredCursor() const { return steered_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

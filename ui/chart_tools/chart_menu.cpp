@@ -42,7 +42,7 @@ QString Text(std::string_view text) {
 // The page a chart stands on; none in a waveform window.
 TabSheet* PageOf(QWidget* widget) {
   for (; widget; widget = widget->parentWidget()) {
-    if (auto* page = dynamic_cast<TabSheet*>(widget)) return page;
+    if (auto* page = qobject_cast<TabSheet*>(widget)) return page;
   }
   return nullptr;
 }

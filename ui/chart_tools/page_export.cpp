@@ -29,13 +29,13 @@ WidgetDrawing DrawingOf(TabSheet& page, bool vectors) {
       if (!child->isVisibleTo(&page)) continue;
       painter.save();
       painter.translate(child->pos());
-      if (auto* chart = dynamic_cast<Chart*>(child)) {
+      if (auto* chart = qobject_cast<Chart*>(child)) {
         chart->DrawAsShown(painter);
-      } else if (auto* image = dynamic_cast<Image*>(child)) {
+      } else if (auto* image = qobject_cast<Image*>(child)) {
         image->DrawForPagePicture(painter, scale, vectors);
-      } else if (auto* spinner = dynamic_cast<UpDown*>(child); spinner && vectors) {
+      } else if (auto* spinner = qobject_cast<UpDown*>(child); spinner && vectors) {
         DrawSpinnerVectors(painter, *spinner);
-      } else if (auto* button = dynamic_cast<BitBtn*>(child); button && vectors) {
+      } else if (auto* button = qobject_cast<BitBtn*>(child); button && vectors) {
         DrawButtonVectors(painter, *button);
       } else {
         child->render(&painter, QPoint(), QRegion(),

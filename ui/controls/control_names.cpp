@@ -39,7 +39,7 @@ namespace {
 
 template <class Control>
 Control* Named(const QWidget& sheet, const char* name) {
-  return dynamic_cast<Control*>(sheet.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+  return qobject_cast<Control*>(sheet.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace

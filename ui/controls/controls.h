@@ -117,6 +117,8 @@ std::string LocaleDecimalPoint();
 
 // Caption label in the common label font, one line, as wide as its caption.
 class Label : public QLabel {
+  Q_OBJECT
+
  public:
   Label(QWidget* parent, const QString& caption);
 
@@ -128,6 +130,8 @@ class Label : public QLabel {
 
 // A schematic picture drawn at its natural size from its top-left corner, clipped to the control.
 class Image : public QWidget {
+  Q_OBJECT
+
  public:
   Image(QWidget* parent, const QString& resource);
 

@@ -8,6 +8,8 @@
 
 // One page of the page control; the circuit's controls are its children.
 class TabSheet : public QWidget {
+  Q_OBJECT
+
  public:
   TabSheet(QWidget* parent, const QString& caption);
   const QString& Caption() const { return caption_; }
@@ -46,7 +48,7 @@ class PageControl : public QWidget {
 
  private:
   void LayOutTabs();
-  // The page `steps` tabs away from the current one in tab order, wrapping around.
+  // Shows the tab the step leads to from the current one in tab order, wrapping around.
   void StepPage(PageStep step);
 
   std::vector<TabSheet*> pages_;

@@ -1,13 +1,5 @@
 #include "control_registry.h"
 
-#include "chart.h"
-
-Chart* ControlRegistry::ChartOfSeries(const QString& name) const {
-  const Plot* plot = model_.PlotOfSeries(name.toStdString());
-  if (!plot) return nullptr;
-  return dynamic_cast<Chart*>(Find(QString::fromStdString(plot->Name())));
-}
-
 QStringList ControlRegistry::Names() const {
   QStringList names;
   for (const QWidget* widget : root_.findChildren<QWidget*>()) {

@@ -8,8 +8,6 @@
 #include "control_set.h"
 #include "series.h"
 
-class Chart;
-
 // Every control of a window by its name ("MaskEdit17", "Series12"): the widgets by their object
 // names under the window, the series from the window's model.
 class ControlRegistry {
@@ -18,12 +16,11 @@ class ControlRegistry {
 
   QWidget* Find(const QString& name) const { return root_.findChild<QWidget*>(name); }
   Series* FindSeries(const QString& name) const { return model_.FindSeries(name.toStdString()); }
-  Chart* ChartOfSeries(const QString& name) const;
 
   // The control of that name and kind; a missing one is a fault in a window description.
   template <class Control>
   Control* Get(const QString& name) const {
-    auto* control = dynamic_cast<Control*>(Find(name));
+    auto* control = qobject_cast<Control*>(Find(name));
     if (!control) throw std::logic_error("no control " + name.toStdString());
     return control;
   }

@@ -96,8 +96,8 @@ void KeepLabelsClear(QWidget* sheet) {
   for (Label* label : sheet->findChildren<Label*>(Qt::FindDirectChildrenOnly)) {
     int right = std::numeric_limits<int>::max();
     for (QWidget* control : beside) {
-      const bool input = dynamic_cast<MaskEdit*>(control) || dynamic_cast<UpDown*>(control) ||
-                         dynamic_cast<BitBtn*>(control);
+      const bool input = qobject_cast<MaskEdit*>(control) || qobject_cast<UpDown*>(control) ||
+                         qobject_cast<BitBtn*>(control);
       const QRect box = control->geometry();
       const bool sameLine =
           box.top() <= label->geometry().bottom() && box.bottom() >= label->geometry().top();

@@ -24,7 +24,7 @@
 #include "json_text.h"
 #include "lab_setup.h"
 #include "measurement_table.h"
-#include "page_steps.h"
+#include "page_step_words.h"
 #include "pages/page_table.h"
 #include "tooltip_place.h"
 

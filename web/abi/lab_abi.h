@@ -5,23 +5,19 @@
 // only that. Every returned text is UTF-8 JSON and stays valid until the next call into this
 // interface.
 //
-// A change report:
-//   {"page": "TabSheet2",                                   current page
-//    "fields": [{"name", "text", "refusal"}],               fields whose text or refusal changed
-//    "spinners": [{"name", "position"}],
-//    "series": [{"name", "chart", "count", "points"}],      series changed since the last report,
-//                                                           a window's as "Form2.Series1" on
-//                                                           "Form2.Chart17";
-//                                                           points is a byte address in the
-//                                                           module's memory of count (x, y) double
-//                                                           pairs
-//    "faults": [{"text", "title", "explanation",            each to show, in order, in an error
-//                "standardLine"}],                          box: its title, the explanation as
-//                                                           its text, the standard text beneath
-//    "windows": [{"name", "visible"}],                      the waveform windows opened or closed
-//    "calls": {"CalcSummator": 3, ...}}                     routine calls so far
-// An array with nothing in it is left out. A series' points stay where they are until the next
-// event; memory growth moves the whole heap, so views are made anew after every call.
+// A change report is a JSON object; an array with nothing in it is left out:
+// - "page": the current page, as "TabSheet2";
+// - "fields": [{"name", "text", "refusal"}], the fields whose text or refusal changed;
+// - "spinners": [{"name", "position"}];
+// - "series": [{"name", "chart", "count", "points"}], the series changed since the last report,
+//   a window's as "Form2.Series1" on "Form2.Chart17"; "points" is a byte address in the
+//   module's memory of `count` (x, y) double pairs;
+// - "faults": [{"text", "title", "explanation", "standardLine"}], each to show, in order, in an
+//   error box: its title, the explanation as its text, the standard text beneath;
+// - "windows": [{"name", "visible"}], the waveform windows opened or closed;
+// - "calls": {"CalcSummator": 3, ...}, the routine calls so far.
+// A series' points stay where they are until the next event; memory growth moves the whole heap,
+// so views are made anew after every call.
 extern "C" {
 
 // Makes the lab, with the decimal point its pages write numbers with ("." or ","). Once.
