@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "headless_player.h"
 #include "lab.h"
 #include "lab_setup.h"
+#include "played_script.h"
 
 namespace {
-
-std::string Play(Lab& lab, const std::string& script) {
-  std::ostringstream out;
-  HeadlessPlayer player(lab, out);
-  std::vector<ScriptCommand> commands;
-  if (const auto error = player.Parse(script, commands)) return "refused: " + *error;
-  player.Run(commands);
-  return out.str();
-}
 
 // What each page's routine leaves beside a field after the student's actions, and whether the run
 // went on (the series' count after it). Counts are the loops' own: the comparator makes

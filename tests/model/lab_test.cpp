@@ -2,24 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "headless_player.h"
 #include "lab_setup.h"
 #include "pages/page_table.h"
+#include "played_script.h"
 
 namespace {
-
-std::string Play(Lab& lab, const std::string& script) {
-  std::ostringstream out;
-  HeadlessPlayer player(lab, out);
-  std::vector<ScriptCommand> commands;
-  if (const auto error = player.Parse(script, commands)) return "refused: " + *error;
-  player.Run(commands);
-  return out.str();
-}
 
 TEST(Lab, HoldsTheTenPagesInTabOrderEachWithItsOwnDescription) {
   Lab lab;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "headless_player.h"
 #include "lab.h"
+#include "played_script.h"
 #include "waveform_window_contents.h"
 
 namespace {
@@ -22,15 +20,6 @@ constexpr ListedWindow kListed[] = {
     {"Form2", "Амплитудный модулятор", "TabSheet10", "Chart17", "MaskEdit33"},
     {"Form3", "Балансный модулятор", "TabSheet11", "Chart19", "MaskEdit37"},
 };
-
-std::string Play(Lab& lab, const std::string& script) {
-  std::ostringstream out;
-  HeadlessPlayer player(lab, out);
-  std::vector<ScriptCommand> commands;
-  if (const auto error = player.Parse(script, commands)) return "refused: " + *error;
-  player.Run(commands);
-  return out.str();
-}
 
 TEST(WaveformWindowList, NamesEachWindowWithItsCaptionPageAndChartInOrder) {
   const auto windows = WaveformWindows();

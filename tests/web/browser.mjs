@@ -41,6 +41,15 @@ export async function openPage() {
 }
 
 // The centre of an element on screen, where a person would click it.
+// The page with the summator's output drawn after one click on Uc1:
+// Uвых(t) = -sin(2π t / 1000 мкс) мВ.
+export async function openWithSummatorCurve() {
+  const opened = await openPage();
+  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
+  await afterRedraw(opened.page);
+  return opened;
+}
+
 export async function centreOf(page, selector) {
   const element = await page.$(selector);
   if (!element) throw new Error(`no element ${selector}`);

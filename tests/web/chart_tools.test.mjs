@@ -5,7 +5,9 @@ import assert from "node:assert/strict";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 import { build } from "esbuild";
-import { afterRedraw, centreOf, clickCentre, fieldText, openPage } from "./browser.mjs";
+import {
+  afterRedraw, centreOf, clickCentre, fieldText, openWithSummatorCurve,
+} from "./browser.mjs";
 import { downloadOf } from "./downloads.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
@@ -24,9 +26,7 @@ const expectedOutput = (t) => -Math.sin((2 * Math.PI * t) / 1000);
 let opened;
 
 before(async () => {
-  opened = await openPage();
-  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
-  await afterRedraw(opened.page);
+  opened = await openWithSummatorCurve();
 });
 
 after(async () => {

@@ -6,17 +6,14 @@ import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { afterRedraw, centreOf, clickCentre, fieldText, openPage } from "./browser.mjs";
+import { centreOf, clickCentre, fieldText, openWithSummatorCurve } from "./browser.mjs";
 import { downloadOf, fileChooserOf, pressWithControl } from "./downloads.mjs";
 
 const output = '[data-name="Chart11"]';
 let opened;
 
 before(async () => {
-  opened = await openPage();
-  // The summator's output after one click on Uc1: Uвых(t) = -sin(2π t / 1000 мкс) мВ.
-  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
-  await afterRedraw(opened.page);
+  opened = await openWithSummatorCurve();
 });
 
 after(async () => {

@@ -5,16 +5,14 @@ import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { afterRedraw, centreOf, clickCentre, openWithSummatorCurve } from "./browser.mjs";
 import { fileChooserOf, pressWithControl } from "./downloads.mjs";
 
 const sizes = [[800, 600], [1024, 768], [1600, 1000]];
 let opened;
 
 before(async () => {
-  opened = await openPage();
-  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
-  await afterRedraw(opened.page);
+  opened = await openWithSummatorCurve();
 });
 
 after(async () => {

@@ -2,16 +2,14 @@
 // and the keyboard elsewhere, so that Escape closes it; the keyboard then goes back to the chart.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { centreOf, clickCentre, openWithSummatorCurve } from "./browser.mjs";
 
 const chart = '[data-name="Chart11"]';
 const dialog = 'dialog[data-name="measurements"]';
 let opened;
 
 before(async () => {
-  opened = await openPage();
-  await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
-  await afterRedraw(opened.page);
+  opened = await openWithSummatorCurve();
 });
 
 after(async () => {
