@@ -88,9 +88,7 @@ class ChartExtrasTest : public PageTest {
 
 TEST_F(ChartExtrasTest, EveryChartOfTheThreeWindowsHasTheReadoutAndTheMenu) {
   int charts = 0;
-  for (ControlRegistry* registry :
-       {&Main().Registry(), &windows_.WaveformWindowNamed("Form2")->Registry(),
-        &windows_.WaveformWindowNamed("Form3")->Registry()}) {
+  for (ControlRegistry* registry : AllRegistries()) {
     for (const QString& name : registry->Names()) {
       auto* chart = dynamic_cast<Chart*>(registry->Find(name));
       if (!chart) continue;

@@ -18,9 +18,7 @@ class ChartLookTest : public PageTest {
  protected:
   std::vector<std::pair<QString, Chart*>> AllCharts() {
     std::vector<std::pair<QString, Chart*>> charts;
-    for (ControlRegistry* registry :
-         {&Main().Registry(), &windows_.WaveformWindowNamed("Form2")->Registry(),
-          &windows_.WaveformWindowNamed("Form3")->Registry()}) {
+    for (ControlRegistry* registry : AllRegistries()) {
       for (const QString& name : registry->Names()) {
         if (auto* chart = dynamic_cast<Chart*>(registry->Find(name)))
           charts.emplace_back(name, chart);

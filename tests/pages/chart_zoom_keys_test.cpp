@@ -130,9 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChartZoomKeys, EveryChartsNoteStandsOffItsPlottingArea) {
   Play("type MaskEdit33 2\ndblclick Chart17\ntype MaskEdit37 2\ndblclick Chart19");
   int charts = 0;
-  for (ControlRegistry* registry :
-       {&Main().Registry(), &windows_.WaveformWindowNamed("Form2")->Registry(),
-        &windows_.WaveformWindowNamed("Form3")->Registry()}) {
+  for (ControlRegistry* registry : AllRegistries()) {
     for (const QString& name : registry->Names()) {
       auto* chart = dynamic_cast<Chart*>(registry->Find(name));
       if (!chart) continue;

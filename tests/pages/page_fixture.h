@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 #include <sstream>
+#include <vector>
 
 #include "application.h"
 #include "chart.h"
@@ -40,6 +41,12 @@ class PageSession {
   }
 
   MainWindow& Main() { return *windows_.mainWindow; }
+  // The controls of the main window, then of each enlarged window in the lab's order.
+  std::vector<ControlRegistry*> AllRegistries() {
+    std::vector<ControlRegistry*> registries{&Main().Registry()};
+    for (const auto& window : windows_.waveformWindows) registries.push_back(&window->Registry());
+    return registries;
+  }
   const Series& SeriesNamed(const char* name) { return *Main().Registry().GetSeries(name); }
   QString Text(const char* field) { return Main().Registry().Get<MaskEdit>(field)->Text(); }
   int Calls(const char* routine) {
