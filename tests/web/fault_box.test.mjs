@@ -145,5 +145,8 @@ describe("on a phone, by touch", () => {
     expectTheBoxOfAnOverflow(await shownBox(page));
     await tap(`${open} [data-name=OK]`);
     assert.equal(await page.$(open), null);
+    // The student goes on editing the field at once, without tapping it again.
+    await page.keyboard.press("Backspace");
+    assert.equal(await page.$eval('[data-name="MaskEdit25"]', (input) => input.value), "1e40");
   });
 });

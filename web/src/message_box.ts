@@ -33,6 +33,16 @@ function errorIcon(): SVGSVGElement {
   return icon;
 }
 
+// Chromium gives the focus back to the element before the box, but after a click or a tap on OK
+// a field there takes no typing until it is focused anew; done at once, before the next key.
+function focusAnew(): void {
+  const back = document.activeElement;
+  if (back instanceof HTMLElement && back !== document.body) {
+    back.blur();
+    back.focus();
+  }
+}
+
 export class MessageBox {
   readonly element: HTMLDialogElement;
   private readonly title: HTMLElement;
@@ -66,17 +76,12 @@ export class MessageBox {
     // What follows the box comes at once; the close event, which comes later, also covers Escape.
     ok.addEventListener("click", () => {
       dialog.close();
+      focusAnew();
       closed?.();
     });
     dialog.addEventListener("close", () => {
       if (dialog.open) return;
-      // Chromium gives the focus back to the element before the box, but after a click on OK a
-      // field there takes no typing until it is focused anew.
-      const back = document.activeElement;
-      if (back instanceof HTMLElement && back !== document.body) {
-        back.blur();
-        back.focus();
-      }
+      focusAnew();
       closed?.();
     });
     const texts = document.createElement("div");
