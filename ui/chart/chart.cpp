@@ -30,8 +30,11 @@ Chart::Chart(QWidget* parent, Plot& plot)
   connect(&navigation_, &ChartNavigation::panRequested, this, &Chart::PanBy);
   connect(&navigation_, &ChartNavigation::menuRequested, this, &Chart::contextMenuRequested);
   // The bottom axis chooses its ticks for the plotting area's width as the layout last left it;
-  // laid out once before, that is the width the new left labels leave it.
-  connect(this, &QCustomPlot::beforeReplot, this, [this] { updateLayout(); });
+  // laid out once before, that is the width the new left labels leave it. A chart in a column
+  // is laid out by the column, which sets its left area.
+  connect(this, &QCustomPlot::beforeReplot, this, [this] {
+    if (leftArea_ < 0) updateLayout();
+  });
   const ChartDescription& description = plot.Description();
   setObjectName(description.name);
   // A click focuses the chart, so that its keys (cursors, Escape) reach it and not the field.

@@ -58,6 +58,7 @@ class Chart : public QCustomPlot {
   int WantedLeftArea();
   int LeftAreaStart() const;
   bool SetLeftArea(int pixels);
+  int LeftArea() const { return leftArea_; }
   // One replot after the current handler, unless one is coming anyway.
   void ScheduleReplot();
 

@@ -19,5 +19,6 @@ class ChartColumn : public QObject {
   void Align(Chart* replotting);
 
   std::vector<QPointer<Chart>> charts_;
+  std::vector<int> wanted_;  // each chart's own labels' width when last measured, -1 before
   bool aligning_ = false;
 };
