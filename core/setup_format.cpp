@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "quoted_text.h"
+
 namespace {
 
 constexpr std::string_view kVersionLine = "opamp-lab setup 1";
@@ -73,52 +75,15 @@ bool IsControl(char c) {
   return byte < 0x20 || byte == 0x7F;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-void AppendQuoted(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (IsControl(c)) {
-          const auto byte = static_cast<unsigned char>(c);
-          out += "\\x";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0x0F];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
 // One line at a time; the first refusal ends the reading.
 class Reader {
  public:
   Reader(const SetupCatalogue& catalogue, SetupState& setup)
-      : catalogue_(catalogue), setup_(setup) {}
+      : catalogue_(catalogue), setup_(setup) {
+    for (const auto& page : catalogue.pages) lessonNames_.pages.push_back(page.name);
+    for (const auto& field : catalogue.fields) lessonNames_.fields.push_back(field.name);
+    lessonNames_.quantities = catalogue.quantities;
+  }
 
   std::optional<SetupRefusal> Line(int number, std::string_view line);
 
@@ -128,6 +93,7 @@ class Reader {
   }
   std::optional<SetupRefusal> Item(std::string_view name, std::string_view value);
   std::optional<SetupRefusal> FieldText(const std::string& name, std::string_view value);
+  std::optional<SetupRefusal> LessonLine(const std::string& name, std::string_view value);
   std::optional<SetupRefusal> SpinnerPosition(const SetupCatalogue::Spinner& spinner,
                                               std::string_view value);
   std::optional<SetupRefusal> Scale(const std::string& name, std::string_view value, int& scale);
@@ -142,6 +108,7 @@ class Reader {
 
   const SetupCatalogue& catalogue_;
   SetupState& setup_;
+  LessonNames lessonNames_;
   std::map<std::string, int> seen_;  // name, the line that gave it
   int line_ = 0;
 };
@@ -164,6 +131,7 @@ std::optional<SetupRefusal> Reader::Line(int number, std::string_view line) {
 
 std::optional<SetupRefusal> Reader::Item(std::string_view nameView, std::string_view value) {
   const std::string name(nameView);
+  if (IsRepeatableLessonKey(name)) return LessonLine(name, value);
   const auto [previous, fresh] = seen_.emplace(name, line_);
   if (!fresh) {
     return Refuse("«" + name + "» уже задан в строке " + std::to_string(previous->second));
@@ -193,6 +161,7 @@ std::optional<SetupRefusal> Reader::Item(std::string_view nameView, std::string_
     }
     return std::nullopt;
   }
+  if (IsLessonKey(name)) return LessonLine(name, value);
   if (name == "AmScale") return Scale(name, value, setup_.amScale);
   if (name == "BmScale") return Scale(name, value, setup_.bmScale);
   for (const auto& field : catalogue_.fields) {
@@ -210,48 +179,21 @@ std::optional<SetupRefusal> Reader::Item(std::string_view nameView, std::string_
 }
 
 std::optional<SetupRefusal> Reader::FieldText(const std::string& name, std::string_view value) {
-  std::string text;
-  std::size_t i = 1;
-  for (; i < value.size() && value[i] != '"'; ++i) {
-    if (value[i] != '\\') {
-      text += value[i];
-      continue;
-    }
-    if (++i == value.size()) break;
-    switch (value[i]) {
-      case '"':
-      case '\\':
-        text += value[i];
-        break;
-      case 't':
-        text += '\t';
-        break;
-      case 'n':
-        text += '\n';
-        break;
-      case 'r':
-        text += '\r';
-        break;
-      case 'x': {
-        const int high = i + 2 < value.size() ? HexDigit(value[i + 1]) : -1;
-        const int low = high >= 0 ? HexDigit(value[i + 2]) : -1;
-        // Only ASCII, so that the text stays UTF-8.
-        if (low < 0 || high > 7) return Refuse("после «\\x» нужны две цифры от 00 до 7F");
-        text += static_cast<char>(high * 16 + low);
-        i += 2;
-        break;
-      }
-      default:
-        return Refuse("неизвестная последовательность «\\" + std::string(1, value[i]) +
-                      "» в тексте поля");
-    }
-  }
-  if (i >= value.size()) return Refuse("нет закрывающей кавычки");
-  if (i + 1 != value.size()) return Refuse("лишние символы после закрывающей кавычки");
+  auto read = ReadQuoted(value, "поля");
+  if (auto* refusal = std::get_if<QuotedRefusal>(&read)) return Refuse(refusal->message);
+  std::string& text = std::get<std::string>(read);
   if (*Utf16Length(text) > kLongestFieldText) {
     return Refuse("текст поля длиннее " + std::to_string(kLongestFieldText) + " знаков");
   }
   setup_.fieldTexts[name] = std::move(text);
+  return std::nullopt;
+}
+
+std::optional<SetupRefusal> Reader::LessonLine(const std::string& name, std::string_view value) {
+  if (!setup_.lesson) setup_.lesson.emplace();
+  if (auto refusal = ReadLessonLine(name, value, lessonNames_, *setup_.lesson)) {
+    return Refuse(*refusal);
+  }
   return std::nullopt;
 }
 
@@ -340,6 +282,7 @@ std::string WriteSetup(const SetupState& setup, const SetupCatalogue& catalogue)
       out += spinner.name + " = " + std::to_string(position->second) + '\n';
     }
   }
+  if (setup.lesson) AppendLessonLines(out, *setup.lesson);
   return out;
 }
 

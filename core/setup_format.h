@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "lesson.h"
 
 // A setup: the state a teacher hands out for a student to start from, kept as UTF-8 text with one
 // "name = value" line per item under the version line, so that it can be read, compared and
@@ -21,7 +24,7 @@
 //
 // Written by the program, each field and spinner line has a comment above it that names it as
 // the page does, "# Uc1, мВ — Инвертирующий сумматор" and "# счётчик поля Uc1, мВ — …"; a reader
-// skips every line starting with #.
+// skips every line starting with #. A lesson's lines (lesson.h) may follow.
 
 // What a setup may name: the pages in tab order, and every field and spinner with its range.
 struct SetupCatalogue {
@@ -48,6 +51,8 @@ struct SetupCatalogue {
   std::vector<Page> pages;
   std::vector<Field> fields;
   std::vector<Spinner> spinners;
+  // The quantities of each page's formulas, (page, symbol), that a lesson's tasks may name.
+  std::vector<std::pair<std::string, std::string>> quantities = {};
 };
 
 struct SetupState {
@@ -57,6 +62,7 @@ struct SetupState {
   int amScale = 1;  // the modulator pages' "Масштаб" toggles: 1 or 2
   int bmScale = 1;
   std::set<std::string> pagesWithCurves;
+  std::optional<Lesson> lesson = {};  // a setup with a task
 
   bool operator==(const SetupState&) const = default;
 };

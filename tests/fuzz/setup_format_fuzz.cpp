@@ -1,5 +1,5 @@
 // libFuzzer target for the setup reader, which reads files from outside: no crash, and every text
-// is either refused with a message naming its line, or read into a state that, written out and
+// (lesson lines included) is either refused with a message naming its line, or read into a state that, written out and
 // read again, comes back the same and is written out the same.
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +22,7 @@ const SetupCatalogue kCatalogue = {
                  {"UpDown5", "TabSheet2", 0, 999, "Uc1", "мВ"},
                  {"UpDown7", "TabSheet2", 1, 999, "F", "кГц"},
                  {"UpDown23", "TabSheet11", 0, 10000}},
+    .quantities = {{"TabSheet2", "A"}, {"TabSheet2", "fср"}, {"TabSheet11", "Uвых"}},
 };
 
 const SetupState kStart = {
