@@ -50,6 +50,22 @@ void Field::SetRefusal(std::string hint) {
   TellViews();
 }
 
+void Field::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  TellViews();
+}
+
+const std::string& Field::ShownText() const {
+  static const std::string kHidden = "?";
+  return hidden_ ? kHidden : text_;
+}
+
+const std::string& Field::Refusal() const {
+  static const std::string kNone;
+  return hidden_ ? kNone : refusal_;
+}
+
 void Field::TellViews() {
   for (const auto& view : views_) view();
 }
@@ -75,7 +91,7 @@ void Field::Replace(std::size_t from, std::size_t to, std::string_view text) {
 }
 
 void Field::Type(std::string_view text) {
-  if (!editable_) return;
+  if (!Editable()) return;
   Replace(std::min(cursor_, anchor_), std::max(cursor_, anchor_), text);
 }
 
@@ -89,7 +105,7 @@ void Field::PressKey(EditKey key) {
   const std::size_t to = std::max(cursor_, anchor_);
   switch (key) {
     case EditKey::Backspace:
-      if (!editable_) return;
+      if (!Editable()) return;
       if (from != to) {
         Replace(from, to, {});
       } else if (cursor_ > 0) {
@@ -97,7 +113,7 @@ void Field::PressKey(EditKey key) {
       }
       return;
     case EditKey::Delete:
-      if (!editable_) return;
+      if (!Editable()) return;
       if (from != to) {
         Replace(from, to, {});
       } else if (cursor_ < length) {

@@ -19,8 +19,15 @@ class Field {
   Field(std::string name, std::string text, bool editable);
 
   const std::string& Name() const { return name_; }
+  // What the routines read. Every reading a person sees goes through ShownText().
   const std::string& Text() const { return text_; }
-  bool Editable() const { return editable_; }
+  bool Editable() const { return editable_ && !hidden_; }
+
+  // A lesson may hide the value: the field shows «?», takes no typing, and its refusal says
+  // nothing of the text.
+  void SetHidden(bool hidden);
+  bool Hidden() const { return hidden_; }
+  const std::string& ShownText() const;
 
   // A write by the program or by the shell's own editor: fires the change event when the text
   // differs.
@@ -38,7 +45,7 @@ class Field {
 
   // Why the page's routine refused this field's value; empty when it did not.
   void SetRefusal(std::string hint);
-  const std::string& Refusal() const { return refusal_; }
+  const std::string& Refusal() const;
 
   // Editing as a person does it, in characters (not bytes): the cursor goes to the end, or the
   // whole text is selected; typing replaces the selection; keys move, delete or step the spinner.
@@ -55,6 +62,7 @@ class Field {
   std::string name_;
   std::string text_;
   bool editable_;
+  bool hidden_ = false;
   std::function<void()> onChange_;
   std::vector<std::function<void()>> views_;
   std::function<void(Arrow)> arrows_;

@@ -1,11 +1,38 @@
 #include "lab.h"
 
+#include <chrono>
 #include <string_view>
 
 #include "pages/page_table.h"
 
-Lab::Lab() {
+Lab::Lab()
+    : quantities_([](const std::string&, const std::string&) { return std::optional<double>(); }),
+      seconds_([] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return std::chrono::duration<double>(now).count();
+      }) {
   for (const PageEntry& page : CircuitPages()) pages_.push_back(page.create(context_));
+  context_.AddRunView([this] {
+    if (lesson_) lesson_->AfterRun();
+  });
+}
+
+void Lab::OpenLesson(Lesson lesson) {
+  lesson_.reset();
+  const double opened = seconds_();
+  lesson_ = std::make_unique<LessonSession>(
+      context_.Controls(), std::move(lesson),
+      [this](const std::string& page, const std::string& symbol) {
+        return quantities_(page, symbol);
+      },
+      [this, opened] { return seconds_() - opened; });
+  for (const auto& view : lessonViews_) view();
+}
+
+void Lab::CloseLesson() {
+  if (!lesson_) return;
+  lesson_.reset();
+  for (const auto& view : lessonViews_) view();
 }
 
 CircuitPage* Lab::PageOn(const std::string& sheet) const {

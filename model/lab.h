@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson_session.h"
 #include "page_context.h"
 #include "page_steps.h"
 #include "pages/circuit_page.h"
@@ -42,9 +43,24 @@ class Lab {
   // Each view is told when another page becomes current.
   void AddPageView(std::function<void()> view) { pageViews_.push_back(std::move(view)); }
 
+  // The lesson open as a student's, or null. Opening one closes the one before; each view is told
+  // when a lesson opens or closes.
+  LessonSession* CurrentLesson() const { return lesson_.get(); }
+  void OpenLesson(Lesson lesson);
+  void CloseLesson();
+  void AddLessonView(std::function<void()> view) { lessonViews_.push_back(std::move(view)); }
+  // How a lesson reads a page's quantities: the results its formulas show after the last run.
+  void SetQuantityReader(LessonProgress::QuantityValue reader) { quantities_ = std::move(reader); }
+  // Seconds since some fixed moment, for the times a lesson records; a steady clock unless set.
+  void SetClock(std::function<double()> seconds) { seconds_ = std::move(seconds); }
+
  private:
   PageContext context_;
   std::vector<std::unique_ptr<CircuitPage>> pages_;
   std::string currentPage_ = kFirstPage;
   std::vector<std::function<void()>> pageViews_;
+  LessonProgress::QuantityValue quantities_;
+  std::function<double()> seconds_;
+  std::unique_ptr<LessonSession> lesson_;  // after the pages, whose fields it hides
+  std::vector<std::function<void()>> lessonViews_;
 };

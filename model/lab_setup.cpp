@@ -67,10 +67,16 @@ SetupState LabSetup::Capture() const {
     if (ShowsCurves(lab_, page->Description()))
       setup.pagesWithCurves.insert(page->Description().sheet);
   }
+  if (const LessonSession* lesson = lab_.CurrentLesson()) {
+    setup.lesson = lesson->Progress().Of();
+    for (const auto& [name, text] : lesson->OpenedTexts()) setup.fieldTexts[name] = text;
+  }
   return setup;
 }
 
 void LabSetup::Apply(const SetupState& setup) {
+  // The fields a lesson hid take their texts shown again, before the new setup's come.
+  lab_.CloseLesson();
   const ControlSet& controls = lab_.Controls();
   ModulatorOn(lab_, kAmModulatorSheet)->SetScale(setup.amScale);
   ModulatorOn(lab_, kBalancedModulatorSheet)->SetScale(setup.bmScale);
@@ -86,5 +92,6 @@ void LabSetup::Apply(const SetupState& setup) {
   for (const auto& page : lab_.Pages()) {
     if (setup.pagesWithCurves.count(page->Description().sheet)) page->Recompute();
   }
+  if (setup.lesson) lab_.OpenLesson(*setup.lesson);
   lab_.ShowPage(setup.page);
 }

@@ -15,8 +15,13 @@ WaveformWindowContents* PageContext::FindWaveformWindow(std::string_view name) c
 
 bool PageContext::RunRoutine(const char* name, const std::function<void()>& routine) {
   ++routineCalls_[name];
-  const FieldRefusals::Run checks(refusals_, name);
-  return RunHandler(routine);
+  bool completed = false;
+  {
+    const FieldRefusals::Run checks(refusals_, name);
+    completed = RunHandler(routine);
+  }
+  for (const auto& view : runViews_) view();
+  return completed;
 }
 
 bool PageContext::RunHandler(const std::function<void()>& handler) {

@@ -30,6 +30,8 @@ class PageContext {
   // Gives false when it ended by a fault.
   bool RunHandler(const std::function<void()>& handler);
   const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
+  // Each view is told after every routine run, whether it ended normally, refused or faulted.
+  void AddRunView(std::function<void()> view) { runViews_.push_back(std::move(view)); }
   void SetFaultReporter(std::function<void(const std::string&)> reporter) {
     faultReporter_ = std::move(reporter);
   }
@@ -55,6 +57,7 @@ class PageContext {
   ControlSet controls_;
   FieldRefusals refusals_;
   std::map<std::string, int> routineCalls_;
+  std::vector<std::function<void()>> runViews_;
   std::function<void(const std::string&)> faultReporter_;
   std::string decimalPoint_ = ".";
   std::vector<std::unique_ptr<WaveformWindowContents>> waveformWindows_;

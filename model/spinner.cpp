@@ -10,6 +10,7 @@ Spinner::Spinner(std::string name, const SpinnerSettings& settings, Field* assoc
 }
 
 void Spinner::Click(Arrow arrow) {
+  if (locked_) return;
   if (associate_ && associate_->Editable())
     settings_.position = AdoptedPosition(settings_, associate_->Text());
   const int from = settings_.position;

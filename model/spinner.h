@@ -27,8 +27,10 @@ class Spinner {
   using StepView = std::function<void(int from, Arrow arrow)>;
   void AddView(StepView view) { views_.push_back(std::move(view)); }
 
-  // One click on an arrow by the spinner rule.
+  // One click on an arrow by the spinner rule; none while a lesson locks the spinner.
   void Click(Arrow arrow);
+  void SetLocked(bool locked) { locked_ = locked; }
+  bool Locked() const { return locked_; }
   // Takes back the last step, which went from `from` by `arrow`: the field's undo. An associated
   // spinner goes back to its exact position, also from a stop at a limit, with the events of a
   // click, and its field to `text` (its position's text when none is given: an editable field
@@ -45,6 +47,7 @@ class Spinner {
   SpinnerSettings settings_;
   Field* associate_;
   Field* steppedField_ = nullptr;
+  bool locked_ = false;
   std::function<void(Arrow)> onClick_;
   std::vector<StepView> views_;
 };

@@ -150,7 +150,7 @@ void ScriptPlayer::Play(const ScriptCommand& command) {
     case VerbId::DoubleClick:
       return DoubleClick(target);
     case VerbId::Print:
-      out_ << target << ' ' << Quoted(controls.GetField(name).Text()) << '\n';
+      out_ << target << ' ' << Quoted(controls.GetField(name).ShownText()) << '\n';
       return;
     case VerbId::Hint:
       out_ << target << " hint " << Quoted(FieldHint(target)) << '\n';

@@ -17,7 +17,7 @@
 
 MaskEdit::MaskEdit(QWidget* parent, Field& field) : QLineEdit(parent), field_(field) {
   setFont(DefaultFont());
-  setText(QString::fromStdString(field.Text()));
+  setText(QString::fromStdString(field.ShownText()));
   setReadOnly(!field.Editable());
   // The line edit also reports a paste that leaves the text as it was; the model's field tells
   // that from a change.
@@ -28,11 +28,14 @@ MaskEdit::MaskEdit(QWidget* parent, Field& field) : QLineEdit(parent), field_(fi
 }
 
 void MaskEdit::SendText(const QString& text) {
+  // A hidden field's «?» is the widget's, never the model's value.
+  if (field_.Hidden()) return;
   field_.SetText(text.toStdString());
 }
 
 void MaskEdit::ShowModel() {
-  const QString text = QString::fromStdString(field_.Text());
+  setReadOnly(!field_.Editable());
+  const QString text = QString::fromStdString(field_.ShownText());
   if (text != this->text()) setText(text);
   ShowRefusal(QString::fromStdString(field_.Refusal()));
 }

@@ -56,7 +56,7 @@ std::string ChangeReport::Take(const std::string& refusal) {
   if (!fields_.empty()) {
     json.Key("fields").BeginArray();
     for (const Field* field : fields_) {
-      json.BeginObject().Key("name").String(field->Name()).Key("text").String(field->Text());
+      json.BeginObject().Key("name").String(field->Name()).Key("text").String(field->ShownText());
       json.Key("refusal").String(field->Refusal()).EndObject();
     }
     json.EndArray();

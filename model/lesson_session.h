@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "control_set.h"
+#include "lesson_progress.h"
+
+// A lesson open as a student's: its fields hidden (and their spinners locked where it says), its
+// goals checked after every run against the quantities the formulas show, its answers and hints
+// kept. Closing it shows the fields again.
+class LessonSession {
+ public:
+  LessonSession(const ControlSet& controls, Lesson lesson, LessonProgress::QuantityValue quantity,
+                std::function<double()> seconds);
+  ~LessonSession();
+  LessonSession(const LessonSession&) = delete;
+  LessonSession& operator=(const LessonSession&) = delete;
+
+  const LessonProgress& Progress() const { return progress_; }
+  // The hidden fields' texts as the lesson opened with them: what a saved setup gives back, so
+  // that saving never writes a value the student has stepped to unseen.
+  const std::map<std::string, std::string>& OpenedTexts() const { return openedTexts_; }
+
+  // After every routine run.
+  void AfterRun();
+  // The goals the last run met, numbered from 1, for an announcement.
+  const std::vector<int>& JustMet() const { return justMet_; }
+  bool Answer(int task, double value);
+  bool OpenHint(int task, int hint);
+  double Seconds() const { return seconds_(); }
+
+  // Each view is told after the progress changed.
+  void AddView(std::function<void()> view) { views_.push_back(std::move(view)); }
+
+ private:
+  void TellViews();
+
+  const ControlSet& controls_;
+  LessonProgress progress_;
+  LessonProgress::QuantityValue quantity_;
+  std::function<double()> seconds_;
+  std::map<std::string, std::string> openedTexts_;
+  std::vector<int> justMet_;
+  std::vector<std::function<void()>> views_;
+};
