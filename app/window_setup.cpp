@@ -6,14 +6,8 @@
 
 #include "chart.h"
 #include "file_messages.h"
+#include "file_words.h"
 #include "main_window.h"
-
-namespace {
-
-// Field texts are at most 32767 characters of at most 4 bytes, written with escapes.
-constexpr qint64 kLargestSetupFile = 16 * 1024 * 1024;
-
-}  // namespace
 
 WindowSetup::WindowSetup(MainWindow& form) : window_(form), setup_(form.Model()) {}
 
@@ -37,13 +31,10 @@ std::optional<QString> WindowSetup::Save(const QString& path) const {
 std::optional<QString> WindowSetup::Open(const QString& path) {
   QFile file(path);
   if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return ReadFailure(path);
-  if (file.size() > kLargestSetupFile) {
-    return NotOpened(path, QString::fromUtf8("файл слишком велик для настройки"));
-  }
-  const QByteArray text = file.read(kLargestSetupFile + 1);
-  if (text.size() > kLargestSetupFile) {
-    return NotOpened(path, QString::fromUtf8("файл слишком велик для настройки"));
-  }
+  constexpr auto kLargest = static_cast<qint64>(kLargestSetupFile);
+  if (file.size() > kLargest) return NotOpened(path, QString::fromUtf8(kTooLargeForSetup));
+  const QByteArray text = file.read(kLargest + 1);
+  if (text.size() > kLargest) return NotOpened(path, QString::fromUtf8(kTooLargeForSetup));
   const auto read =
       ReadSetup(std::string_view(text.constData(), text.size()), Catalogue(), setup_.Start());
   if (const auto* refusal = std::get_if<SetupRefusal>(&read)) {

@@ -1,12 +1,12 @@
 #include "headless_player.h"
 
+#include "setup_file.h"
+
 std::optional<std::string> HeadlessPlayer::Refuses(const Verb& verb) const {
   switch (verb.id) {
-    case VerbId::SaveSetup:
-    case VerbId::OpenSetup:
     case VerbId::Export:
     case VerbId::ExportPage:
-      return std::string(verb.name) + " writes or reads files through the windows; play this " +
+      return std::string(verb.name) + " draws pictures through the windows; play this " +
              "script with opamp-lab-script";
     default:
       return std::nullopt;
@@ -132,4 +132,12 @@ std::array<std::optional<double>, 2> HeadlessPlayer::CursorPositions(
     const std::string& chart) const {
   const auto found = cursors_.find(chart);
   return found == cursors_.end() ? std::array<std::optional<double>, 2>{} : found->second;
+}
+
+void HeadlessPlayer::SaveSetup(const std::string& path) {
+  if (auto error = SaveSetupFile(setup_, path)) out_ << "setup error \"" << *error << "\"\n";
+}
+
+void HeadlessPlayer::OpenSetup(const std::string& path) {
+  if (auto error = OpenSetupFile(setup_, path)) out_ << "setup error \"" << *error << "\"\n";
 }

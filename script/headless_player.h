@@ -2,13 +2,15 @@
 
 #include <map>
 
+#include "lab_setup.h"
 #include "script_player.h"
 
 // Plays scripted sessions on the lab alone, with no window: each action is the event the windows
-// would have sent the lab. The verbs that write files or pictures need the windows and are refused.
+// would have sent the lab. Setups are files the standard library reads and writes; the verbs that
+// write pictures need the windows and are refused.
 class HeadlessPlayer : public ScriptPlayer {
  public:
-  HeadlessPlayer(Lab& lab, std::ostream& out) : ScriptPlayer(lab, out) {}
+  HeadlessPlayer(Lab& lab, std::ostream& out) : ScriptPlayer(lab, out), setup_(lab) {}
 
  protected:
   std::optional<std::string> Refuses(const Verb& verb) const override;
@@ -27,8 +29,8 @@ class HeadlessPlayer : public ScriptPlayer {
   WindowReading ReadWindow() const override;
   void PlaceCursor(const std::string& chart, int cursor, double x) override;
   std::array<std::optional<double>, 2> CursorPositions(const std::string& chart) const override;
-  void SaveSetup(const std::string&) override {}
-  void OpenSetup(const std::string&) override {}
+  void SaveSetup(const std::string& path) override;
+  void OpenSetup(const std::string& path) override;
   void Export(const std::string&, const std::string&) override {}
   void ExportPage(const std::string&) override {}
 
@@ -36,5 +38,6 @@ class HeadlessPlayer : public ScriptPlayer {
   Field& FieldNamed(const std::string& name) const;
   void KeyOnPageControl(ScriptKey key);
 
+  LabSetup setup_;  // made with the lab, so a setup builds on its start state
   std::map<std::string, std::array<std::optional<double>, 2>> cursors_;
 };

@@ -11,13 +11,16 @@ import { describe, test } from "node:test";
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const runner = process.env.OPAMP_WEB_RUNNER ?? `${root}build-web/opamp-lab-script.mjs`;
 const scripts = `${root}tests/scripts/`;
-const fileVerbs = /^(save-setup|open-setup|export|export-page) /m;
+const fileVerbs = /^(export|export-page) /m;
 const openings = `${root}tests/script_openings/`;
 const desktop = process.env.OPAMP_HEADLESS ?? `${root}build/script/opamp-lab-headless`;
 
+// In a folder of its own, where the setups a script saves are left.
+const work = mkdtempSync(join(tmpdir(), "opamp-scripts-"));
+
 function run(args, locale = "C.UTF-8") {
   const env = { ...process.env, LC_ALL: locale };
-  return spawnSync(process.execPath, [runner, ...args], { encoding: "utf8", env });
+  return spawnSync(process.execPath, [runner, ...args], { encoding: "utf8", env, cwd: work });
 }
 
 const number = /^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$/;

@@ -4,10 +4,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "file_words.h"
+
 namespace {
 
-QString Quoted(const QString& text) {
-  return QString::fromUtf8("«%1»").arg(QDir::toNativeSeparators(text));
+std::string Native(const QString& path) {
+  return QDir::toNativeSeparators(path).toStdString();
+}
+
+QString Words(const std::string& text) {
+  return QString::fromStdString(text);
 }
 
 }  // namespace
@@ -25,35 +31,32 @@ WriteResult Finish(QSaveFile& file, bool opened, bool written) {
 QString WriteFailure(const QString& path, WriteResult result) {
   const QFileInfo file(path);
   const QFileInfo folder(file.path());
-  QString reason;
+  std::string reason;
   if (result == WriteResult::NotWritten) {
-    reason = QString::fromUtf8("ошибка записи (нет места на диске?)");
+    reason = kWriteError;
   } else if (!folder.exists()) {
-    reason = QString::fromUtf8("папка %1 не существует").arg(Quoted(file.path()));
+    reason = FolderMissing(Native(file.path()));
   } else if (!folder.isDir()) {
-    reason = QString::fromUtf8("%1 — не папка").arg(Quoted(file.path()));
+    reason = NotAFolder(Native(file.path()));
   } else if (file.isDir()) {
-    reason = QString::fromUtf8("это папка");
+    reason = kIsFolder;
   } else {
-    // Also where the permissions allow it but the file system does not take new files.
-    reason = QString::fromUtf8("нет доступа на запись в папку %1").arg(Quoted(file.path()));
+    reason = NoWriteAccess(Native(file.path()));
   }
-  return NotWritten(path, reason);
+  return NotWritten(path, Words(reason));
 }
 
 QString NotWritten(const QString& path, const QString& reason) {
-  return QString::fromUtf8("Файл %1 не записан: %2.")
-      .arg(Quoted(QFileInfo(path).fileName()), reason);
+  return Words(NotWrittenWords(Native(QFileInfo(path).fileName()), reason.toStdString()));
 }
 
 QString ReadFailure(const QString& path) {
   const QFileInfo file(path);
-  if (!file.exists()) return NotOpened(path, QString::fromUtf8("файл не найден"));
-  if (file.isDir()) return NotOpened(path, QString::fromUtf8("это папка"));
-  return NotOpened(path, QString::fromUtf8("нет доступа на чтение"));
+  if (!file.exists()) return NotOpened(path, Words(kFileNotFound));
+  if (file.isDir()) return NotOpened(path, Words(kIsFolder));
+  return NotOpened(path, Words(kNoReadAccess));
 }
 
 QString NotOpened(const QString& path, const QString& reason) {
-  return QString::fromUtf8("Файл %1 не открыт: %2.")
-      .arg(Quoted(QFileInfo(path).fileName()), reason);
+  return Words(NotOpenedWords(Native(QFileInfo(path).fileName()), reason.toStdString()));
 }
