@@ -64,6 +64,20 @@ const ControlSet& ScriptPlayer::ControlsOf(const std::string& name, std::string&
   return lab_.Controls();
 }
 
+bool ScriptPlayer::Answer(int task, double value) {
+  LessonSession* lesson = lab_.CurrentLesson();
+  return lesson && lesson->Answer(task, value);
+}
+
+void ScriptPlayer::PrintLesson() {
+  const LessonSession* lesson = lab_.CurrentLesson();
+  if (!lesson) {
+    out_ << "lesson none\n";
+    return;
+  }
+  for (const std::string& line : LessonLines(lesson->Progress())) out_ << line << '\n';
+}
+
 std::string ScriptPlayer::FieldHint(const std::string& field) const {
   std::string name;
   return ControlsOf(field, name).GetField(name).Refusal();
@@ -183,6 +197,15 @@ void ScriptPlayer::Play(const ScriptCommand& command) {
     case VerbId::Visible:
       out_ << target << (Visible(target) ? " visible" : " hidden") << '\n';
       return;
+    case VerbId::Lesson:
+      PrintLesson();
+      return;
+    case VerbId::Answer: {
+      const int task = static_cast<int>(*ScriptReal(command.arguments[0]));
+      if (!Answer(task, *ScriptReal(command.arguments[1])))
+        out_ << "answer " << task << " refused\n";
+      return;
+    }
     case VerbId::Window: {
       const WindowReading window = ReadWindow();
       out_ << "caption " << Quoted(window.caption) << '\n';

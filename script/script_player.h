@@ -61,6 +61,9 @@ class ScriptPlayer {
   // What the student reads beside a field: why its value was refused or how its text was read.
   // The model's hint, unless a player's windows show it themselves.
   virtual std::string FieldHint(const std::string& field) const;
+  // A student's answer to a lesson's question; false when no open lesson has that question. The
+  // lesson as the model holds it, unless a player's windows take the answer themselves.
+  virtual bool Answer(int task, double value);
   virtual bool Visible(const std::string& window) const = 0;
   virtual WindowReading ReadWindow() const = 0;
   virtual void PlaceCursor(const std::string& chart, int cursor, double x) = 0;
@@ -77,6 +80,7 @@ class ScriptPlayer {
   ControlKind KindOf(const std::string& name) const;
   void Play(const ScriptCommand& command);
   void PrintCursors(const std::string& chart);
+  void PrintLesson();
   void PrintMeasurements(const std::string& chart);
 
   std::vector<std::string> faults_;

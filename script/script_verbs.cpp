@@ -27,6 +27,15 @@ std::optional<std::string> CheckCursorArguments(const Arguments& arguments) {
   return std::nullopt;
 }
 
+// A task's number from 1 and the number a student enters.
+std::optional<std::string> CheckAnswerArguments(const Arguments& arguments) {
+  const std::optional<double> task = ScriptReal(arguments[0]);
+  if (!task || *task < 1 || *task != static_cast<int>(*task))
+    return "bad task number " + arguments[0];
+  if (!ScriptReal(arguments[1])) return "bad number " + arguments[1];
+  return std::nullopt;
+}
+
 constexpr Verb kVerbs[] = {
     {"show", VerbId::Show, 1, 1, false, Target::Sheet, true},
     {"click", VerbId::Click, 2, 3, false, Target::Spinner, true, &CheckArrow},
@@ -51,6 +60,8 @@ constexpr Verb kVerbs[] = {
     {"measure", VerbId::Measure, 1, 1, false, Target::Chart, false},
     {"export", VerbId::Export, 2, 2, false, Target::Chart, false},
     {"export-page", VerbId::ExportPage, 1, 1, false, Target::Nothing, false},
+    {"lesson", VerbId::Lesson, 0, 0, false, Target::Nothing, false},
+    {"answer", VerbId::Answer, 2, 2, false, Target::Nothing, false, &CheckAnswerArguments},
 };
 
 constexpr std::pair<const char*, ScriptKey> kKeys[] = {

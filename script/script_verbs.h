@@ -30,6 +30,8 @@ enum class VerbId {
   Measure,
   Export,
   ExportPage,
+  Lesson,
+  Answer,
 };
 
 // What a verb's first argument must name.

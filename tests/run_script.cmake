@@ -2,7 +2,16 @@
 get_filename_component(folder ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(expected_file ${folder}/${name}.expected)
-execute_process(COMMAND ${PROGRAM} ${SCRIPT}
+# Each run in a folder of its own, which holds the setups the scripts open (setups/) and takes the
+# ones they save, so that runs at once never share a file.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/work/${name}.${ACTUAL_SUFFIX})
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+file(GLOB setups ${folder}/setups/*)
+if(setups)
+  file(COPY ${setups} DESTINATION ${work})
+endif()
+execute_process(COMMAND ${PROGRAM} ${SCRIPT} WORKING_DIRECTORY ${work}
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(EXISTS ${expected_file} AND NOT REFUSED)
   if(NOT status EQUAL 0)

@@ -2,7 +2,7 @@
 // desktop's players print: the same lines, counts and texts, numbers within a relative 1e-12.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -15,8 +15,11 @@ const fileVerbs = /^(export|export-page) /m;
 const openings = `${root}tests/script_openings/`;
 const desktop = process.env.OPAMP_HEADLESS ?? `${root}build/script/opamp-lab-headless`;
 
-// In a folder of its own, where the setups a script saves are left.
+// In a folder of its own, which holds the setups the scripts open and takes the ones they save.
 const work = mkdtempSync(join(tmpdir(), "opamp-scripts-"));
+for (const setup of readdirSync(`${scripts}setups`)) {
+  copyFileSync(`${scripts}setups/${setup}`, join(work, setup));
+}
 
 function run(args, locale = "C.UTF-8") {
   const env = { ...process.env, LC_ALL: locale };
