@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { describe, test } from "node:test";
 
@@ -13,7 +13,7 @@ const runner = process.env.OPAMP_WEB_RUNNER ?? `${root}build-web/opamp-lab-scrip
 const scripts = `${root}tests/scripts/`;
 const fileVerbs = /^(export|export-page) /m;
 const openings = `${root}tests/script_openings/`;
-const desktop = process.env.OPAMP_HEADLESS ?? `${root}build/script/opamp-lab-headless`;
+const desktop = resolve(process.env.OPAMP_HEADLESS ?? `${root}build/script/opamp-lab-headless`);
 
 // In a folder of its own, which holds the setups the scripts open and takes the ones they save.
 const work = mkdtempSync(join(tmpdir(), "opamp-scripts-"));
@@ -98,7 +98,7 @@ describe("after an opening that shows enlarged windows", { skip: noDesktop }, ()
         const result = run([script]);
         assert.equal(result.status, 0, result.stderr);
         const env = { ...process.env, LC_ALL: "C.UTF-8" };
-        const reference = spawnSync(desktop, [script], { encoding: "utf8", env });
+        const reference = spawnSync(desktop, [script], { encoding: "utf8", env, cwd: work });
         assert.equal(reference.status, 0, reference.stderr);
         assertSameOutput(result.stdout, reference.stdout, name);
       });
