@@ -3,10 +3,12 @@
 // line inside the block is an error naming its file and line, so that a call cannot be declared
 // without the page's script seeing it.
 
-// A pointer crosses as a byte address in the module's memory, a number.
+// A pointer crosses as a byte address in the module's memory, a number; a bool as 0 or 1. A 64-bit
+// integer would cross as two halves in this emscripten, so it is refused.
 const kTypes = new Map([
   ["void", "void"],
   ["int", "number"],
+  ["bool", "number"],
   ["double", "number"],
   ["void*", "number"],
   ["int*", "number"],

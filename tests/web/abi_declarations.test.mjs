@@ -1,9 +1,10 @@
 // The C interface declared once: the reader takes every declaration of web/abi's headers as they
 // are written and refuses, with the line, one the page could not call; the module built for node
-// exports each call the headers declare, and the build's export list and TypeScript declaration
-// name the same calls.
+// exports each call the headers declare, the build's export list and TypeScript declaration name
+// the same calls, and the page's type check refuses a call that does not match its declaration.
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
@@ -21,6 +22,8 @@ test("a declaration is read as the headers write it", () => {
     ["const char* opamp_show_page(const char* sheet);", "opamp_show_page", "const char*",
       [["sheet", "const char*"]]],
     ["const char* opamp_lab_state(void);", "opamp_lab_state", "const char*", []],
+    ["const char* opamp_chart_menu(const char* chart, bool zoomed);", "opamp_chart_menu",
+      "const char*", [["chart", "const char*"], ["zoomed", "bool"]]],
     ["const char* opamp_label_alphabet();", "opamp_label_alphabet", "const char*", []],
     ["void opamp_lab_start(const char *decimalPoint);", "opamp_lab_start", "void",
       [["decimalPoint", "const char*"]]],
@@ -44,6 +47,7 @@ test("a declaration the page cannot call is refused with its line", () => {
   const cases = [
     ["std::string opamp_caption(const char* chart);", /lab_abi\.h:4: the type "std::string"/],
     ["const char* opamp_menu(Chart chart);", /lab_abi\.h:4: the type "Chart"/],
+    ["long long opamp_count(const char* chart);", /lab_abi\.h:4: the type "long long"/],
     ["const char* opamp_menu(const char*);", /lab_abi\.h:4: a parameter needs a type and a name/],
     ["const char* opamp_a(void); const char* opamp_b(void);", /lab_abi\.h:4: not a declaration/],
     ["const char* chart_menu(const char* chart);", /lab_abi\.h:4: not a declaration/],
@@ -84,4 +88,31 @@ test("the export list and the TypeScript declaration name the headers' calls", (
   const typed = [...readFileSync(`${built}opamp_abi.d.ts`, "utf8").matchAll(/^ {2}(_\w+)\(/gm)]
     .map((match) => match[1]);
   assert.deepEqual(typed.sort(), wanted);
+});
+
+test("the page's type check refuses a call unlike its declaration", () => {
+  // Inside the worktree, where the type check finds node_modules.
+  const folder = mkdtempSync(`${root}build-web/abi-types-`);
+  try {
+    writeFileSync(`${folder}/probe.ts`, [
+      "declare const module: OpampModule;",
+      "module._opamp_click_arrow(1, 1);",
+      "// @ts-expect-error an argument short",
+      "module._opamp_click_arrow(1);",
+      "// @ts-expect-error a call no header declares",
+      "module._opamp_no_such_call();",
+      "// @ts-expect-error nothing comes back from a void call",
+      "const started: number = module._opamp_lab_start(1);",
+      "export { started };",
+      "",
+    ].join("\n"));
+    writeFileSync(`${folder}/tsconfig.json`, JSON.stringify({
+      extends: `${root}web/tsconfig.json`,
+      include: [`${folder}/probe.ts`, `${root}web/src/emscripten_module.d.ts`,
+        `${root}build-web/wasm/web/*.d.ts`],
+    }));
+    execFileSync(`${root}node_modules/.bin/tsc`, ["-p", folder], { encoding: "utf8" });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
