@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "chart_columns.h"
+#include "description_members.h"
 #include "field_names.h"
-#include "json_members.h"
 #include "pages/page_table.h"
 
 namespace {

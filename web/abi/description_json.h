@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "json_members.h"
+#include "description_types.h"
 #include "json_text.h"
 #include "lab.h"
 

@@ -4,9 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string>
 #include <type_traits>
-#include <vector>
 
 #include "json_text.h"
 
@@ -170,27 +168,4 @@ constexpr JsonMembers<Description, 5> NameAndBox() {
   return {Plain<&Description::name>("name"), Plain<&Description::left>("left"),
           Plain<&Description::top>("top"), Plain<&Description::width>("width"),
           Plain<&Description::height>("height")};
-}
-
-// One object's members with the name of its TypeScript interface, for the declarations.
-struct JsonInterface {
-  struct Member {
-    const char* key;
-    std::string type;
-    bool optional;
-  };
-  const char* name;
-  const char* comment;
-  std::vector<Member> members;
-};
-
-template <class Source, std::size_t count>
-JsonInterface InterfaceOf(const JsonTable<Source, count>& table) {
-  JsonInterface declared{table.name, table.comment, {}};
-  for (const JsonMember<Source>& member : table.members) {
-    std::string type = member.type;
-    if (member.list) type = type.find(' ') == std::string::npos ? type + "[]" : "(" + type + ")[]";
-    declared.members.push_back({member.key, type, member.present != nullptr});
-  }
-  return declared;
 }
