@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "chart_columns.h"
+#include "description_members.h"
 #include "field_names.h"
-#include "pages/modulator_page.h"
 #include "pages/page_table.h"
 
 namespace {
 
-void Box(JsonText& json, const char* name, int left, int top, int width, int height) {
-  json.Key("name").String(name);
-  json.Key("left").Integer(left).Key("top").Integer(top);
-  json.Key("width").Integer(width).Key("height").Integer(height);
-}
+using Place = DescriptionPlace;
+
+struct LabSource {
+  Lab& lab;
+};
 
 std::string Colour(std::uint32_t rgb) {
   char text[8];
@@ -23,40 +23,121 @@ std::string Colour(std::uint32_t rgb) {
   return text;
 }
 
-void WriteLook(JsonText& json, const SeriesLook& look) {
-  json.BeginObject();
-  json.Key("kind").String(look.kind == SeriesKind::Point ? "point" : "line");
-  json.Key("color").String(Colour(look.color));
-  json.Key("lineVisible").Boolean(look.lineVisible);
-  json.Key("marker").String(look.marker == MarkerShape::Circle ? "circle" : "rectangle");
-  json.Key("markerWidth").Integer(look.markerWidth);
-  json.Key("markerHeight").Integer(look.markerHeight);
-  json.Key("markerFilledBlack").Boolean(look.markerFilledBlack);
-  json.Key("widensRangesForMarkers").Boolean(look.widensRangesForMarkers);
-  json.EndObject();
-}
+constexpr auto kLabel =
+    Table("LabelDescription", "",
+          JsonMembers<LabelDescription, 4>{
+              Plain<&LabelDescription::name>("name"), Plain<&LabelDescription::left>("left"),
+              Plain<&LabelDescription::top>("top"), Plain<&LabelDescription::caption>("caption")});
 
-void WriteOptions(JsonText& json, const ChartOptions& options) {
-  json.BeginObject();
-  json.Key("logarithmicBottom").Boolean(options.logarithmicBottom);
-  json.Key("bottomMinimum");
-  if (options.bottomMinimum) {
-    json.Number(*options.bottomMinimum);
-  } else {
-    json.Null();
-  }
-  json.Key("panning").String(options.panning == Panning::Both ? "both" : "vertical");
-  json.Key("marginLeftPercent").Integer(options.marginLeftPercent);
-  json.Key("marginTopPercent").Integer(options.marginTopPercent);
-  json.Key("marginRightPercent").Integer(options.marginRightPercent);
-  json.Key("marginBottomPercent").Integer(options.marginBottomPercent);
-  json.Key("borderWidth").Integer(options.borderWidth);
-  json.Key("leftLabelsSize").Integer(options.leftLabelsSize);
-  json.Key("bottomGridVisible").Boolean(options.bottomGridVisible);
-  json.Key("labelIncrement").Number(options.labelIncrement);
-  json.Key("bevel").Boolean(options.bevel);
-  json.EndObject();
-}
+constexpr auto kField =
+    Table("FieldDescription", "",
+          Joined(NameAndBox<FieldDescription>(),
+                 JsonMembers<FieldDescription, 3>{
+                     Plain<&FieldDescription::text>("text"),
+                     Plain<&FieldDescription::editable>("editable"),
+                     {"accessibleName", "string",
+                      [](JsonText& json, const FieldDescription& field, const Place& place) {
+                        json.String(FieldAccessibleName(*place.page, field.name));
+                      }}}));
+
+constexpr auto kSpinner = Table(
+    "SpinnerDescription", "stepped: the field a free spinner's handler steps, or the associate.",
+    Joined(NameAndBox<SpinnerDescription>(),
+           JsonMembers<SpinnerDescription, 6>{
+               NullableText<&SpinnerDescription::associate>("associate"),
+               {"stepped", "string | null",
+                [](JsonText& json, const SpinnerDescription& spinner, const Place& place) {
+                  const FieldDescription* stepped = SteppedField(*place.page, spinner);
+                  json.OptionalString(stepped ? stepped->name : nullptr);
+                }},
+               Plain<&SpinnerDescription::min>("min"),
+               Plain<&SpinnerDescription::max>("max"),
+               Plain<&SpinnerDescription::increment>("increment"),
+               Plain<&SpinnerDescription::position>("position")}));
+
+constexpr auto kImage =
+    Table("ImageDescription", "",
+          Joined(NameAndBox<ImageDescription>(),
+                 JsonMembers<ImageDescription, 1>{Plain<&ImageDescription::resource>("resource")}));
+
+constexpr auto kButton = Table(
+    "ButtonDescription", "",
+    Joined(NameAndBox<ButtonDescription>(),
+           JsonMembers<ButtonDescription, 2>{Plain<&ButtonDescription::caption>("caption"),
+                                             Plain<&ButtonDescription::fontPixels>("fontPixels")}));
+
+constexpr auto kLook = Table(
+    "SeriesLook", "",
+    JsonMembers<SeriesLook, 8>{
+        JsonMember<SeriesLook>{"kind", R"("point" | "line")",
+                               [](JsonText& json, const SeriesLook& look, const Place&) {
+                                 json.String(look.kind == SeriesKind::Point ? "point" : "line");
+                               }},
+        {"color", "string",
+         [](JsonText& json, const SeriesLook& look, const Place&) {
+           json.String(Colour(look.color));
+         }},
+        Plain<&SeriesLook::lineVisible>("lineVisible"),
+        {"marker", R"("circle" | "rectangle")",
+         [](JsonText& json, const SeriesLook& look, const Place&) {
+           json.String(look.marker == MarkerShape::Circle ? "circle" : "rectangle");
+         }},
+        Plain<&SeriesLook::markerWidth>("markerWidth"),
+        Plain<&SeriesLook::markerHeight>("markerHeight"),
+        Plain<&SeriesLook::markerFilledBlack>("markerFilledBlack"),
+        Plain<&SeriesLook::widensRangesForMarkers>("widensRangesForMarkers")});
+
+constexpr auto kSeries = Table(
+    "SeriesDescription", "",
+    JsonMembers<SeriesDescription, 3>{Plain<&SeriesDescription::name>("name"),
+                                      NullableText<&SeriesDescription::curveName>("curveName"),
+                                      Nested<&SeriesDescription::look, kLook>("look")});
+
+constexpr auto kOptions =
+    Table("ChartOptions", "",
+          JsonMembers<ChartOptions, 12>{
+              Plain<&ChartOptions::logarithmicBottom>("logarithmicBottom"),
+              {"bottomMinimum", "number | null",
+               [](JsonText& json, const ChartOptions& options, const Place&) {
+                 if (options.bottomMinimum) {
+                   json.Number(*options.bottomMinimum);
+                 } else {
+                   json.Null();
+                 }
+               }},
+              {"panning", R"("both" | "vertical")",
+               [](JsonText& json, const ChartOptions& options, const Place&) {
+                 json.String(options.panning == Panning::Both ? "both" : "vertical");
+               }},
+              Plain<&ChartOptions::marginLeftPercent>("marginLeftPercent"),
+              Plain<&ChartOptions::marginTopPercent>("marginTopPercent"),
+              Plain<&ChartOptions::marginRightPercent>("marginRightPercent"),
+              Plain<&ChartOptions::marginBottomPercent>("marginBottomPercent"),
+              Plain<&ChartOptions::borderWidth>("borderWidth"),
+              Plain<&ChartOptions::leftLabelsSize>("leftLabelsSize"),
+              Plain<&ChartOptions::bottomGridVisible>("bottomGridVisible"),
+              Plain<&ChartOptions::labelIncrement>("labelIncrement"),
+              Plain<&ChartOptions::bevel>("bevel")});
+
+constexpr auto kChart = Table(
+    "ChartDescription",
+    "column: the column of stacked charts with one bottom axis it stands in, if any.",
+    Joined(NameAndBox<ChartDescription>(),
+           JsonMembers<ChartDescription, 6>{
+               JsonMember<ChartDescription>{
+                   "column", "number",
+                   [](JsonText& json, const ChartDescription&, const Place& place) {
+                     json.Integer(place.column);
+                   },
+                   [](const ChartDescription&, const Place& place) { return place.column >= 0; }},
+               Plain<&ChartDescription::bottomTitle>("bottomTitle"),
+               Plain<&ChartDescription::leftTitle>("leftTitle"),
+               {"doubleClick", "boolean",
+                [](JsonText& json, const ChartDescription&, const Place& place) {
+                  json.Boolean(place.plot->HasDoubleClick());
+                }},
+               Nested<&ChartDescription::options, kOptions>("options"),
+               Each<&ChartDescription::series, kSeries>("series")}));
 
 // Which column of stacked charts each chart stands in, or -1.
 std::vector<int> ColumnOfEachChart(std::span<const ChartDescription> charts) {
@@ -74,124 +155,115 @@ std::vector<int> ColumnOfEachChart(std::span<const ChartDescription> charts) {
   return columns;
 }
 
-// A chart of a page; `column` is its column of stacked charts, -1 for none.
-void WriteChart(JsonText& json, const Plot& plot, int column = -1) {
-  const ChartDescription& chart = plot.Description();
-  json.BeginObject();
-  Box(json, chart.name, chart.left, chart.top, chart.width, chart.height);
-  if (column >= 0) json.Key("column").Integer(column);
-  json.Key("bottomTitle").String(chart.bottomTitle);
-  json.Key("leftTitle").String(chart.leftTitle);
-  json.Key("doubleClick").Boolean(plot.HasDoubleClick());
-  json.Key("options");
-  WriteOptions(json, chart.options);
-  json.Key("series").BeginArray();
-  for (const SeriesDescription& series : chart.series) {
-    json.BeginObject();
-    json.Key("name").String(series.name);
-    json.Key("curveName").OptionalString(series.curveName);
-    json.Key("look");
-    WriteLook(json, series.look);
-    json.EndObject();
-  }
-  json.EndArray();
-  json.EndObject();
-}
-
-void WriteButton(JsonText& json, const ButtonDescription& button) {
-  json.BeginObject();
-  Box(json, button.name, button.left, button.top, button.width, button.height);
-  json.Key("caption").String(button.caption);
-  json.Key("fontPixels").Integer(button.fontPixels);
-  json.EndObject();
-}
-
-void WritePage(JsonText& json, const PageDescription& page, const char* caption,
-               const ControlSet& controls) {
-  json.BeginObject();
-  json.Key("sheet").String(page.sheet);
-  json.Key("caption").String(caption);
-  json.Key("labels").BeginArray();
-  for (const LabelDescription& label : page.labels) {
-    json.BeginObject();
-    json.Key("name").String(label.name);
-    json.Key("left").Integer(label.left).Key("top").Integer(label.top);
-    json.Key("caption").String(label.caption);
-    json.EndObject();
-  }
-  json.EndArray();
-  json.Key("fields").BeginArray();
-  for (const FieldDescription& field : page.fields) {
-    json.BeginObject();
-    Box(json, field.name, field.left, field.top, field.width, field.height);
-    json.Key("text").String(field.text);
-    json.Key("editable").Boolean(field.editable);
-    json.Key("accessibleName").String(FieldAccessibleName(page, field.name));
-    json.EndObject();
-  }
-  json.EndArray();
-  json.Key("spinners").BeginArray();
-  for (const SpinnerDescription& spinner : page.spinners) {
-    json.BeginObject();
-    Box(json, spinner.name, spinner.left, spinner.top, spinner.width, spinner.height);
-    json.Key("associate").OptionalString(spinner.associate);
-    const FieldDescription* stepped = SteppedField(page, spinner);
-    json.Key("stepped").OptionalString(stepped ? stepped->name : nullptr);
-    json.Key("min").Integer(spinner.min).Key("max").Integer(spinner.max);
-    json.Key("increment").Integer(spinner.increment).Key("position").Integer(spinner.position);
-    json.EndObject();
-  }
-  json.EndArray();
-  json.Key("images").BeginArray();
-  for (const ImageDescription& image : page.images) {
-    json.BeginObject();
-    Box(json, image.name, image.left, image.top, image.width, image.height);
-    json.Key("resource").String(image.resource);
-    json.EndObject();
-  }
-  json.EndArray();
-  json.Key("buttons").BeginArray();
-  for (const ButtonDescription& button : page.buttons) WriteButton(json, button);
-  json.EndArray();
-  json.Key("charts").BeginArray();
+void WritePageCharts(JsonText& json, const PageDescription& page, const Place& place) {
   const std::vector<int> columns = ColumnOfEachChart(page.charts);
-  for (std::size_t i = 0; i < page.charts.size(); ++i)
-    WriteChart(json, controls.GetPlot(page.charts[i].name), columns[i]);
+  json.BeginArray();
+  for (std::size_t i = 0; i < page.charts.size(); ++i) {
+    const Place chartPlace{&page, nullptr, nullptr, &place.controls->GetPlot(page.charts[i].name),
+                           columns[i]};
+    WriteObject(json, kChart, page.charts[i], chartPlace);
+  }
   json.EndArray();
-  json.Key("tabOrder").BeginArray();
-  for (const char* name : page.tabOrder) json.String(name);
-  json.EndArray();
-  json.EndObject();
 }
 
-void WriteWindow(JsonText& json, const WaveformWindowContents& window) {
-  const WaveformWindowDescription& description = window.Description();
-  json.BeginObject();
-  json.Key("name").String(description.name);
-  json.Key("page").String(description.page);
-  json.Key("caption").String(description.caption);
-  json.Key("width").Integer(kWaveformWindowWidth).Key("height").Integer(kWaveformWindowHeight);
-  json.Key("stripHeight").Integer(description.stripHeight);
-  json.Key("chart");
-  WriteChart(json, window.Chart());
-  json.Key("button");
-  WriteButton(json, window.CloseButtonDescription());
-  json.EndObject();
-}
+constexpr auto kPage = Table(
+    "PageDescription", "A page and its controls as described.",
+    JsonMembers<PageDescription, 9>{Plain<&PageDescription::sheet>("sheet"),
+                                    {"caption", "string",
+                                     [](JsonText& json, const PageDescription&,
+                                        const Place& place) { json.String(place.pageCaption); }},
+                                    Each<&PageDescription::labels, kLabel>("labels"),
+                                    Each<&PageDescription::fields, kField>("fields"),
+                                    Each<&PageDescription::spinners, kSpinner>("spinners"),
+                                    Each<&PageDescription::images, kImage>("images"),
+                                    Each<&PageDescription::buttons, kButton>("buttons"),
+                                    {"charts", kChart.name, WritePageCharts, nullptr, true},
+                                    {"tabOrder", "string",
+                                     [](JsonText& json, const PageDescription& page, const Place&) {
+                                       json.BeginArray();
+                                       for (const char* name : page.tabOrder) json.String(name);
+                                       json.EndArray();
+                                     },
+                                     nullptr, true}});
+
+constexpr auto kWindow =
+    Table("WindowDescription", "An enlarged waveform window.",
+          JsonMembers<WaveformWindowContents, 8>{
+              JsonMember<WaveformWindowContents>{
+                  "name", "string",
+                  [](JsonText& json, const WaveformWindowContents& window, const Place&) {
+                    json.String(window.Description().name);
+                  }},
+              {"page", "string",
+               [](JsonText& json, const WaveformWindowContents& window, const Place&) {
+                 json.String(window.Description().page);
+               }},
+              {"caption", "string",
+               [](JsonText& json, const WaveformWindowContents& window, const Place&) {
+                 json.String(window.Description().caption);
+               }},
+              {"width", "number",
+               [](JsonText& json, const WaveformWindowContents&, const Place&) {
+                 json.Integer(kWaveformWindowWidth);
+               }},
+              {"height", "number",
+               [](JsonText& json, const WaveformWindowContents&, const Place&) {
+                 json.Integer(kWaveformWindowHeight);
+               }},
+              {"stripHeight", "number",
+               [](JsonText& json, const WaveformWindowContents& window, const Place&) {
+                 json.Integer(window.Description().stripHeight);
+               }},
+              {"chart", kChart.name,
+               [](JsonText& json, const WaveformWindowContents& window, const Place&) {
+                 const Place chartPlace{nullptr, nullptr, nullptr, &window.Chart(), -1};
+                 WriteObject(json, kChart, window.Chart().Description(), chartPlace);
+               }},
+              {"button", kButton.name,
+               [](JsonText& json, const WaveformWindowContents& window, const Place& place) {
+                 WriteObject(json, kButton, window.CloseButtonDescription(), place);
+               }}});
+
+constexpr auto kLab = Table(
+    "LabDescription", "The main window, its pages in tab order and the waveform windows.",
+    JsonMembers<LabSource, 6>{
+        JsonMember<LabSource>{
+            "caption", "string",
+            [](JsonText& json, const LabSource&, const Place&) { json.String(kMainCaption); }},
+        {"width", "number",
+         [](JsonText& json, const LabSource&, const Place&) { json.Integer(kClientWidth); }},
+        {"height", "number",
+         [](JsonText& json, const LabSource&, const Place&) { json.Integer(kClientHeight); }},
+        {"firstPage", "string",
+         [](JsonText& json, const LabSource&, const Place&) { json.String(kFirstPage); }},
+        {"pages", kPage.name,
+         [](JsonText& json, const LabSource& source, const Place&) {
+           json.BeginArray();
+           for (const PageEntry& entry : CircuitPages()) {
+             const PageDescription& page = source.lab.PageOn(entry.sheet)->Description();
+             const Place pagePlace{&page, entry.caption, &source.lab.Controls(), nullptr, -1};
+             WriteObject(json, kPage, page, pagePlace);
+           }
+           json.EndArray();
+         },
+         nullptr, true},
+        {"windows", kWindow.name,
+         [](JsonText& json, const LabSource& source, const Place& place) {
+           json.BeginArray();
+           for (const auto& window : source.lab.Context().WaveformWindows())
+             WriteObject(json, kWindow, *window, place);
+           json.EndArray();
+         },
+         nullptr, true}});
 
 }  // namespace
 
 void WriteLabDescription(JsonText& json, Lab& lab) {
-  json.BeginObject();
-  json.Key("caption").String(kMainCaption);
-  json.Key("width").Integer(kClientWidth).Key("height").Integer(kClientHeight);
-  json.Key("firstPage").String(kFirstPage);
-  json.Key("pages").BeginArray();
-  for (const PageEntry& entry : CircuitPages())
-    WritePage(json, lab.PageOn(entry.sheet)->Description(), entry.caption, lab.Controls());
-  json.EndArray();
-  json.Key("windows").BeginArray();
-  for (const auto& window : lab.Context().WaveformWindows()) WriteWindow(json, *window);
-  json.EndArray();
-  json.EndObject();
+  WriteObject(json, kLab, LabSource{lab}, Place{});
+}
+
+std::vector<JsonInterface> LabDescriptionInterfaces() {
+  return {InterfaceOf(kLab),     InterfaceOf(kPage),   InterfaceOf(kLabel),  InterfaceOf(kField),
+          InterfaceOf(kSpinner), InterfaceOf(kImage),  InterfaceOf(kButton), InterfaceOf(kChart),
+          InterfaceOf(kOptions), InterfaceOf(kSeries), InterfaceOf(kLook),   InterfaceOf(kWindow)};
 }

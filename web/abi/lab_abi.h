@@ -24,14 +24,8 @@ extern "C" {
 void opamp_lab_start(const char* decimalPoint);
 
 // The main caption and size, the pages in tab order with their controls as described (positions
-// in pixels of the 782 x 542 client area), and the two waveform windows:
-//   {"caption", "width", "height", "firstPage",
-//    "pages": [{"sheet", "caption", "labels": [...], "fields": [{..., "accessibleName"}],
-//               "spinners": [{..., "associate", "stepped"}], "images": [...], "buttons": [...],
-//               "charts": [{..., "doubleClick", "options": {...}, "series": [{..., "look"}]}],
-//               "tabOrder": [...]}],
-//    "windows": [{"name", "page", "caption", "width", "height", "stripHeight",
-//                 "chart": {...}, "button": {...}}]}
+// in pixels of the 782 x 542 client area), and the waveform windows: a `LabDescription`, whose
+// members the tables of description_json.cpp write and declare to the page.
 const char* opamp_lab_description(void);
 // Everything as a change report: every field, spinner, series and window as it stands.
 const char* opamp_lab_state(void);

@@ -23,35 +23,7 @@ export const kLabelCharacters = 10;
 
 const kBevel = 2;
 
-export interface ResolvedOptions {
-  logarithmicBottom: boolean;
-  marginLeftPercent: number;
-  marginTopPercent: number;
-  marginRightPercent: number;
-  marginBottomPercent: number;
-  borderWidth: number;
-  leftLabelsSize: number;
-  bottomGridVisible: boolean;
-  labelIncrement: number;
-  bevel: boolean;
-}
-
-export function resolveOptions(options: ChartOptions | undefined): ResolvedOptions {
-  return {
-    logarithmicBottom: options?.logarithmicBottom ?? false,
-    marginLeftPercent: options?.marginLeftPercent ?? 3,
-    marginTopPercent: options?.marginTopPercent ?? 4,
-    marginRightPercent: options?.marginRightPercent ?? 3,
-    marginBottomPercent: options?.marginBottomPercent ?? 4,
-    borderWidth: options?.borderWidth ?? 0,
-    leftLabelsSize: options?.leftLabelsSize ?? 0,
-    bottomGridVisible: options?.bottomGridVisible ?? true,
-    labelIncrement: options?.labelIncrement ?? 0,
-    bevel: options?.bevel ?? true,
-  };
-}
-
-export function chartInset(options: ResolvedOptions): number {
+export function chartInset(options: ChartOptions): number {
   return (options.bevel ? kBevel : 0) + options.borderWidth;
 }
 

@@ -3,12 +3,13 @@
 import {
   chartInset, drawBevel, kAxisColor, kAxisPadding, kGridColor, kLabelCharacters, kLabelFont,
   kLabelHeight, kMinorTickLength, kPanelColor, kPlotColor, kTickLabelPadding, kTickLength,
-  kTitleColor, kTitleFont, kTitleHeight, kTitlePadding, resolveOptions, seriesColor,
-  type ResolvedOptions,
+  kTitleColor, kTitleFont, kTitleHeight, kTitlePadding, seriesColor,
 } from "./chart_look.js";
 import { PixelGrid } from "./pixel_grid.js";
 import type { Lab } from "./lab.js";
-import type { AxisTicks, ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
+import type {
+  AxisTicks, ChartDescription, ChartOptions, SeriesDescription, Spans,
+} from "./lab_types.js";
 
 export interface Area {
   left: number;
@@ -95,7 +96,7 @@ export function chartAccessibleName(description: ChartDescription): string {
 export class ChartView {
   readonly element: HTMLElement;
   readonly canvas: HTMLCanvasElement;
-  private readonly options: ResolvedOptions;
+  private readonly options: ChartOptions;
   private leftLabelsWidth = 30;
   // The left axis area its column of stacked charts gives it; null for a chart on its own.
   private leftArea: number | null = null;
@@ -119,7 +120,7 @@ export class ChartView {
   // `key` is the name the lab knows the chart by: its own on a page, "Form2.Chart17" in a window.
   constructor(readonly description: ChartDescription, readonly key: string,
     private readonly lab: Lab, private readonly zoom: () => number = () => 1) {
-    this.options = resolveOptions(description.options);
+    this.options = description.options;
     this.element = document.createElement("div");
     this.element.className = "chart";
     this.element.dataset["name"] = description.name;
@@ -494,9 +495,9 @@ function drawLine(context: CanvasRenderingContext2D, grid: PixelGrid, series: Se
 function drawMarkers(context: CanvasRenderingContext2D, grid: PixelGrid, series: SeriesDescription,
   points: Float64Array, x: (key: number) => number, y: (value: number) => number): void {
   const look = series.look;
-  const width = look.markerWidth ?? 4;
-  const height = look.markerHeight ?? 4;
-  const circle = (look.marker ?? "").toLowerCase() === "circle";
+  const width = look.markerWidth;
+  const height = look.markerHeight;
+  const circle = look.marker === "circle";
   context.strokeStyle = seriesColor(look.color);
   context.fillStyle = "#000000";
   context.lineWidth = grid.lineWidth;

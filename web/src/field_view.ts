@@ -25,7 +25,7 @@ export class FieldView {
     input.readOnly = !description.editable;
     input.autocomplete = "off";
     input.spellcheck = false;
-    input.setAttribute("aria-label", description.accessibleName ?? description.name);
+    input.setAttribute("aria-label", description.accessibleName);
     Object.assign(input.style, {
       left: `${description.left}px`,
       top: `${description.top}px`,

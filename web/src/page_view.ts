@@ -102,22 +102,22 @@ export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
   const fieldNames = new Map<string, string>();
   const focusable = new Map<string, HTMLElement>();
 
-  for (const field of page.fields ?? []) {
+  for (const field of page.fields) {
     const view = new FieldView(field, lab, apply);
     views.fields.push(view);
-    fieldNames.set(field.name, field.accessibleName ?? field.name);
+    fieldNames.set(field.name, field.accessibleName);
     focusable.set(field.name, view.element);
   }
-  for (const spinner of page.spinners ?? []) {
+  for (const spinner of page.spinners) {
     const stepped = spinner.stepped ?? spinner.associate ?? "";
     const view = new SpinnerView(spinner, fieldNames.get(stepped) ?? spinner.name, lab, apply);
     views.spinners.push(view);
     focusable.set(spinner.name, view.element);
   }
-  for (const button of page.buttons ?? []) {
+  for (const button of page.buttons) {
     focusable.set(button.name, buttonElement(button, () => apply(lab.pressButton(button.name))));
   }
-  for (const chart of page.charts ?? []) {
+  for (const chart of page.charts) {
     const view = new ChartView(chart, chart.name, lab, zoom);
     views.charts.push(view);
     focusable.set(chart.name, view.element);
@@ -133,8 +133,8 @@ export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
 
   nameAlikeCharts(views.charts);
   formColumns(views.charts, lab);
-  sheet.append(...(page.labels ?? []).map(labelElement), ...(page.images ?? []).map(pictureElement));
-  for (const name of page.tabOrder ?? []) {
+  sheet.append(...page.labels.map(labelElement), ...page.images.map(pictureElement));
+  for (const name of page.tabOrder) {
     const element = focusable.get(name);
     if (!element) continue;
     sheet.append(element);

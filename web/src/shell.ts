@@ -40,7 +40,7 @@ export class Shell {
       for (const spinner of views.spinners) this.spinners.set(spinner.description.name, spinner);
       this.charts.push(...views.charts);
     }
-    for (const window of description.windows ?? []) {
+    for (const window of description.windows) {
       const view = new WaveformWindow(window, lab, apply);
       this.windows.set(window.name, view);
       document.body.append(view.element);

@@ -238,7 +238,7 @@ export class ChartTools {
   }
 
   private panBy(dx: number, dy: number): void {
-    this.zoom.panBy(dx, dy, this.view.description.options?.panning !== "vertical");
+    this.zoom.panBy(dx, dy, this.view.description.options.panning !== "vertical");
   }
 
   private keys(event: KeyboardEvent): void {

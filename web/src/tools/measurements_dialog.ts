@@ -81,7 +81,7 @@ export class MeasurementsDialog {
   refresh(): void {
     const description = this.view.description;
     this.caption.textContent =
-      `По горизонтали: ${description.bottomTitle ?? ""}; по вертикали: ${description.leftTitle ?? ""}`;
+      `По горизонтали: ${description.bottomTitle}; по вертикали: ${description.leftTitle}`;
     const rows = this.lab.chartMeasurements(this.view.key);
     if (JSON.stringify(rows) === JSON.stringify(this.rows) && this.table.rows.length) return;
     this.rows = rows;
