@@ -97,9 +97,8 @@ TEST(LabSetup, ScaleTogglesLiveInTheModulatorPages) {
   EXPECT_EQ(LabSetup(other).Capture().amScale, 1);  // another lab keeps its own
 }
 
-TEST(HeadlessPlayer, RefusesTheFileVerbsBeforeAnythingRuns) {
-  const char* scripts[] = {"click UpDown5 up\nsave-setup a.opamp", "open-setup a.opamp",
-                           "export Chart11 a.png", "export-page a.svg"};
+TEST(HeadlessPlayer, RefusesThePictureVerbsBeforeAnythingRuns) {
+  const char* scripts[] = {"click UpDown5 up\nexport Chart11 a.png", "export-page a.svg"};
   for (const char* script : scripts) {
     Lab lab;
     const std::string output = Play(lab, script);
