@@ -2,6 +2,7 @@
 
 #include "field_number.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -229,6 +230,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet10",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 AmModulatorPage::AmModulatorPage(PageContext& context) : ModulatorPage(kPage, context, controls_) {
@@ -240,7 +242,10 @@ AmModulatorPage::AmModulatorPage(PageContext& context) : ModulatorPage(kPage, co
       {"UpDown21", &AmModulatorPage::Recompute},
   };
   AttachHandlers<AmModulatorPage>(this, context.Controls(), kWiring);
-  WireSharedControls({"UpDown15", "UpDown16", "MaskEdit33", "BitBtn2", "Chart17"});
+  static_assert(Wired(kPage, kWiring));
+  WireSharedControls({Named(kPage, "UpDown15"), Named(kPage, "UpDown16"),
+                      Named(kPage, "MaskEdit33"), Named(kPage, "BitBtn2"),
+                      Named(kPage, "Chart17")});
 }
 
 bool AmModulatorPage::Calculate(Run run) {

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet6",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 AntilogAmpPage::AntilogAmpPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -121,6 +123,7 @@ AntilogAmpPage::AntilogAmpPage(PageContext& context) : CircuitPage(kPage), conte
       {"MaskEdit7", &AntilogAmpPage::CalcAntilogAmp},
   };
   AttachHandlers<AntilogAmpPage>(this, context.Controls(), kWiring);
+  static_assert(Wired(kPage, kWiring));
 }
 
 void AntilogAmpPage::CalcAntilogAmp() {

@@ -2,6 +2,7 @@
 
 #include "field_number.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -230,6 +231,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet11",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 BalancedModulatorPage::BalancedModulatorPage(PageContext& context)
@@ -242,7 +244,10 @@ BalancedModulatorPage::BalancedModulatorPage(PageContext& context)
       {"UpDown24", &BalancedModulatorPage::Recompute},
   };
   AttachHandlers<BalancedModulatorPage>(this, context.Controls(), kWiring);
-  WireSharedControls({"UpDown25", "UpDown26", "MaskEdit37", "BitBtn1", "Chart19"});
+  static_assert(Wired(kPage, kWiring));
+  WireSharedControls({Named(kPage, "UpDown25"), Named(kPage, "UpDown26"),
+                      Named(kPage, "MaskEdit37"), Named(kPage, "BitBtn1"),
+                      Named(kPage, "Chart19")});
 }
 
 // R1 keeps to its own grid whatever the spinner's hidden position; at either end of the grid the

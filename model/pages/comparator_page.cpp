@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet3",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 ComparatorPage::ComparatorPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -155,6 +157,7 @@ ComparatorPage::ComparatorPage(PageContext& context) : CircuitPage(kPage), conte
       {"MaskEdit25", &ComparatorPage::CalcComparator},
   };
   AttachHandlers<ComparatorPage>(this, context.Controls(), kWiring);
+  static_assert(Wired(kPage, kWiring));
 }
 
 void ComparatorPage::CalcComparator() {

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -196,6 +197,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet9",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 ConductancePage::ConductancePage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -209,6 +211,7 @@ ConductancePage::ConductancePage(PageContext& context) : CircuitPage(kPage), con
       {"MaskEdit15", &ConductancePage::CalcConductance},
   };
   AttachHandlers<ConductancePage>(this, context.Controls(), kWiring);
+  static_assert(Wired(kPage, kWiring));
 }
 
 void ConductancePage::CalcConductance() {

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet4",
                                    .tabOrder = kTabOrder};
 
 }  // namespace
+static_assert(NamesKnown(kPage));
 
 CurrentSourcePage::CurrentSourcePage(PageContext& context) : CircuitPage(kPage), context_(context) {
   AddPageControls(kPage, context.Controls(), &controls_);
@@ -145,6 +147,7 @@ CurrentSourcePage::CurrentSourcePage(PageContext& context) : CircuitPage(kPage),
   };
   AttachHandlers<CurrentSourcePage>(this, context.Controls(), kWiring);
 }
+  static_assert(Wired(kPage, kWiring));
 
 void CurrentSourcePage::CalcCurrentSource() {
   context_.RunRoutine("CalcCurrentSource", [this] {

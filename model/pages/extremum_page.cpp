@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet8",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 ExtremumPage::ExtremumPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -176,6 +178,7 @@ ExtremumPage::ExtremumPage(PageContext& context) : CircuitPage(kPage), context_(
       {"UpDown12", &ExtremumPage::CalcExtremum},
   };
   AttachHandlers<ExtremumPage>(this, context.Controls(), kWiring);
+  static_assert(Wired(kPage, kWiring));
 }
 
 void ExtremumPage::CalcExtremum() {

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet5",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 LogAmpPage::LogAmpPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -110,6 +112,7 @@ LogAmpPage::LogAmpPage(PageContext& context) : CircuitPage(kPage), context_(cont
       {"MaskEdit4", &LogAmpPage::CalcLogAmp},
   };
   AttachHandlers<LogAmpPage>(this, context.Controls(), kWiring);
+  static_assert(Wired(kPage, kWiring));
 }
 
 void LogAmpPage::CalcLogAmp() {

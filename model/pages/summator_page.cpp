@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet2",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 SummatorPage::SummatorPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -210,6 +212,7 @@ SummatorPage::SummatorPage(PageContext& context) : CircuitPage(kPage), context_(
       {"UpDown6", &SummatorPage::CalcSummator}, {"UpDown7", &SummatorPage::CalcSummator},
   };
   AttachHandlers<SummatorPage>(this, context.Controls(), kWiring);
+  static_assert(Wired(kPage, kWiring));
 }
 
 void SummatorPage::CalcSummator() {

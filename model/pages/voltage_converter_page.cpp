@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet7",
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
 
+static_assert(NamesKnown(kPage));
 }  // namespace
 
 VoltageConverterPage::VoltageConverterPage(PageContext& context)
@@ -180,6 +182,7 @@ VoltageConverterPage::VoltageConverterPage(PageContext& context)
       {"UpDown37", &VoltageConverterPage::RecomputeWaveforms},
   };
   AttachHandlers<VoltageConverterPage>(this, context.Controls(), kWiring);
+  static_assert(Wired(kPage, kWiring));
 }
 
 // Writing the stepped number raises the field's change, which already recomputes; the handler
