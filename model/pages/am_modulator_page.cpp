@@ -154,7 +154,8 @@ constexpr ImageDescription kImages[] = {
      .top = 320,
      .width = 273,
      .height = 185,
-     .resource = ":/schematics/Image10.svg"},
+     .resource = ":/schematics/Image10.svg",
+     .accessibleName = "Схема амплитудного модулятора"},
 };
 
 constexpr ButtonDescription kButtons[] = {
@@ -229,8 +230,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet10",
                                    .buttons = kButtons,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 AmModulatorPage::AmModulatorPage(PageContext& context) : ModulatorPage(kPage, context, controls_) {
@@ -241,8 +242,8 @@ AmModulatorPage::AmModulatorPage(PageContext& context) : ModulatorPage(kPage, co
       {"UpDown20", &AmModulatorPage::Recompute},
       {"UpDown21", &AmModulatorPage::Recompute},
   };
-  AttachHandlers<AmModulatorPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<AmModulatorPage>(this, context.Controls(), kWiring);
   WireSharedControls({Named(kPage, "UpDown15"), Named(kPage, "UpDown16"),
                       Named(kPage, "MaskEdit33"), Named(kPage, "BitBtn2"),
                       Named(kPage, "Chart17")});

@@ -74,7 +74,8 @@ constexpr ImageDescription kImages[] = {
      .top = 96,
      .width = 209,
      .height = 137,
-     .resource = ":/schematics/Image3.svg"},
+     .resource = ":/schematics/Image3.svg",
+     .accessibleName = "Схема антилогарифматора"},
 };
 
 constexpr SeriesDescription kSeries[] = {
@@ -111,8 +112,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet6",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 AntilogAmpPage::AntilogAmpPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -122,8 +123,8 @@ AntilogAmpPage::AntilogAmpPage(PageContext& context) : CircuitPage(kPage), conte
       {"UpDown34", &AntilogAmpPage::CalcAntilogAmp},
       {"MaskEdit7", &AntilogAmpPage::CalcAntilogAmp},
   };
-  AttachHandlers<AntilogAmpPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<AntilogAmpPage>(this, context.Controls(), kWiring);
 }
 
 void AntilogAmpPage::CalcAntilogAmp() {

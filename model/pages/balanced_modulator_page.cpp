@@ -155,7 +155,8 @@ constexpr ImageDescription kImages[] = {
      .top = 320,
      .width = 393,
      .height = 185,
-     .resource = ":/schematics/Image11.svg"},
+     .resource = ":/schematics/Image11.svg",
+     .accessibleName = "Схема балансного модулятора"},
 };
 
 constexpr ButtonDescription kButtons[] = {
@@ -230,8 +231,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet11",
                                    .buttons = kButtons,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 BalancedModulatorPage::BalancedModulatorPage(PageContext& context)
@@ -243,8 +244,8 @@ BalancedModulatorPage::BalancedModulatorPage(PageContext& context)
       {"UpDown22", &BalancedModulatorPage::Recompute},
       {"UpDown24", &BalancedModulatorPage::Recompute},
   };
-  AttachHandlers<BalancedModulatorPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<BalancedModulatorPage>(this, context.Controls(), kWiring);
   WireSharedControls({Named(kPage, "UpDown25"), Named(kPage, "UpDown26"),
                       Named(kPage, "MaskEdit37"), Named(kPage, "BitBtn1"),
                       Named(kPage, "Chart19")});

@@ -85,7 +85,8 @@ constexpr ImageDescription kImages[] = {
      .top = 344,
      .width = 209,
      .height = 73,
-     .resource = ":/schematics/Image9.svg"},
+     .resource = ":/schematics/Image9.svg",
+     .accessibleName = "Схема компаратора"},
 };
 
 constexpr SeriesDescription kInputSeries[] = {
@@ -143,8 +144,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet3",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 ComparatorPage::ComparatorPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -156,8 +157,8 @@ ComparatorPage::ComparatorPage(PageContext& context) : CircuitPage(kPage), conte
       {"UpDown10", &ComparatorPage::CalcComparator},
       {"MaskEdit25", &ComparatorPage::CalcComparator},
   };
-  AttachHandlers<ComparatorPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<ComparatorPage>(this, context.Controls(), kWiring);
 }
 
 void ComparatorPage::CalcComparator() {

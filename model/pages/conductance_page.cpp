@@ -114,7 +114,8 @@ constexpr ImageDescription kImages[] = {
      .top = 336,
      .width = 337,
      .height = 153,
-     .resource = ":/schematics/Image6.svg"},
+     .resource = ":/schematics/Image6.svg",
+     .accessibleName = "Схема преобразователя проводимости"},
 };
 
 // Small black dots that mark points without pushing the axes out for their size.
@@ -196,8 +197,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet9",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 ConductancePage::ConductancePage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -210,8 +211,8 @@ ConductancePage::ConductancePage(PageContext& context) : CircuitPage(kPage), con
       {"MaskEdit16", &ConductancePage::CalcConductance},
       {"MaskEdit15", &ConductancePage::CalcConductance},
   };
-  AttachHandlers<ConductancePage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<ConductancePage>(this, context.Controls(), kWiring);
 }
 
 void ConductancePage::CalcConductance() {

@@ -85,7 +85,8 @@ constexpr ImageDescription kImages[] = {
      .top = 328,
      .width = 353,
      .height = 169,
-     .resource = ":/schematics/Image4.svg"},
+     .resource = ":/schematics/Image4.svg",
+     .accessibleName = "Схема экстрематора"},
 };
 
 constexpr SeriesDescription kInputSeries[] = {
@@ -166,8 +167,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet8",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 ExtremumPage::ExtremumPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -177,8 +178,8 @@ ExtremumPage::ExtremumPage(PageContext& context) : CircuitPage(kPage), context_(
       {"UpDown28", &ExtremumPage::CalcExtremum},
       {"UpDown12", &ExtremumPage::CalcExtremum},
   };
-  AttachHandlers<ExtremumPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<ExtremumPage>(this, context.Controls(), kWiring);
 }
 
 void ExtremumPage::CalcExtremum() {

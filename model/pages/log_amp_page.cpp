@@ -64,7 +64,8 @@ constexpr ImageDescription kImages[] = {
      .top = 88,
      .width = 217,
      .height = 137,
-     .resource = ":/schematics/Image2.svg"},
+     .resource = ":/schematics/Image2.svg",
+     .accessibleName = "Схема логарифматора"},
 };
 
 constexpr SeriesDescription kSeries[] = {
@@ -99,8 +100,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet5",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 LogAmpPage::LogAmpPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -111,8 +112,8 @@ LogAmpPage::LogAmpPage(PageContext& context) : CircuitPage(kPage), context_(cont
       {"UpDown32", &LogAmpPage::CalcLogAmp},
       {"MaskEdit4", &LogAmpPage::CalcLogAmp},
   };
-  AttachHandlers<LogAmpPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<LogAmpPage>(this, context.Controls(), kWiring);
 }
 
 void LogAmpPage::CalcLogAmp() {

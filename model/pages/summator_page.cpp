@@ -145,7 +145,8 @@ constexpr ImageDescription kImages[] = {
      .top = 352,
      .width = 225,
      .height = 121,
-     .resource = ":/schematics/Image8.svg"},
+     .resource = ":/schematics/Image8.svg",
+     .accessibleName = "Схема инвертирующего сумматора"},
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
@@ -200,8 +201,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet2",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 SummatorPage::SummatorPage(PageContext& context) : CircuitPage(kPage), context_(context) {
@@ -211,8 +212,8 @@ SummatorPage::SummatorPage(PageContext& context) : CircuitPage(kPage), context_(
       {"UpDown4", &SummatorPage::CalcSummator}, {"UpDown5", &SummatorPage::CalcSummator},
       {"UpDown6", &SummatorPage::CalcSummator}, {"UpDown7", &SummatorPage::CalcSummator},
   };
-  AttachHandlers<SummatorPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<SummatorPage>(this, context.Controls(), kWiring);
 }
 
 void SummatorPage::CalcSummator() {

@@ -95,7 +95,8 @@ constexpr ImageDescription kImages[] = {
      .top = 312,
      .width = 393,
      .height = 193,
-     .resource = ":/schematics/Image5.svg"},
+     .resource = ":/schematics/Image5.svg",
+     .accessibleName = "Схема преобразователя напряжения"},
 };
 
 constexpr SeriesLook kRedLine = {.kind = SeriesKind::Line, .color = 0xFF0000};
@@ -167,8 +168,8 @@ constexpr PageDescription kPage = {.sheet = "TabSheet7",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
-
 static_assert(NamesKnown(kPage));
+
 }  // namespace
 
 VoltageConverterPage::VoltageConverterPage(PageContext& context)
@@ -181,8 +182,8 @@ VoltageConverterPage::VoltageConverterPage(PageContext& context)
       {"UpDown14", &VoltageConverterPage::RecomputeWaveforms},
       {"UpDown37", &VoltageConverterPage::RecomputeWaveforms},
   };
-  AttachHandlers<VoltageConverterPage>(this, context.Controls(), kWiring);
   static_assert(Wired(kPage, kWiring));
+  AttachHandlers<VoltageConverterPage>(this, context.Controls(), kWiring);
 }
 
 // Writing the stepped number raises the field's change, which already recomputes; the handler
