@@ -115,7 +115,8 @@ std::vector<std::string> MissingParts(Lab& lab, const PageEntry& entry) {
   const std::string circuit = CircuitOf(module);
   need(!circuit.empty(), "its circuit model core/circuits/NAME_model.h");
   if (!circuit.empty()) {
-    need(fs::exists(kSource / "core/circuits" / (circuit + "_model.cpp")), circuit + "_model.cpp");
+    for (const char* suffix : {"_model.h", "_model.cpp"})
+      need(fs::exists(kSource / "core/circuits" / (circuit + suffix)), circuit + suffix);
     need(Holds(kSource / "core/CMakeLists.txt", "circuits/" + circuit + "_model.cpp"),
          circuit + "_model.cpp in core/CMakeLists.txt");
   }
