@@ -126,6 +126,9 @@ std::vector<std::string> MissingParts(Lab& lab, const PageEntry& entry) {
   need(Scripted(description), "a scripted session with its expected output");
   need(Holds(kSource / "bench/clicks.json", "\"tab\": \"" + std::string(entry.sheet) + "\""),
        "its spinner clicks in bench/clicks.json");
+  const std::string sheet = "\"" + std::string(entry.sheet) + "\", \"" + entry.caption + "\"";
+  for (const char* shown : {"tests/pages/main_window_test.cpp", "tests/web/page.test.mjs"})
+    need(Holds(kSource / shown, sheet), std::string("its tab in ") + shown);
   return missing;
 }
 
