@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { before, describe, test } from "node:test";
+import { pageCount } from "./page_table.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const require = createRequire(import.meta.url);
@@ -45,11 +46,11 @@ before(async () => {
 });
 
 describe("the lab's C interface", () => {
-  test("describes the ten pages and the two waveform windows", () => {
+  test("describes every page of the page table and the two waveform windows", () => {
     const lab = json("lab_description");
     assert.equal(lab.width, 782);
     assert.equal(lab.height, 542);
-    assert.equal(lab.pages.length, 10);
+    assert.equal(lab.pages.length, pageCount);
     assert.deepEqual(lab.windows.map((w) => [w.name, w.page, w.button.caption]), [
       ["Form2", "TabSheet10", "Закрыть"],
       ["Form3", "TabSheet11", "Закрыть"],
