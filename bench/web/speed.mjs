@@ -73,7 +73,7 @@ async function clickArrow(page, spinner, arrow) {
   await page.mouse.click(x, y);
 }
 
-// The set-up lines the scripted sessions write: click, type, paste (as typing), clear.
+// The set-up lines the scripted sessions write: click, type, paste, clear.
 async function play(page, lines) {
   for (const line of lines) {
     const [verb, name, ...rest] = line.split(" ");
@@ -87,11 +87,13 @@ async function play(page, lines) {
         await page.keyboard.down("Control");
         await page.keyboard.press("a");
         await page.keyboard.up("Control");
-        await page.keyboard.press("Backspace");
       } else {
         await page.keyboard.press("End");
       }
-      if (verb !== "clear") await page.keyboard.type(rest.join(" "));
+      // A paste puts the whole text over the selection at once, never an empty field between.
+      if (verb === "clear") await page.keyboard.press("Backspace");
+      else if (verb === "paste") await page.keyboard.sendCharacter(rest.join(" "));
+      else await page.keyboard.type(rest.join(" "));
     }
   }
 }

@@ -45,6 +45,12 @@ interface OpampModule {
     areaTop: number, areaWidth: number, areaHeight: number, chartWidth: number,
     chartHeight: number, clearLeft: number, clearTop: number, clearWidth: number,
     clearHeight: number): number;
+  _opamp_chart_readout(chart: number, x: number, y: number, areaLeft: number, areaTop: number,
+    areaWidth: number, areaHeight: number, keyLower: number, keyUpper: number,
+    valueLower: number, valueUpper: number, anywhere: number): number;
+  _opamp_shown_curves(chart: number): number;
+  _opamp_interpolated_span(fromLower: number, fromUpper: number, toLower: number,
+    toUpper: number, t: number, logarithmic: number): number;
   UTF8ToString(pointer: number): string;
   stringToUTF8(text: string, pointer: number, maxBytes: number): void;
   lengthBytesUTF8(text: string): number;

@@ -6,7 +6,7 @@ import { chartCanvas, canvasPng, chartCsv, chartSvg, chartTabSeparated } from ".
 import { geometryOf, insideArea, keyToPixel, valueToPixel, chartPoint } from "./chart_geometry.js";
 import { ChartCursors, curveColors, type CursorName } from "./chart_cursors.js";
 import type { ChartMenu, MenuEntry } from "./chart_menu.js";
-import { isShownCurve, ChartReadout } from "./chart_readout.js";
+import { ChartReadout } from "./chart_readout.js";
 import { ChartZoom } from "./chart_zoom.js";
 import { copyText, download } from "./download.js";
 import { MeasurementsDialog } from "./measurements_dialog.js";
@@ -51,10 +51,9 @@ export class ChartTools {
   private stepIndex: number | null = null;
 
   constructor(readonly view: ChartView, private readonly host: ChartToolsHost) {
-    this.zoom = new ChartZoom(view);
+    this.zoom = new ChartZoom(view, host.lab);
     this.cursors = new ChartCursors(view, host.lab, curveColors(view));
-    this.readout = new ChartReadout(view, host.points, (name) => this.seriesKey(name), host.lab,
-      () => this.cursors.readoutBox());
+    this.readout = new ChartReadout(view, host.lab, () => this.cursors.readoutBox());
     this.zoomMark = document.createElement("div");
     this.zoomMark.className = "zoom-mark";
     this.zoomMark.dataset["name"] = "zoomMark";
@@ -291,13 +290,9 @@ export class ChartTools {
 
   // The first shown curve's points, which the keys step along.
   private firstCurve(): Float64Array | null {
-    const series = this.view.description.series;
-    for (let i = 0; i < series.length; ++i) {
-      if (isShownCurve(this.view, i, this.host.points, (name) => this.seriesKey(name))) {
-        return this.host.points.of(this.seriesKey(series[i]!.name));
-      }
-    }
-    return null;
+    const [first] = this.host.lab.shownCurves(this.view.key);
+    const series = first === undefined ? undefined : this.view.description.series[first];
+    return series ? this.host.points.of(this.seriesKey(series.name)) : null;
   }
 
   // A or B taken by the keys: it stands where it stood, or at the curve's point nearest the middle.
@@ -324,12 +319,11 @@ export class ChartTools {
       x = this.host.lab.cursorStart(x, other === undefined ? undefined : keyToPixel(geometry, other),
         left, left + width);
     }
-    let best = 0;
-    for (let i = 0; i < points.length / 2; ++i) {
-      if (Math.abs(keyToPixel(geometry, points[2 * i]!) - x) <
-        Math.abs(keyToPixel(geometry, points[2 * best]!) - x)) best = i;
-    }
-    this.stepIndex = best;
+    const [first] = this.host.lab.shownCurves(this.view.key);
+    const middle = geometry.area.top + geometry.area.height / 2;
+    const lines = this.host.lab.chartReadout(this.view.key, x, middle, geometry.area,
+      geometry.spans, true);
+    this.stepIndex = lines.find((line) => line.series === first)?.point ?? 0;
     this.showStep(points);
   }
 
@@ -362,7 +356,8 @@ export class ChartTools {
     if (!geometry || this.stepIndex === null || !this.steered) return;
     const key = points[2 * this.stepIndex]!;
     this.cursors.place(this.steered, key);
-    this.readout.showAt(keyToPixel(geometry, key), valueToPixel(geometry, points[2 * this.stepIndex + 1]!));
+    this.readout.showAt(keyToPixel(geometry, key),
+      valueToPixel(geometry, points[2 * this.stepIndex + 1]!), true);
   }
 
   private stopSteering(): void {
