@@ -1,7 +1,7 @@
 // The hover readout is the lab's: over the summator's output and its frequency response, the text
 // and the ringed point the page shows are what the module built for node reads for the same
 // mouse on the same plotting area and spans, desktop-sized and on a phone with touch, where the
-// page stands scaled.
+// page stands scaled; and the keys step it along the curve by the desktop's pages.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
@@ -144,4 +144,36 @@ describe("the hover readout is the lab's", () => {
       }
     });
   }
+});
+
+// The summator's output has 4000 points half a microsecond apart: a page is a tenth of them,
+// 200 µs, as on the desktop.
+test("with cursor A steered, Page Down and Page Up step the readout by a tenth of the curve", async () => {
+  const { page } = opened;
+  await drawnOn(page, viewports[0][1]);
+  const chart = '[data-name="Chart11"]';
+  const { x, y } = await centreOf(page, chart);
+  await page.mouse.click(x, y, { button: "right" });
+  await page.waitForSelector("[role=menu]:not([hidden])");
+  const entry = await centreOf(page, '[role=menu] [data-name="cursors"]');
+  await page.mouse.click(entry.x, entry.y);
+  await page.focus(chart);
+  await page.keyboard.press("KeyA");
+  await page.keyboard.press("Home");
+  const readTime = async () => {
+    const text = await page.$eval(`${chart} [data-name="readout"]`, (box) => (box.hidden ? "" : box.textContent));
+    const match = /^t = (-?[\d.]+) мкс,/.exec(text);
+    assert.ok(match, text);
+    return Number(match[1]);
+  };
+  assert.equal(await readTime(), 0);
+  await page.keyboard.press("PageDown");
+  assert.equal(await readTime(), 200);
+  await page.keyboard.press("PageDown");
+  assert.equal(await readTime(), 400);
+  await page.keyboard.press("PageUp");
+  assert.equal(await readTime(), 200);
+  await page.keyboard.press("End");
+  await page.keyboard.press("PageDown");
+  assert.equal(await readTime(), 1999.5);
 });

@@ -27,6 +27,7 @@
 #include "measurement_table.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
+#include "readout_step_keys.h"
 #include "tooltip_place.h"
 #include "visible_slice.h"
 
@@ -286,6 +287,25 @@ const char* opamp_chart_readout(const char* chart, double x, double y, double ar
   }
   json.EndArray();
   return Returned(json.Text());
+}
+
+int opamp_readout_step(const char* chart, int from, const char* key, double areaLeft,
+                       double areaTop, double areaWidth, double areaHeight, double keyLower,
+                       double keyUpper, double valueLower, double valueUpper) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  const auto step = ReadoutStepOfKey(key);
+  if (!plot || !step) return -1;
+  const auto& series = plot->AllSeries();
+  const auto curve = std::find_if(series.begin(), series.end(),
+                                  [](const auto& one) { return IsShownCurve(*one); });
+  if (curve == series.end()) return -1;
+  const bool logarithmic = plot->Description().options.logarithmicBottom;
+  const AxisPixels keys = DrawnAxisPixels({keyLower, keyUpper}, areaLeft, areaWidth, logarithmic);
+  const AxisPixels values =
+      DrawnAxisPixels({valueLower, valueUpper}, areaTop + areaHeight, -areaHeight, false);
+  const std::optional<std::size_t> start =
+      from < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(from));
+  return static_cast<int>(SteppedPointIndex((*curve)->Points(), keys, values, start, *step));
 }
 
 const char* opamp_shown_curves(const char* chart) {

@@ -92,6 +92,12 @@ const char* opamp_chart_readout(const char* chart, double x, double y, double ar
                                 double areaTop, double areaWidth, double areaHeight,
                                 double keyLower, double keyUpper, double valueLower,
                                 double valueUpper, int anywhere);
+// The point of the chart's first shown curve the readout steps to from point `from` (-1 for none
+// read yet) for a key named as the DOM names it ("ArrowRight", "Home", "PageDown"), on a
+// plotting area and spans as for opamp_chart_readout; -1 for no curve or another key.
+int opamp_readout_step(const char* chart, int from, const char* key, double areaLeft,
+                       double areaTop, double areaWidth, double areaHeight, double keyLower,
+                       double keyUpper, double valueLower, double valueUpper);
 // The indices of a chart's series that are shown curves, the ones a student reads: [0, 2].
 const char* opamp_shown_curves(const char* chart);
 // The span a fraction t of the way from one to another, by decades where logarithmic, as a zoom

@@ -49,6 +49,9 @@ interface OpampModule {
     areaWidth: number, areaHeight: number, keyLower: number, keyUpper: number,
     valueLower: number, valueUpper: number, anywhere: number): number;
   _opamp_shown_curves(chart: number): number;
+  _opamp_readout_step(chart: number, from: number, key: number, areaLeft: number, areaTop: number,
+    areaWidth: number, areaHeight: number, keyLower: number, keyUpper: number,
+    valueLower: number, valueUpper: number): number;
   _opamp_interpolated_span(fromLower: number, fromUpper: number, toLower: number,
     toUpper: number, t: number, logarithmic: number): number;
   UTF8ToString(pointer: number): string;

@@ -163,6 +163,16 @@ export class Lab {
       spans.values[1], anywhere ? 1 : 0))) as ReadoutLine[];
   }
 
+  // The point of the first shown curve a key steps the readout to from point `from` (null for none
+  // yet), or null for another key.
+  readoutStep(chart: string, from: number | null, key: string, area: PixelBox,
+    spans: Spans): number | null {
+    const index = this.withTexts([chart, key], (name, named) => this.module._opamp_readout_step(
+      name, from ?? -1, named, area.left, area.top, area.width, area.height, spans.keys[0],
+      spans.keys[1], spans.values[0], spans.values[1]));
+    return index < 0 ? null : index;
+  }
+
   // The indices of the chart's series a student reads.
   shownCurves(chart: string): number[] {
     return this.withTexts([chart], (name) =>

@@ -260,7 +260,8 @@ export class ChartTools {
       this.zoom.undo();
     } else if ((event.code === "KeyA" || event.code === "KeyB") && this.cursors.active) {
       this.steer(event.code === "KeyA" ? "A" : "B");
-    } else if (this.steered && ["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key)) {
+    } else if (this.steered &&
+      ["ArrowLeft", "ArrowRight", "Home", "End", "PageUp", "PageDown"].includes(event.key)) {
       this.stepSteered(event.key);
     } else if (event.key === "ArrowLeft") {
       this.panBy(step, 0);
@@ -327,26 +328,14 @@ export class ChartTools {
     this.showStep(points);
   }
 
-  // The next point that lands on another pixel: points closer together look like one.
+  // The lab steps along the first curve, to the next point that lands on another pixel.
   private stepSteered(key: string): void {
     const points = this.firstCurve();
     const geometry = geometryOf(this.view);
     if (!points || !geometry || this.stepIndex === null) return;
-    const last = points.length / 2 - 1;
-    const pixel = (i: number): Point => ({ x: keyToPixel(geometry, points[2 * i]!),
-      y: valueToPixel(geometry, points[2 * i + 1]!) });
-    let index = Math.min(this.stepIndex, last);
-    if (key === "Home") index = 0;
-    else if (key === "End") index = last;
-    else {
-      const forward = key === "ArrowRight";
-      const start = pixel(index);
-      while (forward ? index < last : index > 0) {
-        index += forward ? 1 : -1;
-        const moved = pixel(index);
-        if (Math.abs(moved.x - start.x) >= 1 || Math.abs(moved.y - start.y) >= 1) break;
-      }
-    }
+    const index = this.host.lab.readoutStep(this.view.key, this.stepIndex, key, geometry.area,
+      geometry.spans);
+    if (index === null) return;
     this.stepIndex = index;
     this.showStep(points);
   }
