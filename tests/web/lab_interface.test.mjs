@@ -223,4 +223,14 @@ describe("the lab's C interface", () => {
     assert.ok(Math.abs(decades[0] - 10) < 1e-9 && Math.abs(decades[1] - 1000) < 1e-9, decades.join());
     json("click_arrow", "UpDown5", 0);
   });
+
+  test("a drag's meaning: zoom down and right, undo up or left, a click when short", () => {
+    const drag = (dx, dy) => module.UTF8ToString(module._opamp_zoom_drag(dx, dy));
+    assert.equal(drag(40, 30), "zoom");
+    assert.equal(drag(-40, 30), "undoZoom");
+    assert.equal(drag(1, -2), "click");
+    assert.equal(drag(40, 1), "");
+    assert.equal(module._opamp_pan_started(2, 0), 0);
+    assert.equal(module._opamp_pan_started(2, 1), 1);
+  });
 });

@@ -27,6 +27,7 @@
 #include "measurement_table.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
+#include "pointer_drag.h"
 #include "readout_step_keys.h"
 #include "tooltip_place.h"
 #include "visible_slice.h"
@@ -306,6 +307,24 @@ int opamp_readout_step(const char* chart, int from, const char* key, double area
   const std::optional<std::size_t> start =
       from < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(from));
   return static_cast<int>(SteppedPointIndex((*curve)->Points(), keys, values, start, *step));
+}
+
+const char* opamp_zoom_drag(double dx, double dy) {
+  switch (ZoomDragOf(dx, dy)) {
+    case ZoomDrag::Zoom:
+      return "zoom";
+    case ZoomDrag::UndoZoom:
+      return "undoZoom";
+    case ZoomDrag::Click:
+      return "click";
+    case ZoomDrag::None:
+      break;
+  }
+  return "";
+}
+
+int opamp_pan_started(double dx, double dy) {
+  return PanStarted(dx, dy) ? 1 : 0;
 }
 
 const char* opamp_shown_curves(const char* chart) {

@@ -98,6 +98,12 @@ const char* opamp_chart_readout(const char* chart, double x, double y, double ar
 int opamp_readout_step(const char* chart, int from, const char* key, double areaLeft,
                        double areaTop, double areaWidth, double areaHeight, double keyLower,
                        double keyUpper, double valueLower, double valueUpper);
+// What a left-button drag over the plotting area released (dx, dy) pixels from its press means:
+// "zoom" into the rectangle, "undoZoom", "click" (a cursor placed when cursors are on), or "".
+const char* opamp_zoom_drag(double dx, double dy);
+// Whether a right- or middle-button drag (dx, dy) pixels from its press pans, not yet a click that
+// opens the menu: 1 or 0.
+int opamp_pan_started(double dx, double dy);
 // The indices of a chart's series that are shown curves, the ones a student reads: [0, 2].
 const char* opamp_shown_curves(const char* chart);
 // The span a fraction t of the way from one to another, by decades where logarithmic, as a zoom

@@ -49,6 +49,8 @@ interface OpampModule {
     areaWidth: number, areaHeight: number, keyLower: number, keyUpper: number,
     valueLower: number, valueUpper: number, anywhere: number): number;
   _opamp_shown_curves(chart: number): number;
+  _opamp_zoom_drag(dx: number, dy: number): number;
+  _opamp_pan_started(dx: number, dy: number): number;
   _opamp_readout_step(chart: number, from: number, key: number, areaLeft: number, areaTop: number,
     areaWidth: number, areaHeight: number, keyLower: number, keyUpper: number,
     valueLower: number, valueUpper: number): number;

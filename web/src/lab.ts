@@ -173,6 +173,17 @@ export class Lab {
     return index < 0 ? null : index;
   }
 
+  // What a left-button drag over the plotting area means when released so far from its press.
+  zoomDrag(dx: number, dy: number): "zoom" | "undoZoom" | "click" | "" {
+    return this.module.UTF8ToString(this.module._opamp_zoom_drag(dx, dy)) as
+      "zoom" | "undoZoom" | "click" | "";
+  }
+
+  // Whether a right- or middle-button drag so far from its press pans rather than clicks.
+  panStarted(dx: number, dy: number): boolean {
+    return this.module._opamp_pan_started(dx, dy) !== 0;
+  }
+
   // The indices of the chart's series a student reads.
   shownCurves(chart: string): number[] {
     return this.withTexts([chart], (name) =>

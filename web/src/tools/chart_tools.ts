@@ -12,10 +12,6 @@ import { copyText, download } from "./download.js";
 import { MeasurementsDialog } from "./measurements_dialog.js";
 import type { SeriesPoints } from "./series_points.js";
 
-// A drag shorter than this is a click, not a zoom or a pan.
-const kZoomSlack = 3;
-const kPanSlack = 2;
-const kClickSlop = 3;
 // An arrow key moves the view by this part of the plotting area.
 const kKeyPanPart = 0.1;
 
@@ -199,7 +195,7 @@ export class ChartTools {
       const dx = point.x - drag.last.x;
       const dy = point.y - drag.last.y;
       if (!dx && !dy) return;
-      if (Math.abs(point.x - drag.start.x) + Math.abs(point.y - drag.start.y) > kPanSlack) drag.moved = true;
+      if (this.host.lab.panStarted(point.x - drag.start.x, point.y - drag.start.y)) drag.moved = true;
       if (!drag.moved) return;
       drag.last = point;
       this.panBy(dx, dy);
@@ -216,13 +212,12 @@ export class ChartTools {
     if (drag.kind === "zoom" && event.button === 0) {
       drag.band.remove();
       this.drag = null;
-      const travel = { x: point.x - drag.start.x, y: point.y - drag.start.y };
-      if (travel.x < -kZoomSlack || travel.y < -kZoomSlack) {
+      const outcome = this.host.lab.zoomDrag(point.x - drag.start.x, point.y - drag.start.y);
+      if (outcome === "undoZoom") {
         this.zoom.undo();
-      } else if (travel.x > kZoomSlack && travel.y > kZoomSlack) {
+      } else if (outcome === "zoom") {
         this.zoom.zoomToPixels(drag.start, point);
-      } else if (this.cursors.active && this.pressedAt &&
-        Math.abs(travel.x) + Math.abs(travel.y) <= kClickSlop) {
+      } else if (outcome === "click" && this.cursors.active && this.pressedAt) {
         const key = this.cursors.keyAt(point.x);
         if (key !== null) this.cursors.place(event.shiftKey ? "B" : "A", key);
       }
