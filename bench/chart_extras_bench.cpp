@@ -8,6 +8,7 @@
 #include "chart.h"
 #include "chart_export.h"
 #include "chart_readout.h"
+#include "hover_readout.h"
 
 namespace {
 
@@ -47,6 +48,31 @@ void ReadoutNearestPoint(benchmark::State& state) {
   }
 }
 BENCHMARK(ReadoutNearestPoint);
+
+// One mouse move's whole readout: the nearest point, its pixel, its ring and its text.
+void ReadoutLines(benchmark::State& state) {
+  Chart& chart = FilledChart();
+  const QCPAxis* keys = chart.xAxis;
+  const QCPAxis* values = chart.yAxis;
+  const ReadoutAxes axes{{[keys](double key) { return keys->coordToPixel(key); },
+                          [keys](double pixel) { return keys->pixelToCoord(pixel); }},
+                         {[values](double value) { return values->coordToPixel(value); },
+                          [values](double pixel) { return values->pixelToCoord(pixel); }},
+                         true,
+                         kChart.bottomTitle,
+                         kChart.leftTitle};
+  const QRect plotting = chart.axisRect()->rect();
+  const PixelBox area{static_cast<double>(plotting.left()), static_cast<double>(plotting.top()),
+                      static_cast<double>(plotting.width()),
+                      static_cast<double>(plotting.height())};
+  int column = plotting.left();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        HoverReadout(chart.AllSeries(), column, plotting.center().y(), area, axes));
+    if (++column > plotting.right()) column = plotting.left();
+  }
+}
+BENCHMARK(ReadoutLines);
 
 // Floor: the bare search for the pixel's x in the points.
 void ReadoutNearestPointFloor(benchmark::State& state) {

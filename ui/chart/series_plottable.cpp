@@ -6,6 +6,7 @@
 #include "axis_ranges.h"
 #include "column_thinning.h"
 #include "vector_state.h"
+#include "visible_slice.h"
 
 namespace {
 
@@ -101,21 +102,13 @@ void SeriesPlottable::draw(QCPPainter* painter) {
   const auto& points = series_->Points();
   if (points.empty() || !mKeyAxis || !mValueAxis) return;
   ClearUpperVectorState();
-  // Only the points within the visible x range, and one on each side so lines reach the edges.
   const QCPRange visible = mKeyAxis->range();
-  auto first = std::lower_bound(points.begin(), points.end(), visible.lower,
-                                [](const SeriesPoint& p, double key) { return p.x < key; });
-  auto last = std::upper_bound(points.begin(), points.end(), visible.upper,
-                               [](double key, const SeriesPoint& p) { return key < p.x; });
-  if (first != points.begin()) --first;
-  if (last != points.end()) ++last;
-  const auto firstIndex = static_cast<std::size_t>(first - points.begin());
-  const auto lastIndex = static_cast<std::size_t>(last - points.begin());
+  const PointSlice slice = VisibleSlice(points, visible.lower, visible.upper);
   const SeriesLook& look = series_->Look();
   if (look.kind == SeriesKind::Point) {
-    DrawMarkers(painter, firstIndex, lastIndex);
+    DrawMarkers(painter, slice.first, slice.last);
   } else if (look.lineVisible) {
-    DrawLine(painter, firstIndex, lastIndex);
+    DrawLine(painter, slice.first, slice.last);
   }
 }
 

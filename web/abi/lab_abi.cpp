@@ -21,12 +21,16 @@
 #include "data_table.h"
 #include "description_json.h"
 #include "export_file_name.h"
+#include "hover_readout.h"
 #include "json_text.h"
 #include "lab_setup.h"
 #include "measurement_table.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
+#include "pointer_drag.h"
+#include "readout_step_keys.h"
 #include "tooltip_place.h"
+#include "visible_slice.h"
 
 namespace {
 
@@ -229,15 +233,7 @@ const double* opamp_thinned_points(const char* chart, int index, double keyLower
     return kept.data();
   const Series& series = *plot->AllSeries()[static_cast<std::size_t>(index)];
   const auto& points = series.Points();
-  // Only the points within the visible keys, and one on each side so lines reach the edges.
-  auto first = std::lower_bound(points.begin(), points.end(), keyLower,
-                                [](const SeriesPoint& p, double key) { return p.x < key; });
-  auto last = std::upper_bound(points.begin(), points.end(), keyUpper,
-                               [](double key, const SeriesPoint& p) { return key < p.x; });
-  if (first != points.begin()) --first;
-  if (last != points.end()) ++last;
-  const auto firstIndex = static_cast<std::size_t>(first - points.begin());
-  const auto lastIndex = static_cast<std::size_t>(last - points.begin());
+  const auto [firstIndex, lastIndex] = VisibleSlice(points, keyLower, keyUpper);
   auto keep = [&](std::size_t i) {
     kept.push_back(points[i].x);
     kept.push_back(points[i].y);
@@ -264,6 +260,92 @@ const double* opamp_thinned_points(const char* chart, int index, double keyLower
   }
   *count = static_cast<int>(kept.size() / 2);
   return kept.data();
+}
+
+const char* opamp_chart_readout(const char* chart, double x, double y, double areaLeft,
+                                double areaTop, double areaWidth, double areaHeight,
+                                double keyLower, double keyUpper, double valueLower,
+                                double valueUpper, int anywhere) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return Returned("[]");
+  const ChartDescription& description = plot->Description();
+  const bool logarithmic = description.options.logarithmicBottom;
+  // The axes as the page draws them: keys rightwards, values upwards from the area's bottom.
+  const ReadoutAxes axes{
+      DrawnAxisPixels({keyLower, keyUpper}, areaLeft, areaWidth, logarithmic),
+      DrawnAxisPixels({valueLower, valueUpper}, areaTop + areaHeight, -areaHeight, false),
+      logarithmic, description.bottomTitle, description.leftTitle};
+  const PixelBox plotting{areaLeft, areaTop, areaWidth, areaHeight};
+  JsonText json;
+  json.BeginArray();
+  for (const ReadoutLine& line : HoverReadout(plot->AllSeries(), x, y, plotting, axes,
+                                              anywhere ? ReadoutAt::Step : ReadoutAt::Mouse)) {
+    json.BeginObject().Key("series").Number(static_cast<double>(line.series));
+    json.Key("point").Number(static_cast<double>(line.point));
+    json.Key("x").Number(line.at.x).Key("y").Number(line.at.y);
+    json.Key("pixelX").Number(line.pixelX).Key("pixelY").Number(line.pixelY);
+    json.Key("ringed").Boolean(line.ringed).Key("text").String(line.text).EndObject();
+  }
+  json.EndArray();
+  return Returned(json.Text());
+}
+
+int opamp_readout_step(const char* chart, int from, const char* key, double areaLeft,
+                       double areaTop, double areaWidth, double areaHeight, double keyLower,
+                       double keyUpper, double valueLower, double valueUpper) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  const auto step = ReadoutStepOfKey(key);
+  if (!plot || !step) return -1;
+  const auto& series = plot->AllSeries();
+  const auto curve = std::find_if(series.begin(), series.end(),
+                                  [](const auto& one) { return IsShownCurve(*one); });
+  if (curve == series.end()) return -1;
+  const bool logarithmic = plot->Description().options.logarithmicBottom;
+  const AxisPixels keys = DrawnAxisPixels({keyLower, keyUpper}, areaLeft, areaWidth, logarithmic);
+  const AxisPixels values =
+      DrawnAxisPixels({valueLower, valueUpper}, areaTop + areaHeight, -areaHeight, false);
+  const std::optional<std::size_t> start =
+      from < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(from));
+  return static_cast<int>(SteppedPointIndex((*curve)->Points(), keys, values, start, *step));
+}
+
+const char* opamp_zoom_drag(double dx, double dy) {
+  switch (ZoomDragOf(dx, dy)) {
+    case ZoomDrag::Zoom:
+      return "zoom";
+    case ZoomDrag::UndoZoom:
+      return "undoZoom";
+    case ZoomDrag::Click:
+      return "click";
+    case ZoomDrag::None:
+      break;
+  }
+  return "";
+}
+
+int opamp_pan_started(double dx, double dy) {
+  return PanStarted(dx, dy) ? 1 : 0;
+}
+
+const char* opamp_shown_curves(const char* chart) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  JsonText json;
+  json.BeginArray();
+  if (plot) {
+    const auto& series = plot->AllSeries();
+    for (std::size_t i = 0; i < series.size(); ++i)
+      if (IsShownCurve(*series[i])) json.Number(static_cast<double>(i));
+  }
+  json.EndArray();
+  return Returned(json.Text());
+}
+
+const char* opamp_interpolated_span(double fromLower, double fromUpper, double toLower,
+                                    double toUpper, double t, int logarithmic) {
+  JsonText json;
+  WriteSpan(json,
+            InterpolatedSpan({fromLower, fromUpper}, {toLower, toUpper}, t, logarithmic != 0));
+  return Returned(json.Text());
 }
 
 const char* opamp_chart_csv(const char* chart, const char* decimalPoint) {

@@ -76,6 +76,35 @@ void opamp_aligned_left_areas(const int* starts, const int* wanted, int count, i
 const double* opamp_thinned_points(const char* chart, int index, double keyLower, double keyUpper,
                                    int keyPixels, int* count);
 
+// The hover readout of a chart for a mouse at (x, y) in the chart's pixels, its plotting area at
+// areaLeft, areaTop, areaWidth x areaHeight showing keys keyLower to keyUpper and values
+// valueLower to valueUpper: one line for each shown curve, its nearest point and where it is
+// drawn, [{"series", "point", "x", "y", "pixelX", "pixelY", "ringed", "text"}] ("series" its
+// index in the chart's description), empty while the mouse is off the plotting area; `anywhere`
+// reads a point the keys stepped to wherever it lies.
+const char* opamp_chart_readout(const char* chart, double x, double y, double areaLeft,
+                                double areaTop, double areaWidth, double areaHeight,
+                                double keyLower, double keyUpper, double valueLower,
+                                double valueUpper, int anywhere);
+// The point of the chart's first shown curve the readout steps to from point `from` (-1 for none
+// read yet) for a key named as the DOM names it ("ArrowRight", "Home", "PageDown"), on a
+// plotting area and spans as for opamp_chart_readout; -1 for no curve or another key.
+int opamp_readout_step(const char* chart, int from, const char* key, double areaLeft,
+                       double areaTop, double areaWidth, double areaHeight, double keyLower,
+                       double keyUpper, double valueLower, double valueUpper);
+// What a left-button drag over the plotting area released (dx, dy) pixels from its press means:
+// "zoom" into the rectangle, "undoZoom", "click" (a cursor placed when cursors are on), or "".
+const char* opamp_zoom_drag(double dx, double dy);
+// Whether a right- or middle-button drag (dx, dy) pixels from its press pans, not yet a click that
+// opens the menu: 1 or 0.
+int opamp_pan_started(double dx, double dy);
+// The indices of a chart's series that are shown curves, the ones a student reads: [0, 2].
+const char* opamp_shown_curves(const char* chart);
+// The span a fraction t of the way from one to another, by decades where logarithmic, as a zoom
+// moves: [lower, upper].
+const char* opamp_interpolated_span(double fromLower, double fromUpper, double toLower,
+                                    double toUpper, double t, int logarithmic);
+
 // A chart's curves as a table for a spreadsheet, with the decimal point given.
 const char* opamp_chart_csv(const char* chart, const char* decimalPoint);
 // The measurements of a chart's curves: rows of cells, the first the heading.

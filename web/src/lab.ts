@@ -5,6 +5,18 @@ import type {
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
+
+// One line of a chart's hover readout: a shown curve's point nearest to the mouse, as the lab reads it.
+export interface ReadoutLine {
+  series: number;
+  point: number;
+  x: number;
+  y: number;
+  pixelX: number;
+  pixelY: number;
+  ringed: boolean;
+  text: string;
+}
 export type PageStep = "next" | "previous" | "first" | "last";
 
 // The user's decimal point, as the desktop takes it from the locale.
@@ -140,6 +152,49 @@ export class Lab {
     } finally {
       module._free(countAddress);
     }
+  }
+
+  // The hover readout for a mouse at (x, y) over a plotting area showing the spans given; with
+  // `anywhere`, a point the keys stepped to is read also off the plotting area.
+  chartReadout(chart: string, x: number, y: number, area: PixelBox, spans: Spans,
+    anywhere = false): ReadoutLine[] {
+    return this.withTexts([chart], (name) => this.json(this.module._opamp_chart_readout(name, x, y,
+      area.left, area.top, area.width, area.height, spans.keys[0], spans.keys[1], spans.values[0],
+      spans.values[1], anywhere ? 1 : 0))) as ReadoutLine[];
+  }
+
+  // The point of the first shown curve a key steps the readout to from point `from` (null for none
+  // yet), or null for another key.
+  readoutStep(chart: string, from: number | null, key: string, area: PixelBox,
+    spans: Spans): number | null {
+    const index = this.withTexts([chart, key], (name, named) => this.module._opamp_readout_step(
+      name, from ?? -1, named, area.left, area.top, area.width, area.height, spans.keys[0],
+      spans.keys[1], spans.values[0], spans.values[1]));
+    return index < 0 ? null : index;
+  }
+
+  // What a left-button drag over the plotting area means when released so far from its press.
+  zoomDrag(dx: number, dy: number): "zoom" | "undoZoom" | "click" | "" {
+    return this.module.UTF8ToString(this.module._opamp_zoom_drag(dx, dy)) as
+      "zoom" | "undoZoom" | "click" | "";
+  }
+
+  // Whether a right- or middle-button drag so far from its press pans rather than clicks.
+  panStarted(dx: number, dy: number): boolean {
+    return this.module._opamp_pan_started(dx, dy) !== 0;
+  }
+
+  // The indices of the chart's series a student reads.
+  shownCurves(chart: string): number[] {
+    return this.withTexts([chart], (name) =>
+      this.json(this.module._opamp_shown_curves(name))) as number[];
+  }
+
+  // The span a fraction t of the way between two, as a zoom moves.
+  interpolatedSpan(from: readonly [number, number], to: readonly [number, number], t: number,
+    logarithmic: boolean): [number, number] {
+    return this.json(this.module._opamp_interpolated_span(from[0], from[1], to[0], to[1], t,
+      logarithmic ? 1 : 0)) as [number, number];
   }
 
   chartCsv(chart: string, decimalPoint: string): string {
