@@ -31,15 +31,20 @@ constexpr std::array kRows = {
                  .group = 0,
                  .offeredIn = OfferedIn::BrowserOnly,
                  .whyOneShell = "the browser writes a PDF through its print dialog"},
-    ChartMenuRow{.name = "copyImage", .caption = "Копировать изображение", .group = 0},
+    ChartMenuRow{.name = "copyImage",
+                 .caption = "Копировать изображение",
+                 .group = 0,
+                 .doneNote = "Изображение скопировано"},
     ChartMenuRow{.name = "saveData",
                  .caption = "Сохранить данные (CSV)…",
                  .group = 1,
-                 .enabledWhen = EnabledWhen::HasData},
+                 .enabledWhen = EnabledWhen::HasData,
+                 .busyNote = "Сохранение данных…"},
     ChartMenuRow{.name = "copyData",
                  .caption = "Копировать данные",
                  .group = 1,
-                 .enabledWhen = EnabledWhen::HasData},
+                 .enabledWhen = EnabledWhen::HasData,
+                 .doneNote = "Данные скопированы"},
     ChartMenuRow{.name = "print", .caption = "Печать…", .group = 2},
     ChartMenuRow{.name = "pinCurves",
                  .caption = "Закрепить кривые для сравнения",
@@ -108,7 +113,9 @@ std::vector<ChartMenuEntry> ChartMenuEntries(ChartShell shell, const ChartMenuSt
                          Enabled(row.enabledWhen, state),
                          std::nullopt,
                          lastGroup && *lastGroup != row.group,
-                         row.imageSizes};
+                         row.imageSizes,
+                         row.doneNote,
+                         row.busyNote};
     if (row.ticked) entry.checked = state.cursorsOn;
     lastGroup = row.group;
     entries.push_back(entry);

@@ -26,6 +26,8 @@ struct ChartMenuRow {
   bool pageOnly = false;              // only on a chart that stands on a page
   bool imageSizes = false;            // opens the image sizes, each asking a file name
   std::string_view whyOneShell = {};  // why one shell does without it; empty for both
+  std::string_view doneNote = {};     // shown a moment once it has done what leaves no trace
+  std::string_view busyNote = {};     // beside the progress of a long run
 };
 
 // Every row, in the menu's order.
@@ -47,6 +49,8 @@ struct ChartMenuEntry {
   std::optional<bool> checked;  // for an entry that is ticked or not
   bool separatorBefore = false;
   bool imageSizes = false;
+  std::string_view doneNote = {};
+  std::string_view busyNote = {};
 };
 
 // The entries one shell shows, in order, with what is enabled or ticked.

@@ -58,7 +58,7 @@ void AppendCell(std::string& text, std::string_view cell, char separator) {
 }
 
 void AppendColumnHeading(std::string& text, const Series& series, std::string_view axisTitle,
-                   char separator) {
+                         char separator) {
   std::string heading = series.CurveName();
   heading += ": ";
   heading += axisTitle;

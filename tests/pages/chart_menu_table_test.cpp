@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Charts, ChartMenuTableTest,
     testing::Values(
         MenuCase{"EmptyPageChart", "", "", "Chart11", {}},
-        MenuCase{"CurveCursorsPinned",
+        MenuCase{"CurveAndCursors",
                  "click UpDown5 up\ncursor Chart11 A 100",
                  "",
                  "Chart11",

@@ -84,6 +84,14 @@ const double* opamp_thinned_points(const char* chart, int index, double keyLower
 
 // A chart's curves as a table for a spreadsheet, with the decimal point given.
 const char* opamp_chart_csv(const char* chart, const char* decimalPoint);
+// Begins the same table written in chunks, read from the series in place: its number of rows, or
+// -1 for a chart with no curve.
+int opamp_csv_begin(const char* chart, const char* decimalPoint);
+// Writes the next chunk of the table begun, the heading with the first: at most `rows` rows. Its
+// length in bytes, 0 once the table is written, -1 when a series has changed since it began.
+int opamp_csv_next(int rows);
+// The bytes of the chunk last written, valid until the next call.
+const char* opamp_csv_chunk(void);
 // The measurements of a chart's curves: rows of cells, the first the heading.
 const char* opamp_chart_measurements(const char* chart);
 // The values of every curve at x, and what lies between cursors a and b:
@@ -94,9 +102,16 @@ const char* opamp_export_title(const char* chart);
 // The name a saved picture or table is offered under.
 const char* opamp_export_name(const char* chart);
 
-// The chart's context menu as the browser offers it, for cursors on or off and a view zoomed or
-// panned or not: {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore"}]}.
-const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed);
+// The chart's context menu as the browser offers it, for cursors on or off, a view zoomed or
+// panned or not, pinned copies or none, on a chart of width x height pixels:
+//   {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore", "doneNote"?,
+//                 "busyNote"?, "sizes"?: [{"name", "scale", "caption"}]}]}.
+const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int pinned, int width,
+                             int height);
+// Pins copies of a chart's curves as they are now, to compare a change against, or takes them
+// away (pin 0). Copies count in the automatic spans and are read by opamp_thinned_points at the
+// indices after the chart's own series: {"alpha", "copies": [index of the series copied, ...]}.
+const char* opamp_pin_curves(const char* chart, int pin);
 // The note a zoomed or panned chart shows in a corner; empty for the automatic view.
 const char* opamp_zoom_mark(int zoomed);
 // The pixel column a cursor not yet standing starts at: wanted, unless the other cursor (NaN for

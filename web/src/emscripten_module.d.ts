@@ -34,11 +34,16 @@ interface OpampModule {
   _opamp_thinned_points(chart: number, index: number, keyLower: number, keyUpper: number,
     keyPixels: number, count: number): number;
   _opamp_chart_csv(chart: number, decimalPoint: number): number;
+  _opamp_csv_begin(chart: number, decimalPoint: number): number;
+  _opamp_csv_next(rows: number): number;
+  _opamp_csv_chunk(): number;
   _opamp_chart_measurements(chart: number): number;
   _opamp_cursor_values(chart: number, a: number, b: number): number;
   _opamp_export_name(chart: number): number;
   _opamp_export_title(chart: number): number;
-  _opamp_chart_menu(chart: number, cursorsOn: number, zoomed: number): number;
+  _opamp_chart_menu(chart: number, cursorsOn: number, zoomed: number, pinned: number,
+    width: number, height: number): number;
+  _opamp_pin_curves(chart: number, pin: number): number;
   _opamp_zoom_mark(zoomed: number): number;
   _opamp_cursor_start(wanted: number, other: number, left: number, right: number): number;
   _opamp_tooltip_place(x: number, y: number, width: number, height: number, areaLeft: number,
