@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
-import { afterRedraw, centreOf, clickCentre, openWithSummatorCurve } from "./browser.mjs";
+import { afterRedraw, centreOf, clickCentre, openPage, openWithSummatorCurve } from "./browser.mjs";
 import { downloadOf } from "./downloads.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
@@ -278,5 +278,83 @@ describe("the chart menu in the browser", () => {
     assert.equal(await page.$eval('[data-name="chartMenu"] [data-name="unpinCurves"]',
       (item) => item.getAttribute("aria-disabled")), "true");
     await page.keyboard.press("Escape");
+  });
+});
+
+describe("an enlarged window's chart", () => {
+  test("has the page chart's tools: the data entries, pinning and the hover readout", async () => {
+    const { page } = opened;
+    await clickCentre(page, '[role=tab][data-name="TabSheet10"]');
+    await clickCentre(page, '[data-name="MaskEdit33"]', { clickCount: 3 });
+    await page.keyboard.type("200");
+    await clickCentre(page, '[data-name="UpDown15"] [data-arrow="up"]');
+    await clickCentre(page, '[data-name="Chart17"]', { clickCount: 2 });
+    await page.waitForSelector('[data-name="Form2"]:not([hidden])');
+    await afterRedraw(page);
+    const chart = '[data-name="Form2"] .chart';
+    const size = await page.$eval(chart, (element) => [element.offsetWidth, element.offsetHeight]);
+    await openMenu(page, chart);
+    const shown = await shownMenu(page);
+    assert.ok(!shown.some((entry) => entry.startsWith("savePage")), "no page to save");
+    for (const entry of ["saveData", "copyData", "pinCurves", "measurements"]) {
+      assert.ok(shown.some((item) => item.startsWith(`${entry}=`)), `${entry} enabled: ${shown}`);
+    }
+    await page.focus('[data-name="chartMenu"] [data-name="savePng"]');
+    await page.keyboard.press("ArrowRight");
+    assert.equal((await shownMenu(page, "innerMenu"))[2], `savePng3=Втрое крупнее, ${size[0] * 3} × ${size[1] * 3}…`);
+    await page.keyboard.press("Escape");
+    await page.keyboard.press("Escape");
+
+    const { x, y } = await centreOf(page, chart);
+    await page.mouse.move(x, y);
+    await page.waitForFunction((selector) =>
+      document.querySelector(`${selector} [data-name="readout"]`)?.hidden === false, {}, chart);
+    await clickCentre(page, '[data-name="Form2"] [data-name="BitBtn1"]');
+    await page.waitForSelector('[data-name="Form2"][hidden]');
+  });
+});
+
+describe("on a phone, by touch", () => {
+  let phone;
+  before(async () => {
+    phone = await openPage();
+    // A phone's viewport loads the page anew.
+    await phone.page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+    await phone.page.waitForSelector("body[data-core]");
+    const arrow = await centreOf(phone.page, '[data-name="UpDown5"] [data-arrow="up"]');
+    await phone.page.touchscreen.tap(arrow.x, arrow.y);
+    await afterRedraw(phone.page);
+  });
+  after(async () => {
+    await phone?.browser.close();
+  });
+
+  test("a held finger's context menu shows the table's entries, and taps choose from it", async () => {
+    const { page, browser } = phone;
+    const { x, y } = await centreOf(page, output);
+    await page.evaluate((selector, at) => {
+      document.querySelector(selector).dispatchEvent(new PointerEvent("contextmenu", {
+        pointerType: "touch", clientX: at.x, clientY: at.y, bubbles: true, cancelable: true }));
+    }, output, { x, y });
+    await page.waitForSelector('[data-name="chartMenu"]:not([hidden])');
+    const size = await page.$eval(output, (chart) => [chart.offsetWidth, chart.offsetHeight]);
+    const table = await tableMenu([["UpDown5", true]], "Chart11", { width: size[0], height: size[1] });
+    assert.deepEqual(await shownMenu(page), table.shown);
+    const menu = await page.$eval('[data-name="chartMenu"]', (element) => {
+      const box = element.getBoundingClientRect();
+      return box.left >= 0 && box.right <= innerWidth && box.top >= 0 && box.bottom <= innerHeight;
+    });
+    assert.ok(menu, "the menu stands within the phone's screen");
+
+    const saved = await downloadOf(browser, async () => {
+      const entry = await centreOf(page, '[data-name="chartMenu"] [data-name="savePng"]');
+      await page.touchscreen.tap(entry.x, entry.y);
+      await page.waitForSelector('[data-name="innerMenu"]:not([hidden])');
+      const size2 = await centreOf(page, '[data-name="innerMenu"] [data-name="savePng2"]');
+      await page.touchscreen.tap(size2.x, size2.y);
+    });
+    assert.equal(saved.name, `${stem}.png`);
+    assert.deepEqual([saved.bytes.readUInt32BE(16), saved.bytes.readUInt32BE(20)],
+      size.map((pixels) => pixels * 2));
   });
 });

@@ -73,7 +73,12 @@ export class ChartTools {
     element.addEventListener("mouseleave", () => {
       if (!this.drag) this.readout.conceal();
     });
-    element.addEventListener("contextmenu", (event) => event.preventDefault());
+    element.addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      // A finger held on the chart asks for the menu; a mouse's right button opens it on release.
+      const pointer = (event as PointerEvent).pointerType;
+      if (pointer === "touch" || pointer === "pen") this.openMenu(event.clientX, event.clientY);
+    });
     element.addEventListener("keydown", (event) => this.keys(event));
     element.addEventListener("blur", () => {
       if (!host.menu.open) this.stopSteering();
@@ -87,6 +92,10 @@ export class ChartTools {
   seriesKey(name: string): string {
     const own = `${this.view.description.name}/${name}`;
     if (this.host.points.of(own).length > 0) return own;
+    // A waveform window's reports name its series with the window first: "Form2.Series1".
+    const dot = this.view.key.indexOf(".");
+    const windowed = dot > 0 ? `${this.view.key}/${this.view.key.slice(0, dot + 1)}${name}` : null;
+    if (windowed && this.host.points.of(windowed).length > 0) return windowed;
     return `${this.view.key}/${name}`;
   }
 
