@@ -345,6 +345,12 @@ describe("on a phone, by touch", () => {
       return box.left >= 0 && box.right <= innerWidth && box.top >= 0 && box.bottom <= innerHeight;
     });
     assert.ok(menu, "the menu stands within the phone's screen");
+    const entries = await page.$$eval('[data-name="chartMenu"] [role^=menuitem]', (items) =>
+      items.map((item) => [item.getBoundingClientRect().height,
+        parseFloat(getComputedStyle(item).fontSize)]));
+    for (const [height, font] of entries) {
+      assert.ok(height >= 40 && font >= 12, `an entry a finger can hit and read: ${height} px, ${font} px`);
+    }
 
     const saved = await downloadOf(browser, async () => {
       const entry = await centreOf(page, '[data-name="chartMenu"] [data-name="savePng"]');
