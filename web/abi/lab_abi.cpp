@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "data_table.h"
 #include "description_json.h"
 #include "export_file_name.h"
+#include "field_undo_levels.h"
 #include "json_text.h"
 #include "lab_setup.h"
 #include "measurement_table.h"
@@ -48,6 +50,7 @@ struct WebLab {
   Lab lab;
   LabSetup setup{lab};
   ChangeReport changes{lab};
+  FieldUndoLevels undo{lab};
   std::string text;             // the last text returned
   std::vector<double> thinned;  // the last thinned points returned
   std::optional<CsvInProgress> csv;
@@ -145,6 +148,26 @@ const char* opamp_click_arrow(const char* spinner, int up) {
 const char* opamp_set_field_text(const char* field, const char* text) {
   if (Field* found = Web().lab.Controls().FindField(field); found && found->Editable())
     found->SetText(text);
+  return Report();
+}
+
+const char* opamp_edit_field(const char* field, const char* text, int kind) {
+  Field* found = Web().lab.Controls().FindField(field);
+  if (!found || !found->Editable()) return Report();
+  found->SetText(text);
+  constexpr EditKind kKinds[] = {EditKind::Typing, EditKind::Deleting, EditKind::Paste,
+                                 EditKind::Clear, EditKind::Other};
+  const bool known = kind >= 0 && kind < static_cast<int>(std::size(kKinds));
+  Web().undo.Edited(*found, known ? kKinds[kind] : EditKind::Other, text);
+  return Report();
+}
+
+void opamp_field_interrupted(const char* field) {
+  if (const Field* found = Web().lab.Controls().FindField(field)) Web().undo.Interrupted(*found);
+}
+
+const char* opamp_undo_field(const char* field, int redo) {
+  if (Field* found = Web().lab.Controls().FindField(field)) Web().undo.Undo(*found, redo != 0);
   return Report();
 }
 

@@ -40,6 +40,14 @@ const char* opamp_lab_state(void);
 const char* opamp_click_arrow(const char* spinner, int up);
 // The text as the page's editor now holds it (typing, deleting, pasting).
 const char* opamp_set_field_text(const char* field, const char* text);
+// The same as a person's edit of the kind given (0 typing, 1 deleting a character, 2 a paste,
+// 3 a selection deleted or cut, 4 any other), which the field's one level of undo tells apart.
+const char* opamp_edit_field(const char* field, const char* text, int kind);
+// The cursor moved in the field, it was clicked or it lost the focus: a run of typing ends.
+void opamp_field_interrupted(const char* field);
+// Ctrl+Z in a field or on its spinner, and its second press; redo 1 for Ctrl+Y or Ctrl+Shift+Z.
+// An undone spinner step is taken back as the desktop does it.
+const char* opamp_undo_field(const char* field, int redo);
 // Up or Down pressed in a field: the arrows of the spinner it belongs to.
 const char* opamp_field_arrow(const char* field, int up);
 const char* opamp_press_button(const char* button);

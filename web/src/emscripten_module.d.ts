@@ -15,6 +15,9 @@ interface OpampModule {
   _opamp_lab_state(): number;
   _opamp_click_arrow(spinner: number, up: number): number;
   _opamp_set_field_text(field: number, text: number): number;
+  _opamp_edit_field(field: number, text: number, kind: number): number;
+  _opamp_field_interrupted(field: number): void;
+  _opamp_undo_field(field: number, redo: number): number;
   _opamp_field_arrow(field: number, up: number): number;
   _opamp_press_button(button: number): number;
   _opamp_double_click_chart(chart: number): number;

@@ -7,6 +7,10 @@ import type {
 export type Arrow = "up" | "down";
 export type PageStep = "next" | "previous" | "first" | "last";
 
+// How a person changed a field's text, in the order the lab numbers them.
+const kEditKinds = ["typing", "deleting", "paste", "clear", "other"] as const;
+export type EditKind = typeof kEditKinds[number];
+
 // What the chart menu depends on that the page knows: the chart's state and its size on screen.
 export interface ChartMenuAsked {
   cursorsOn: boolean;
@@ -46,6 +50,21 @@ export class Lab {
 
   setFieldText(field: string, text: string): ChangeReport {
     return this.call([field, text], (name, value) => this.module._opamp_set_field_text(name, value));
+  }
+
+  // A person's edit, of the kind the field's undo tells apart.
+  editField(field: string, text: string, kind: EditKind): ChangeReport {
+    return this.call([field, text], (name, value) =>
+      this.module._opamp_edit_field(name, value, kEditKinds.indexOf(kind)));
+  }
+
+  fieldInterrupted(field: string): void {
+    this.withTexts([field], (name) => this.module._opamp_field_interrupted(name));
+  }
+
+  // Ctrl+Z in a field or on its spinner, or the redo keys.
+  undoField(field: string, redo: boolean): ChangeReport {
+    return this.call([field], (name) => this.module._opamp_undo_field(name, redo ? 1 : 0));
   }
 
   fieldArrow(field: string, arrow: Arrow): ChangeReport {
