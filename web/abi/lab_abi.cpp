@@ -42,6 +42,7 @@ struct CsvInProgress {
   std::size_t next = 0;
   bool headed = false;
   std::string chunk;
+  bool seriesChanged = false;
 };
 
 // The one lab of the page, with what hears its changes and the start state setups build on.
@@ -72,7 +73,10 @@ const char* Returned(std::string text) {
   return Web().text.c_str();
 }
 
+// Every event ends here: a table being handed out stops once a series it reads has been refilled,
+// even to as many points as before.
 const char* Report() {
+  if (Web().csv && Web().changes.SeriesChanged()) Web().csv->seriesChanged = true;
   return Returned(Web().changes.Take());
 }
 
@@ -354,7 +358,7 @@ int opamp_csv_begin(const char* chart, const char* decimalPoint) {
   std::vector<std::pair<const Series*, std::size_t>> counts;
   for (const Series* curve : curves) counts.emplace_back(curve, curve->Count());
   Web().csv.emplace(CsvInProgress{
-      TableWriter(*plot, std::move(curves), decimalPoint), std::move(counts), 0, false, {}});
+      TableWriter(*plot, std::move(curves), decimalPoint), std::move(counts), 0, false, {}, false});
   return static_cast<int>(Web().csv->writer.Rows());
 }
 
@@ -362,11 +366,12 @@ int opamp_csv_next(int rows) {
   auto& csv = Web().csv;
   if (!csv) return 0;
   // A routine that ran since has cleared and refilled the series: the table would mix two runs.
-  for (const auto& [series, count] : csv->counts) {
-    if (series->Count() != count) {
-      csv.reset();
-      return -1;
-    }
+  const bool refilled = std::any_of(csv->counts.begin(), csv->counts.end(), [](const auto& curve) {
+    return curve.first->Count() != curve.second;
+  });
+  if (csv->seriesChanged || refilled) {
+    csv.reset();
+    return -1;
   }
   csv->chunk.clear();
   if (!csv->headed) {
