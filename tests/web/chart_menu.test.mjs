@@ -201,6 +201,8 @@ describe("the chart menu in the browser", () => {
         const picture = sheet?.querySelector("img");
         window.printed.push({ title: document.title, body: document.body.className,
           width: picture?.naturalWidth, height: picture?.naturalHeight, sheet: sheet?.outerHTML });
+        // As a browser does once its print dialog has closed.
+        window.dispatchEvent(new Event("afterprint"));
       };
     });
     const size = await page.$eval(output, (chart) => [chart.offsetWidth, chart.offsetHeight]);

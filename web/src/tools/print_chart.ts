@@ -5,8 +5,10 @@ import type { ChartView } from "../chart_view.js";
 import { chartCanvas } from "./chart_export.js";
 
 const kPrintScale = 3;
+let takeAway: (() => void) | null = null;
 
 export async function printChart(view: ChartView, title: string): Promise<void> {
+  takeAway?.();
   const picture = document.createElement("img");
   picture.src = chartCanvas(view, kPrintScale).toDataURL("image/png");
   picture.alt = title;
@@ -19,11 +21,15 @@ export async function printChart(view: ChartView, title: string): Promise<void> 
   document.body.classList.add("printing-chart");
   const pageTitle = document.title;
   document.title = title;
-  try {
-    window.print();
-  } finally {
+  // Some browsers print after print() has returned; the sheet stays until the printing is over.
+  takeAway = () => {
+    takeAway = null;
+    window.removeEventListener("afterprint", done);
     document.title = pageTitle;
     document.body.classList.remove("printing-chart");
     sheet.remove();
-  }
+  };
+  const done = (): void => takeAway?.();
+  window.addEventListener("afterprint", done);
+  window.print();
 }
