@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "chart.h"
 #include "chart_export.h"
 #include "chart_readout.h"
+#include "data_table.h"
 #include "hover_readout.h"
 
 namespace {
@@ -95,6 +97,26 @@ void DataTableOfAMillionPoints(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ChartDataTable(chart, ',').size());
 }
 BENCHMARK(DataTableOfAMillionPoints)->Unit(benchmark::kMillisecond);
+
+// The same table as the browser hands it out: 20,000 rows a chunk into a reused text, as many
+// chunks as it takes; within a little of the whole table at once.
+void DataTableInChunksOfAMillionPoints(benchmark::State& state) {
+  const Series* series = FilledChart().AllSeries().front().get();
+  const DataTableWriter writer({series}, "F, кГц", "Uвых, мВ", ',');
+  std::string chunk;
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    chunk.clear();
+    writer.AppendHeading(chunk);
+    for (std::size_t row = 0; row < writer.Rows();) {
+      row = writer.AppendRows(chunk, row, 20'000);
+      bytes += chunk.size();
+      chunk.clear();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(DataTableInChunksOfAMillionPoints)->Unit(benchmark::kMillisecond);
 
 // Floor: the same twelve significant digits into reused bytes.
 void DataTableOfAMillionPointsFloor(benchmark::State& state) {

@@ -129,7 +129,7 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, std::size_t first, std::size
   if (polyline_.empty()) return;
 
   QColor color = SeriesColor(series_->Look().color);
-  if (faded_) color.setAlpha(70);
+  if (faded_) color.setAlpha(kPinnedCopyAlpha);
   painter->setPen(QPen(color, 1));
   painter->setBrush(Qt::NoBrush);
   painter->setAntialiasing(false);
@@ -148,8 +148,8 @@ void SeriesPlottable::DrawMarkers(QCPPainter* painter, std::size_t first, std::s
   QColor fill = look.markerFilledBlack ? QColor(Qt::black) : SeriesColor(look.color);
   QColor outline = Qt::black;
   if (faded_) {
-    fill.setAlpha(70);
-    outline.setAlpha(70);
+    fill.setAlpha(kPinnedCopyAlpha);
+    outline.setAlpha(kPinnedCopyAlpha);
   }
   painter->setPen(QPen(outline, 1));
   painter->setBrush(fill);

@@ -21,6 +21,8 @@ class ChangeReport {
   // The report as JSON, after which nothing counts as changed. `refusal`, when not empty, is added
   // as the report's "refusal" member.
   std::string Take(const std::string& refusal = {});
+  // Whether a series changed since the last report.
+  bool SeriesChanged() const { return !series_.empty(); }
 
   // A chart by the name the page knows it by: "Chart11" on a page, "Form2.Chart17" in a waveform
   // window, whose chart shares its name with the page's. Null for none.

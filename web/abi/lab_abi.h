@@ -34,6 +34,14 @@ const char* opamp_lab_state(void);
 const char* opamp_click_arrow(const char* spinner, int up);
 // The text as the page's editor now holds it (typing, deleting, pasting).
 const char* opamp_set_field_text(const char* field, const char* text);
+// The same as a person's edit of the kind given (0 typing, 1 deleting a character, 2 a paste,
+// 3 a selection deleted or cut, 4 any other), which the field's one level of undo tells apart.
+const char* opamp_edit_field(const char* field, const char* text, int kind);
+// The cursor moved in the field, it was clicked or it lost the focus: a run of typing ends.
+void opamp_field_interrupted(const char* field);
+// Ctrl+Z in a field or on its spinner, and its second press; redo 1 for Ctrl+Y or Ctrl+Shift+Z.
+// An undone spinner step is taken back as the desktop does it.
+const char* opamp_undo_field(const char* field, int redo);
 // Up or Down pressed in a field: the arrows of the spinner it belongs to.
 const char* opamp_field_arrow(const char* field, int up);
 const char* opamp_press_button(const char* button);
@@ -107,6 +115,14 @@ const char* opamp_interpolated_span(double fromLower, double fromUpper, double t
 
 // A chart's curves as a table for a spreadsheet, with the decimal point given.
 const char* opamp_chart_csv(const char* chart, const char* decimalPoint);
+// Begins the same table written in chunks, read from the series in place: its number of rows, or
+// -1 for a chart with no curve.
+int opamp_csv_begin(const char* chart, const char* decimalPoint);
+// Writes the next chunk of the table begun, the heading with the first: at most `rows` rows. Its
+// length in bytes, 0 once the table is written, -1 when a series has changed since it began.
+int opamp_csv_next(int rows);
+// The bytes of the chunk last written, valid until the next call.
+const char* opamp_csv_chunk(void);
 // The measurements of a chart's curves: rows of cells, the first the heading.
 const char* opamp_chart_measurements(const char* chart);
 // The values of every curve at x, and what lies between cursors a and b:
@@ -117,9 +133,16 @@ const char* opamp_export_title(const char* chart);
 // The name a saved picture or table is offered under.
 const char* opamp_export_name(const char* chart);
 
-// The chart's context menu as the browser offers it, for cursors on or off and a view zoomed or
-// panned or not: {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore"}]}.
-const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed);
+// The chart's context menu as the browser offers it, for cursors on or off, a view zoomed or
+// panned or not, pinned copies or none, on a chart of width x height pixels:
+//   {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore", "doneNote"?,
+//                 "busyNote"?, "sizes"?: [{"name", "scale", "caption"}]}]}.
+const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int pinned, int width,
+                             int height);
+// Pins copies of a chart's curves as they are now, to compare a change against, or takes them
+// away (pin 0). Copies count in the automatic spans and are read by opamp_thinned_points at the
+// indices after the chart's own series: {"alpha", "copies": [index of the series copied, ...]}.
+const char* opamp_pin_curves(const char* chart, int pin);
 // The note a zoomed or panned chart shows in a corner; empty for the automatic view.
 const char* opamp_zoom_mark(int zoomed);
 // The pixel column a cursor not yet standing starts at: wanted, unless the other cursor (NaN for

@@ -2,13 +2,17 @@
 // into a dragged rectangle and its undo, panning, cursors, the keys, and the context menu.
 import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
-import { chartCanvas, canvasPng, chartCsv, chartSvg, chartTabSeparated } from "./chart_export.js";
+import type { ChartMenuEntryDescription } from "../lab_types.js";
+import { chartCanvas, canvasPng, chartSvg, chartTabSeparated } from "./chart_export.js";
 import { geometryOf, insideArea, keyToPixel, valueToPixel, chartPoint } from "./chart_geometry.js";
 import { ChartCursors, curveColors, type CursorName } from "./chart_cursors.js";
 import type { ChartMenu, MenuEntry } from "./chart_menu.js";
 import { ChartReadout } from "./chart_readout.js";
 import { ChartZoom } from "./chart_zoom.js";
-import { copyText, download } from "./download.js";
+import { saveCsv } from "./csv_export.js";
+import { showDoneNote } from "./done_note.js";
+import { copyText, kPng, kSvg, saveFile } from "./download.js";
+import { printChart } from "./print_chart.js";
 import { MeasurementsDialog } from "./measurements_dialog.js";
 import type { SeriesPoints } from "./series_points.js";
 
@@ -64,7 +68,12 @@ export class ChartTools {
     element.addEventListener("mouseleave", () => {
       if (!this.drag) this.readout.conceal();
     });
-    element.addEventListener("contextmenu", (event) => event.preventDefault());
+    element.addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      // A finger held on the chart asks for the menu; a mouse's right button opens it on release.
+      const pointer = (event as PointerEvent).pointerType;
+      if (pointer === "touch" || pointer === "pen") this.openMenu(event.clientX, event.clientY);
+    });
     element.addEventListener("keydown", (event) => this.keys(event));
     element.addEventListener("blur", () => {
       if (!host.menu.open) this.stopSteering();
@@ -78,6 +87,10 @@ export class ChartTools {
   seriesKey(name: string): string {
     const own = `${this.view.description.name}/${name}`;
     if (this.host.points.of(own).length > 0) return own;
+    // A waveform window's reports name its series with the window first: "Form2.Series1".
+    const dot = this.view.key.indexOf(".");
+    const windowed = dot > 0 ? `${this.view.key}/${this.view.key.slice(0, dot + 1)}${name}` : null;
+    if (windowed && this.host.points.of(windowed).length > 0) return windowed;
     return `${this.view.key}/${name}`;
   }
 
@@ -85,29 +98,52 @@ export class ChartTools {
     const view = this.view;
     const lab = this.host.lab;
     const stem = lab.exportName(view.key);
-    const runs: Record<string, () => void> = {
-      savePng: () => void canvasPng(chartCanvas(view, 1)).then((blob) => download(`${stem}.png`, blob)),
-      saveSvg: () => download(`${stem}.svg`, chartSvg(view, lab.exportTitle(view.key))),
-      copyImage: () => void this.copyImage(),
-      saveData: () => download(`${stem}.csv`, chartCsv(view, lab, this.host.decimalPoint)),
-      copyData: () => void copyText(chartTabSeparated(view, lab, this.host.decimalPoint)),
+    const title = lab.exportTitle(view.key);
+    const point = this.host.decimalPoint;
+    const savePng = (scale: number) => () =>
+      void saveFile(stem, kPng, () => canvasPng(chartCanvas(view, scale)));
+    const runs: Record<string, (entry: ChartMenuEntryDescription) => void> = {
+      saveSvg: () => void saveFile(stem, kSvg, () => chartSvg(view, title)),
+      savePdf: () => void printChart(view, stem),
+      copyImage: (entry) => void this.copyImage().then((copied) => this.noteDone(copied, entry)),
+      saveData: (entry) => void saveCsv(lab, view.key, stem, point, entry.busyNote ?? ""),
+      copyData: (entry) => void copyText(chartTabSeparated(view, lab, point))
+        .then((copied) => this.noteDone(copied, entry)),
+      print: () => void printChart(view, title),
+      pinCurves: () => this.pin(true),
+      unpinCurves: () => this.pin(false),
       cursors: () => this.cursors.setActive(!this.cursors.active),
       measurements: () => this.showMeasurements(),
       undoZoom: () => this.zoom.undo(),
     };
     const savePage = this.host.savePage;
     if (savePage) runs["savePage"] = savePage;
-    const described = lab.chartMenu(view.key, this.cursors.active, this.zoom.zoomed)?.entries ?? [];
+    const described = lab.chartMenu(view.key, {
+      cursorsOn: this.cursors.active, zoomed: this.zoom.zoomed, pinned: view.hasPinned,
+      width: view.element.offsetWidth, height: view.element.offsetHeight,
+    })?.entries ?? [];
     const entries: MenuEntry[] = [];
     for (const entry of described) {
       const run = runs[entry.name];
-      if (!run) continue;
+      const inner = entry.sizes?.map((size) => ({ name: size.name, caption: size.caption,
+        run: savePng(size.scale) }));
+      if (!run && !inner) continue;
       entries.push({ name: entry.name, caption: entry.caption, enabled: entry.enabled,
-        separatorBefore: entry.separatorBefore, run,
+        separatorBefore: entry.separatorBefore, run: () => run?.(entry),
+        ...(inner ? { inner } : {}),
         ...(entry.checked === undefined ? {} : { checked: entry.checked }) });
     }
     this.readout.conceal();
     this.host.menu.show(entries, clientX, clientY, view.element);
+  }
+
+  private pin(pin: boolean): void {
+    const pinned = this.host.lab.pinCurves(this.view.key, pin);
+    this.view.setPinned(pin ? { sources: pinned.copies, alpha: pinned.alpha } : null);
+  }
+
+  private noteDone(copied: boolean, entry: ChartMenuEntryDescription): void {
+    if (copied && entry.doneNote) showDoneNote(this.view.element, entry.doneNote);
   }
 
   // In the top margin at the right, over the panel and not the curves; in the corner left of the
@@ -141,9 +177,10 @@ export class ChartTools {
     this.measurements.open();
   }
 
-  private async copyImage(): Promise<void> {
+  private async copyImage(): Promise<boolean> {
     const blob = await canvasPng(chartCanvas(this.view, 1));
-    await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(() => undefined);
+    return navigator.clipboard.write([new ClipboardItem({ "image/png": blob })])
+      .then(() => true, () => false);
   }
 
   private hover(event: MouseEvent): void {
