@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "axis_reading.h"
 #include "chart.h"
 #include "chart_cursors.h"
 #include "fonts.h"
-#include "measurement_table.h"
 #include "nearest_point.h"
 #include "tooltip_place.h"
 
@@ -17,15 +17,6 @@ namespace {
 constexpr int kPadding = 3;
 constexpr int kSwatch = 8;
 constexpr double kMarkRadius = 4;
-
-// "t, мкс" and 12.5 read "t = 12.5 мкс": the axis title names the quantity, then its unit.
-QString AxisReading(const QString& title, double value) {
-  // As the measurements and the cursors write it: six significant digits, never "-0".
-  const QString number = QString::fromStdString(ReportNumber(value));
-  const qsizetype comma = title.indexOf(QStringLiteral(", "));
-  if (comma < 0) return title.isEmpty() ? number : title + " = " + number;
-  return title.left(comma) + " = " + number + ' ' + title.mid(comma + 2);
-}
 
 }  // namespace
 
@@ -104,8 +95,9 @@ void ChartReadout::Show(QPointF position, bool inPlottingArea) {
       if (!index) continue;
       const SeriesPoint& point = series->Points()[*index];
       const QColor color = QColor::fromRgb(series->Look().color);
-      lines_ << AxisReading(chart_->xAxis->label(), point.x) + ",  " +
-                    AxisReading(chart_->yAxis->label(), point.y);
+      lines_ << QString::fromStdString(PointReading(chart_->xAxis->label().toStdString(),
+                                                    chart_->yAxis->label().toStdString(), point.x,
+                                                    point.y));
       lineColors_.push_back(color);
       const QPointF pixel(chart_->xAxis->coordToPixel(point.x),
                           chart_->yAxis->coordToPixel(point.y));

@@ -139,6 +139,8 @@ void WritePage(JsonText& json, const PageDescription& page, const char* caption,
     json.Key("stepped").OptionalString(stepped ? stepped->name : nullptr);
     json.Key("min").Integer(spinner.min).Key("max").Integer(spinner.max);
     json.Key("increment").Integer(spinner.increment).Key("position").Integer(spinner.position);
+    json.Key("repeat").BeginObject().Key("delay").Integer(spinner.repeat.delayMs);
+    json.Key("interval").Integer(spinner.repeat.intervalMs).EndObject();
     json.EndObject();
   }
   json.EndArray();
