@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "axis_label_style.h"
 #include "chart_columns.h"
 #include "field_names.h"
 #include "pages/modulator_page.h"
@@ -58,6 +59,15 @@ void WriteOptions(JsonText& json, const ChartOptions& options) {
   json.EndObject();
 }
 
+// What the tick rule takes from the chart for one axis; the shell adds the span and its font.
+void WriteLabelStyle(JsonText& json, const TickedAxis& axis) {
+  json.BeginObject().Key("maxDecimals").Integer(axis.maxDecimals);
+  json.Key("groupDigits").Boolean(axis.groupDigits);
+  json.Key("minimumStep").Number(axis.minimumStep);
+  json.Key("maxCharacters").Integer(static_cast<long long>(axis.maxCharacters));
+  json.Key("fixedWidth").Integer(axis.fixedLabelWidth).EndObject();
+}
+
 // Which column of stacked charts each chart stands in, or -1.
 std::vector<int> ColumnOfEachChart(std::span<const ChartDescription> charts) {
   std::vector<ChartPlace> places;
@@ -85,6 +95,12 @@ void WriteChart(JsonText& json, const Plot& plot, int column = -1) {
   json.Key("doubleClick").Boolean(plot.HasDoubleClick());
   json.Key("options");
   WriteOptions(json, chart.options);
+  const ChartAxisLabels labels = AxisLabelsOf(chart.options);
+  json.Key("labels").BeginObject().Key("bottom");
+  WriteLabelStyle(json, labels.bottom);
+  json.Key("left");
+  WriteLabelStyle(json, labels.left);
+  json.EndObject();
   json.Key("series").BeginArray();
   for (const SeriesDescription& series : chart.series) {
     json.BeginObject();

@@ -185,7 +185,7 @@ const char* opamp_label_alphabet() {
 
 const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertical, int logarithmic,
                              int maxDecimals, int groupDigits, double minimumStep,
-                             int maxCharacters, const double* metrics) {
+                             int maxCharacters, int fixedLabelWidth, const double* metrics) {
   TickedAxis axis;
   axis.span = {lower, upper};
   axis.pixels = pixels;
@@ -195,6 +195,7 @@ const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertica
   axis.groupDigits = groupDigits != 0;
   axis.minimumStep = minimumStep;
   axis.maxCharacters = static_cast<std::size_t>(std::max(maxCharacters, 0));
+  axis.fixedLabelWidth = fixedLabelWidth;
   LabelMetrics font;
   std::copy(metrics, metrics + font.advances.size(), font.advances.begin());
   font.lineHeight = metrics[font.advances.size()];

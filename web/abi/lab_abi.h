@@ -66,12 +66,13 @@ const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, i
                               int maxCharacters);
 // The characters an axis label may hold, whose advances opamp_axis_ticks takes in this order.
 const char* opamp_label_alphabet();
-// The ticks of one axis `pixels` long and their labels, chosen so that no two labels crowd:
+// The ticks of one axis `pixels` long and their labels, chosen so that no two labels crowd, with
+// the label style the chart's description gives ("labels": {"bottom", "left"}):
 // {"major": [...], "minor": [...], "labels": [...]}. `metrics` holds the label font's advance of
 // each character of the alphabet, then its line height, in pixels.
 const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertical, int logarithmic,
                              int maxDecimals, int groupDigits, double minimumStep,
-                             int maxCharacters, const double* metrics);
+                             int maxCharacters, int fixedLabelWidth, const double* metrics);
 // The left axis areas of a column of stacked charts, written into `areas`, that put their
 // plotting areas on one left edge: `starts` where each area starts on the page, `wanted` the width
 // each chart's own labels want.

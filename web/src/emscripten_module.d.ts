@@ -29,7 +29,7 @@ interface OpampModule {
   _opamp_label_alphabet(): number;
   _opamp_axis_ticks(lower: number, upper: number, pixels: number, vertical: number,
     logarithmic: number, maxDecimals: number, groupDigits: number, minimumStep: number,
-    maxCharacters: number, metrics: number): number;
+    maxCharacters: number, fixedLabelWidth: number, metrics: number): number;
   _opamp_aligned_left_areas(starts: number, wanted: number, count: number, areas: number): void;
   _opamp_thinned_points(chart: number, index: number, keyLower: number, keyUpper: number,
     keyPixels: number, count: number): number;
