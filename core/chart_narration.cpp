@@ -1,10 +1,10 @@
 #include "chart_narration.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "axis_units.h"
 #include "chart_menu_entries.h"
+#include "number_chars.h"
 
 namespace {
 
@@ -32,11 +32,8 @@ std::string SpokenNumber(double value) {
   double rounded = std::round(value * 1e4) / 1e4;
   if (!std::isfinite(rounded)) rounded = value;  // beyond 1e304 the scaling overflows
   if (rounded == 0) rounded = 0;                 // no "minus zero"
-  // to_chars writes "." whatever locale the C library was handed.
-  char digits[400];
-  const auto written = std::to_chars(digits, digits + sizeof digits, std::fabs(rounded),
-                                     std::chars_format::fixed, 4);
-  std::string text(digits, written.ptr);
+  // Written with "." whatever locale the C library was handed.
+  std::string text = FixedChars(std::fabs(rounded), 4);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return rounded < 0 ? std::string(kMinus) + text : text;

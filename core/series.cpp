@@ -89,7 +89,8 @@ void Series::TellListeners() {
 
 void Series::Unsubscribe(std::uint64_t token) {
   std::erase_if(listeners_, [token](const Listener& listener) { return listener.token == token; });
-  everyListenerTold_ = std::ranges::all_of(listeners_, &Listener::told);
+  everyListenerTold_ = std::all_of(listeners_.begin(), listeners_.end(),
+                                   [](const Listener& listener) { return listener.told; });
 }
 
 void Series::MarkSynchronized(std::uint64_t token) {

@@ -20,7 +20,7 @@ ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
 }
 
 void ChangeReport::Listen(Plot& plot, const std::string& prefix) {
-  plots_.push_back(std::make_unique<KeyedPlot>(KeyedPlot{prefix + plot.Name(), prefix, &plot}));
+  plots_.push_back(std::make_unique<KeyedPlot>(KeyedPlot{prefix + plot.Name(), prefix, &plot, {}}));
   KeyedPlot* keyed = plots_.back().get();
   for (std::size_t index = 0; index < plot.AllSeries().size(); ++index) {
     keyed->subscriptions.push_back(

@@ -36,6 +36,11 @@ interface OpampModule {
   _opamp_chart_csv(chart: number, decimalPoint: number): number;
   _opamp_chart_measurements(chart: number): number;
   _opamp_cursor_values(chart: number, a: number, b: number): number;
+  _opamp_cursor_panel(chart: number, a: number, b: number): number;
+  _opamp_point_reading(chart: number, x: number, y: number): number;
+  _opamp_chart_name(bottomTitle: number, leftTitle: number): number;
+  _opamp_chart_description(chart: number, zoomed: number): number;
+  _opamp_decimal_point_for(language: number): number;
   _opamp_export_name(chart: number): number;
   _opamp_export_title(chart: number): number;
   _opamp_chart_menu(chart: number, cursorsOn: number, zoomed: number): number;

@@ -28,6 +28,8 @@ export interface SpinnerDescription extends Box {
   max: number;
   increment: number;
   position: number;
+  // A held arrow's first repeat after `delay` ms, then one step every `interval` ms.
+  repeat: { delay: number; interval: number };
 }
 
 export interface ImageDescription extends Box {
@@ -71,6 +73,15 @@ export interface ChartOptions {
   bevel?: boolean;
 }
 
+// How one axis writes its labels, as the chart's description gives it.
+export interface AxisLabelStyle {
+  maxDecimals: number;
+  groupDigits: boolean;
+  minimumStep: number;
+  maxCharacters: number;
+  fixedWidth: number;
+}
+
 export interface ChartDescription extends Box {
   // The column of stacked charts with one bottom axis it stands in, if any.
   column?: number;
@@ -78,6 +89,7 @@ export interface ChartDescription extends Box {
   leftTitle?: string | null;
   doubleClick?: boolean;
   options?: ChartOptions;
+  labels: { bottom: AxisLabelStyle; left: AxisLabelStyle };
   series: SeriesDescription[];
 }
 
@@ -160,6 +172,12 @@ export interface ChangeReport {
 export interface Spans {
   keys: [number, number];
   values: [number, number];
+}
+
+export interface CursorPanel {
+  curves: string[];
+  rows: string[][];
+  span: string;
 }
 
 export interface CursorValues {

@@ -5,7 +5,6 @@ import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import type { PixelBox } from "../lab_types.js";
 import { geometryOf, insideArea, keyToPixel, nearestPointIndex, valueToPixel } from "./chart_geometry.js";
-import { axisReading } from "./report_number.js";
 import type { SeriesPoints } from "./series_points.js";
 
 const kMarkRadius = 4;
@@ -58,8 +57,6 @@ export class ChartReadout {
       return;
     }
     const description = this.view.description;
-    const bottomTitle = description.bottomTitle ?? "";
-    const leftTitle = description.leftTitle ?? "";
     description.series.forEach((series, index) => {
       if (!isShownCurve(this.view, index, this.points, this.seriesKey)) return;
       const points = this.points.of(this.seriesKey(series.name));
@@ -74,7 +71,7 @@ export class ChartReadout {
       swatch.className = "swatch";
       swatch.style.background = color;
       const text = document.createElement("span");
-      text.textContent = `${axisReading(bottomTitle, key)},  ${axisReading(leftTitle, value)}`;
+      text.textContent = this.lab.pointReading(this.view.key, key, value);
       line.append(swatch, text);
       this.element.append(line);
       const px = keyToPixel(geometry, key);
