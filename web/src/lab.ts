@@ -1,8 +1,8 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
-  AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, CursorValues,
-  LabDescription, PixelBox, Spans,
+  AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, LabDescription, PixelBox,
+  Spans,
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
@@ -151,12 +151,6 @@ export class Lab {
   chartMeasurements(chart: string): string[][] {
     return this.withTexts([chart], (name) =>
       this.json(this.module._opamp_chart_measurements(name))) as string[][];
-  }
-
-  // Every shown curve's value at cursors a and b, and what lies between them.
-  cursorValues(chart: string, a: number, b: number): CursorValues | null {
-    return this.withTexts([chart], (name) =>
-      this.json(this.module._opamp_cursor_values(name, a, b))) as CursorValues | null;
   }
 
   // The cursor panel's texts for cursors at a and b (undefined for one that does not stand).

@@ -180,14 +180,6 @@ export interface CursorPanel {
   span: string;
 }
 
-export interface CursorValues {
-  values: { curve: string; a?: number; b?: number }[];
-  dx: number;
-  frequency?: number;
-  ratio?: number;
-  decades?: number;
-}
-
 export interface ChartMenuEntryDescription {
   name: string;
   caption: string;
