@@ -102,6 +102,23 @@ TEST(Series, SubscriptionMovedKeepsListeningAndEndsWithItsLastHolder) {
   EXPECT_EQ(notices, 1);
 }
 
+// A copy is a new series that nobody listens to yet.
+TEST(Series, ACopyHoldsThePointsAndNoneOfTheListeners) {
+  Series series("s", {}, "Uвых(t)");
+  int notices = 0;
+  Series::Subscription subscription = series.Subscribe([&] { ++notices; });
+  series.AddXY(1, 2);
+  subscription.MarkSynchronized();
+  Series copy = series;
+  copy.AddXY(3, 4);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(copy.Count(), 2u);
+  EXPECT_EQ(copy.CurveName(), "Uвых(t)");
+  EXPECT_EQ(copy.MaxY(), 4);
+  series.AddXY(5, 6);
+  EXPECT_EQ(notices, 2);
+}
+
 TEST(PointBudget, RefusesRunsOverTwoMillionPoints) {
   EXPECT_TRUE(FitsPointBudget(2e-3, 1e-6));   // 2001 points
   EXPECT_TRUE(FitsPointBudget(0.101, 1e-7));  // about 1,010,000 points
