@@ -1,14 +1,14 @@
 // One chart on a <canvas>: its panel, axes and curves drawn from the lab's own chart arithmetic
 // (automatic ranges, thinned points, axis labels), sized for the screen's pixel density.
 import {
-  chartInset, drawBevel, kAxisColor, kAxisPadding, kGridColor, kLabelCharacters, kLabelFont,
+  chartInset, drawBevel, kAxisColor, kAxisPadding, kGridColor, kLabelFont,
   kLabelHeight, kMinorTickLength, kPanelColor, kPlotColor, kTickLabelPadding, kTickLength,
   kTitleColor, kTitleFont, kTitleHeight, kTitlePadding, seriesColor,
 } from "./chart_look.js";
 import { PixelGrid } from "./pixel_grid.js";
 import type { Lab } from "./lab.js";
 import type {
-  AxisTicks, ChartDescription, ChartOptions, SeriesDescription, Spans,
+  AxisLabelStyle, AxisTicks, ChartDescription, ChartOptions, SeriesDescription, Spans,
 } from "./lab_types.js";
 
 export interface Area {
@@ -85,14 +85,6 @@ function textWidth(context: CanvasRenderingContext2D, font: string, text: string
   return width;
 }
 
-export function chartAccessibleName(description: ChartDescription): string {
-  const left = description.leftTitle?.trim() ?? "";
-  const bottom = description.bottomTitle?.trim() ?? "";
-  if (left && bottom) return `${left} от ${bottom}`;
-  if (bottom) return `График от ${bottom}`;
-  return left ? `График ${left}` : "График";
-}
-
 export class ChartView {
   readonly element: HTMLElement;
   readonly canvas: HTMLCanvasElement;
@@ -112,6 +104,9 @@ export class ChartView {
   // again writes their numbers out anew, which costs milliseconds.
   private automatic: { keyPixels: number; valuePixels: number; spans: Spans | null } | null = null;
   private canvasSize = "";
+  // Whether the chart was zoomed when its description was last set; null for not set since the
+  // curves changed.
+  private describedZoom: boolean | null = null;
   // Called after every drawing, so that what lies over the chart follows its axes.
   readonly drawnListeners: (() => void)[] = [];
 
@@ -125,7 +120,8 @@ export class ChartView {
     this.element.className = "chart";
     this.element.dataset["name"] = description.name;
     this.element.setAttribute("role", "img");
-    this.element.setAttribute("aria-label", chartAccessibleName(description));
+    this.element.setAttribute("aria-label",
+      lab.chartName(description.bottomTitle ?? "", description.leftTitle ?? ""));
     this.element.tabIndex = 0;
     this.canvas = document.createElement("canvas");
     this.element.append(this.canvas);
@@ -161,6 +157,15 @@ export class ChartView {
   // A series of this chart changed in the lab: its automatic spans are asked for anew.
   dataChanged(): void {
     this.automatic = null;
+    this.describedZoom = null;
+  }
+
+  // The curves and the zoom note as a screen reader reads them after the name, asked anew only
+  // when either changed.
+  private describe(): void {
+    if (this.describedZoom === this.zoomed) return;
+    this.describedZoom = this.zoomed;
+    this.element.setAttribute("aria-description", this.lab.chartDescription(this.key, this.zoomed));
   }
 
   // Shown unless it or what holds it is hidden; asking for its boxes would lay the page out again.
@@ -193,6 +198,7 @@ export class ChartView {
     context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     this.paint(context, kPanelColor, ratio);
+    this.describe();
     for (const listener of this.drawnListeners) listener();
   }
 
@@ -335,34 +341,24 @@ export class ChartView {
   }
 
   private leftLabels(spans: Spans, area: Area): AxisLabels {
-    const characters = this.options.leftLabelsSize > 0
-      ? Math.trunc(this.options.leftLabelsSize / this.digitWidth()) + 1
-      : kLabelCharacters;
-    return this.axisLabels(spans.values, Math.round(area.height), true, false, 4, false,
-      this.options.labelIncrement, characters);
+    return this.axisLabels(spans.values, Math.round(area.height), true, false,
+      this.description.labels.left);
   }
 
   private bottomLabels(spans: Spans, area: Area): AxisLabels {
     const logarithmic = this.options.logarithmicBottom;
-    return this.axisLabels(spans.keys, Math.round(area.width), false, logarithmic, 3, true,
-      logarithmic ? 0 : this.options.labelIncrement, kLabelCharacters);
+    return this.axisLabels(spans.keys, Math.round(area.width), false, logarithmic,
+      this.description.labels.bottom);
   }
 
   private axisLabels(span: readonly [number, number], pixels: number, vertical: boolean,
-    logarithmic: boolean, maxDecimals: number, groupDigits: boolean, minimumStep: number,
-    maxCharacters: number): AxisLabels {
+    logarithmic: boolean, style: AxisLabelStyle): AxisLabels {
     const context = this.canvas.getContext("2d");
     const metrics = context ? measuredLabelFont(context, this.lab.labelAlphabet())
       : [...this.lab.labelAlphabet()].map(() => 6).concat(kLabelHeight);
-    const ticks = this.lab.axisTicks(span[0], span[1], pixels, vertical, logarithmic, maxDecimals,
-      groupDigits, minimumStep, maxCharacters, metrics);
+    const ticks = this.lab.axisTicks(span[0], span[1], pixels, vertical, logarithmic, style,
+      metrics);
     return { ticks, texts: ticks.labels };
-  }
-
-  private digitWidth(): number {
-    const context = this.canvas.getContext("2d");
-    if (!context) return 6;
-    return Math.max(1, Math.round(textWidth(context, kLabelFont, "0")));
   }
 
   private labelsWidth(context: CanvasRenderingContext2D, texts: readonly string[]): number {

@@ -51,12 +51,10 @@ export interface Spans {
   values: [number, number];
 }
 
-export interface CursorValues {
-  values: { curve: string; a?: number; b?: number }[];
-  dx: number;
-  frequency?: number;
-  ratio?: number;
-  decades?: number;
+export interface CursorPanel {
+  curves: string[];
+  rows: string[][];
+  span: string;
 }
 
 export interface ChartMenuEntryDescription {

@@ -1,12 +1,10 @@
 // A spinner as two arrow buttons. A press steps at once and, held, repeats after a pause at a
-// steady rate (no acceleration) until the button is let go or the pointer leaves it.
+// steady rate (no acceleration), both as the spinner's description gives them, until the button
+// is let go or the pointer leaves it.
 import type { ApplyReport } from "./field_view.js";
 import type { Arrow, Lab } from "./lab.js";
 import type { SpinnerDescription } from "./lab_types.js";
 import { undoKeyOf } from "./undo_keys.js";
-
-const kRepeatDelay = 400;
-const kRepeatInterval = 60;
 
 export class SpinnerView {
   readonly element: HTMLElement;
@@ -79,9 +77,13 @@ export class SpinnerView {
       button.setPointerCapture(event.pointerId);
       this.stopRepeat();
       this.click(arrow);
+      const { delay, interval } = this.description.repeat;
+      // The first repeat comes at the delay, as a desktop button's does, then one each interval.
       this.delayTimer = window.setTimeout(() => {
-        this.repeatTimer = window.setInterval(() => this.repeat(arrow), kRepeatInterval);
-      }, kRepeatDelay);
+        this.repeat(arrow);
+        if (this.delayTimer === 0) return;  // the step brought up a message box
+        this.repeatTimer = window.setInterval(() => this.repeat(arrow), interval);
+      }, delay);
     });
     for (const end of ["pointerup", "pointercancel", "lostpointercapture"] as const) {
       button.addEventListener(end, () => this.stopRepeat());

@@ -155,9 +155,6 @@ export class ChartTools {
       const mark = this.host.lab.zoomMark(zoomed);
       this.zoomMark.textContent = mark;
       this.zoomMark.hidden = !zoomed;
-      // Read out as it is shown.
-      if (mark) this.view.element.setAttribute("aria-description", mark);
-      else this.view.element.removeAttribute("aria-description");
     }
     const area = this.view.plotArea();
     if (!zoomed || !area) return;
