@@ -16,7 +16,11 @@ WaveformWindowContents* PageContext::FindWaveformWindow(std::string_view name) c
 bool PageContext::RunRoutine(const char* name, const std::function<void()>& routine) {
   ++routineCalls_[name];
   const FieldRefusals::Run checks(refusals_, name);
-  return RunHandler(routine);
+  const auto fault = RunGuarded(routine);
+  if (fault) Report(*fault);
+  lastOutcome_ = checks.Refusal();
+  lastOutcome_.fault = fault.value_or(std::string());
+  return !fault;
 }
 
 bool PageContext::RunHandler(const std::function<void()>& handler) {

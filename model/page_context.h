@@ -9,6 +9,7 @@
 
 #include "control_set.h"
 #include "field_refusal.h"
+#include "routine_record.h"
 #include "series.h"
 #include "waveform_window_contents.h"
 
@@ -30,6 +31,8 @@ class PageContext {
   // Gives false when it ended by a fault.
   bool RunHandler(const std::function<void()>& handler);
   const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
+  // How the last routine run ended: the check that refused it, or the fault that ended it.
+  const RoutineOutcome& LastOutcome() const { return lastOutcome_; }
   void SetFaultReporter(std::function<void(const std::string&)> reporter) {
     faultReporter_ = std::move(reporter);
   }
@@ -55,6 +58,7 @@ class PageContext {
   ControlSet controls_;
   FieldRefusals refusals_;
   std::map<std::string, int> routineCalls_;
+  RoutineOutcome lastOutcome_;
   std::function<void(const std::string&)> faultReporter_;
   std::string decimalPoint_ = ".";
   std::vector<std::unique_ptr<WaveformWindowContents>> waveformWindows_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "formula.h"
+#include "routine_record.h"
+
+// A page's panel from its lines and its routine's last run: when the run gave no values, the
+// note says which check refused it (with the field's hint) or which operation faulted.
+FormulaPanel PagePanel(std::vector<FormulaLine> lines, bool ran, bool completed,
+                       const RoutineOutcome& outcome);
+
+template <class Values>
+FormulaPanel PagePanel(std::vector<FormulaLine> lines, const RoutineRecord<Values>& record) {
+  return PagePanel(std::move(lines), record.Ran(), record.Completed() != nullptr, record.Outcome());
+}
+
+// A working value to substitute, or none before the routine has given one.
+inline std::optional<double> ValueIf(bool known, double value) {
+  return known ? std::optional<double>(value) : std::nullopt;
+}
