@@ -23,7 +23,7 @@ std::string RefusalNote(const std::vector<FormulaLine>& lines, const RoutineOutc
     if (symbol.empty()) symbol = SymbolOf(line.expression, outcome.refusedField);
   }
   const std::string& named = symbol.empty() ? outcome.refusedField : symbol;
-  return "расчёт не выполнен: " + named + " — " + outcome.refusal;
+  return "Расчёт не выполнен: " + named + " — " + outcome.refusal;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ FormulaPanel PagePanel(std::vector<FormulaLine> lines, bool ran, bool completed,
   FormulaPanel panel;
   if (ran && !completed) {
     if (!outcome.fault.empty())
-      panel.note = "расчёт прерван: " + std::string(DescribeFault(outcome.fault).text);
+      panel.note = std::string(DescribeFault(outcome.fault).text);
     else if (!outcome.refusedField.empty())
       panel.note = RefusalNote(lines, outcome);
   }

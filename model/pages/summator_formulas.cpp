@@ -48,9 +48,12 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
       {.quantity = Sym("f", "ср"),
        .expression = unityGainFrequency / G,
        .result = ResultIf(known, out.cornerHz / 1e6, "МГц")},
-      {.quantity = Call(Uout, t), .expression = -Implicit({amplitudeWithUnit, Fn("sin", phase)})},
+      {.quantity = Call(Uout, t),
+       .expression = -Implicit({amplitudeWithUnit, Fn("sin", phase)}),
+       .curve = "Series12"},
       {.quantity = Call(Uout, f),
-       .expression = amplitudeWithUnit / Sqrt(Pow(relativeFrequency, Num(2)) + Num(1))},
+       .expression = amplitudeWithUnit / Sqrt(Pow(relativeFrequency, Num(2)) + Num(1)),
+       .curve = "Series13"},
   };
   return PagePanel(std::move(lines), record);
 }
