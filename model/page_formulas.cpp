@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fault_explanation.h"
+#include "formula_number.h"
 #include "formula_text.h"
 
 namespace {
@@ -27,6 +28,11 @@ std::string RefusalNote(const std::vector<FormulaLine>& lines, const RoutineOutc
 }
 
 }  // namespace
+
+Formula ValuedForPeople(const Formula& symbol, bool known, double value, const char* unit) {
+  const FormulaResult shown = ForPeople({value, unit});
+  return Valued(symbol, ValueIf(known, shown.value), shown.unit, true);
+}
 
 FormulaPanel PagePanel(std::vector<FormulaLine> lines, bool ran, bool completed,
                        const RoutineOutcome& outcome) {

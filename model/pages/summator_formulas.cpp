@@ -2,14 +2,6 @@
 
 #include "page_formulas.h"
 
-namespace {
-
-std::optional<FormulaResult> ResultIf(bool known, double value, const char* unit) {
-  return known ? std::optional<FormulaResult>({value, unit}) : std::nullopt;
-}
-
-}  // namespace
-
 FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
   const SummatorRun* run = record.Completed();
   const bool known = run != nullptr;
