@@ -28,6 +28,9 @@ enum class FormulaKind {
 
 struct FormulaNode;
 
+// A tree in symbols, or with the values of the last run put in for its symbols.
+enum class FormulaForm { Symbols, Values };
+
 // A handle on a shared node, with the arithmetic a page's formulas are written in.
 class Formula {
  public:

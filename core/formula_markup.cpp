@@ -2,6 +2,7 @@
 
 #include "formula_number.h"
 #include "formula_precedence.h"
+#include "formula_text.h"
 
 namespace {
 

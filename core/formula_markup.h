@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "formula.h"
-#include "formula_text.h"
 
 // The walk of a tree that MathML and LaTeX share: both set fractions on two levels, so a
 // fraction's parts need no parentheses, and differ only in how each piece is written.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "formula.h"
-#include "formula_text.h"
 
 // How tightly a node binds as a renderer writes it, for the parentheses every linear form needs.
 // Shared by the plain-text and LaTeX writers, which set products and powers alike.
