@@ -162,9 +162,11 @@ std::string ResultPlainText(const FormulaResult& result, std::string_view decima
 std::string FormulaLinePlainText(const FormulaLine& line, std::string_view decimalPoint) {
   std::string text = FormulaPlainText(line.quantity, FormulaForm::Symbols, decimalPoint);
   const std::string symbols = FormulaPlainText(line.expression, FormulaForm::Symbols, decimalPoint);
-  const std::string values = FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint);
   text += " = " + symbols;
-  if (values != symbols) text += " = " + values;
+  const bool substituted = HasValues(line.expression);
+  const std::string values =
+      substituted ? FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint) : symbols;
+  if (substituted) text += " = " + values;
   if (line.result) {
     const std::string result = ResultPlainText(*line.result, decimalPoint);
     if (result != values) text += " = " + result;
