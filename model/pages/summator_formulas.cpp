@@ -2,6 +2,15 @@
 
 #include "page_formulas.h"
 
+namespace {
+
+// The operations whose faults the routine can raise.
+constexpr FaultOperation kFaultOperations[] = {
+    {"Floating point overflow", "F·1000 при F вне пределов чисел"},
+};
+
+}  // namespace
+
 FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
   const SummatorRun* run = record.Completed();
   const bool known = run != nullptr;
@@ -47,5 +56,5 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
        .expression = amplitudeWithUnit / Sqrt(Pow(relativeFrequency, Num(2)) + Num(1)),
        .curve = "Series13"},
   };
-  return PagePanel(std::move(lines), record);
+  return PagePanel(std::move(lines), record, kFaultOperations);
 }
