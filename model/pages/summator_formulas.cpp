@@ -26,7 +26,7 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
   const Formula A = Valued(Sym("A"), ValueIf(known, out.amplitude), "мВ");
   const Formula amplitudeWithUnit = Valued(A, ValueIf(known, out.amplitude), "мВ", true);
   const Formula G = Valued(Sym("G"), ValueIf(known, out.gain));
-  const Formula unityGainFrequency = Num(15, "МГц");
+  const Formula unityGainFrequency = Num(kSummatorGainBandwidthHz / 1e6, "МГц");
   const Formula t = Sym("t", "", "Series12");
   const Formula f = Sym("f", "", "Series13");
   const Formula Uout = Sym("U", "вых");
