@@ -6,7 +6,6 @@ namespace {
 
 // The operations whose faults the routine can raise.
 constexpr FaultOperation kFaultOperations[] = {
-    {"Floating point division by zero", "δR/((Ro/Rmid)·(1 + К) + 1) при Rmid = 0"},
     {"Floating point overflow", "чтение К вне пределов чисел"},
 };
 
