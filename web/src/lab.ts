@@ -1,7 +1,8 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
-  AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, LabDescription, PixelBox,
+  AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, FormulaPanel, LabDescription,
+  PixelBox,
   Spans,
 } from "./lab_types.js";
 
@@ -234,6 +235,12 @@ export class Lab {
   chartMeasurements(chart: string): string[][] {
     return this.withTexts([chart], (name) =>
       this.json(this.module._opamp_chart_measurements(name))) as string[][];
+  }
+
+  // The formula panel of the current page, or of a waveform window when one is named.
+  formulas(window = ""): FormulaPanel {
+    return this.withTexts([window], (name) =>
+      this.json(this.module._opamp_formulas(name))) as FormulaPanel;
   }
 
   // The cursor panel's texts for cursors at a and b (undefined for one that does not stand).

@@ -95,3 +95,20 @@ export interface AxisTicks {
   minor: number[];
   labels: string[];
 }
+
+// One quantity of a formula panel: its symbol, the line in each form a person needs, the fields
+// and series its symbols come from, and the series it draws (empty for a single quantity).
+export interface FormulaLineDescription {
+  symbol: string;
+  plain: string;
+  mathml: string;
+  latex: string;
+  sources: string[];
+  curve: string;
+}
+
+// A page's or a waveform window's formulas; the note says why the last run gave no numbers.
+export interface FormulaPanel {
+  note: string;
+  lines: FormulaLineDescription[];
+}
