@@ -100,6 +100,8 @@ export class ChartView {
   // The left axis area its column of stacked charts gives it; null for a chart on its own.
   private leftArea: number | null = null;
   column: ChartColumn | null = null;
+  // Where it stands on its page: as described, or where a stacked page puts it.
+  private left = 0;
   private width = 0;
   private height = 0;
   // A chart on a page not shown is drawn when its page is shown.
@@ -135,6 +137,7 @@ export class ChartView {
     Object.assign(this.element.style, {
       left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
     });
+    this.left = left;
     this.width = width;
     this.height = height;
   }
@@ -254,7 +257,7 @@ export class ChartView {
   leftAreaStart(): number {
     const inset = chartInset(this.options);
     const viewWidth = this.width - 2 * inset;
-    return this.description.left + inset +
+    return this.left + inset +
       Math.trunc((viewWidth * this.options.marginLeftPercent) / 100);
   }
 

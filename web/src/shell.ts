@@ -9,9 +9,13 @@ import { buildPageControl, type PageControl } from "./page_control.js";
 import { buildPage, showPictures } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
 import type { SpinnerView } from "./spinner_view.js";
+import { StackedPage } from "./stacked_layout.js";
 import { LabTools } from "./tools/lab_tools.js";
 import { WaveformWindow } from "./waveform_window.js";
 import { WindowScale } from "./window_scale.js";
+
+// The stacked page's margin on each side, as the style sheet gives it.
+const kStackedPadding = 8;
 
 export class Shell {
   private readonly fields = new Map<string, FieldView>();
@@ -22,20 +26,23 @@ export class Shell {
   private readonly faults = new FaultDialog();
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
+  private readonly stacked: StackedPage[] = [];
   private tools: LabTools | null = null;
 
   constructor(private readonly lab: Lab, description: LabDescription,
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
-      () => this.redrawAll());
+      () => this.relayout());
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
       (step) => this.apply(lab.stepPage(step)));
     // Hidden pages are built without being laid out.
     this.pages.show(description.firstPage);
     for (const page of description.pages) {
-      const views = buildPage(this.pages.sheets.get(page.sheet)!, page, lab, apply, zoom);
+      const sheet = this.pages.sheets.get(page.sheet)!;
+      const views = buildPage(sheet, page, lab, apply, zoom);
+      this.stacked.push(new StackedPage(sheet, page, views.charts));
       for (const field of views.fields) this.fields.set(field.description.name, field);
       for (const spinner of views.spinners) this.spinners.set(spinner.description.name, spinner);
       this.charts.push(...views.charts);
@@ -59,7 +66,7 @@ export class Shell {
       windowCharts: [...this.windows.values()].map((window) => window.chart),
     });
     this.apply(lab.state());
-    this.redrawAll();
+    this.relayout();
   }
 
   apply(report: ChangeReport): void {
@@ -108,6 +115,14 @@ export class Shell {
       window.chart.dataChanged();
       if (window.visible) this.scheduler.request(window.chart);
     }
+  }
+
+  // The charts placed for the layout the window scale chose, then drawn anew.
+  private relayout(): void {
+    const stacked = this.scale?.layout === "stacked";
+    const width = stacked ? this.scale.pageWidth - 2 * kStackedPadding : null;
+    for (const page of this.stacked) page.fit(width);
+    this.redrawAll();
   }
 
   private redrawAll(): void {
