@@ -7,6 +7,7 @@ import {
   type ResolvedOptions,
 } from "./chart_look.js";
 import { PixelGrid } from "./pixel_grid.js";
+import { drawPixelLine } from "./pixel_line.js";
 import type { Lab } from "./lab.js";
 import type { AxisTicks, ChartDescription, SeriesDescription, Spans } from "./lab_types.js";
 
@@ -484,12 +485,23 @@ function drawLine(context: CanvasRenderingContext2D, grid: PixelGrid, series: Se
     grid.fill(context, clampPixel(x(points[0]!)), clampPixel(y(points[1]!)), 0, 0);
     return;
   }
+  const count = points.length / 2;
+  const xs = new Float64Array(count);
+  const ys = new Float64Array(count);
+  for (let i = 0; i < count; ++i) {
+    xs[i] = grid.centre(clampPixel(x(points[2 * i]!)));
+    ys[i] = grid.centre(clampPixel(y(points[2 * i + 1]!)));
+  }
+  // A picture's vector context takes the curve as one path.
+  if (onScreenCanvas(context)) {
+    context.fillStyle = context.strokeStyle;
+    drawPixelLine(context, xs, ys);
+    return;
+  }
   context.beginPath();
-  for (let i = 0; i + 1 < points.length; i += 2) {
-    const px = grid.centre(clampPixel(x(points[i]!)));
-    const py = grid.centre(clampPixel(y(points[i + 1]!)));
-    if (i === 0) context.moveTo(px, py);
-    else context.lineTo(px, py);
+  for (let i = 0; i < count; ++i) {
+    if (i === 0) context.moveTo(xs[i]!, ys[i]!);
+    else context.lineTo(xs[i]!, ys[i]!);
   }
   context.stroke();
 }
@@ -512,6 +524,11 @@ function drawMarkers(context: CanvasRenderingContext2D, grid: PixelGrid, series:
     if (look.markerFilledBlack) context.fill();
     context.stroke();
   }
+}
+
+// A canvas's own context, not a picture's stand-in for one.
+function onScreenCanvas(context: CanvasRenderingContext2D): boolean {
+  return context instanceof CanvasRenderingContext2D;
 }
 
 // Far-off coordinates pulled in so the canvas never sees values it cannot draw.
