@@ -175,7 +175,7 @@ describe("a person at the pages", () => {
     await retype(page, "MaskEdit11", start);
   });
 
-  test("Ctrl+PageDown and Alt+Left step the pages", async () => {
+  test("Ctrl+PageDown and Alt+PageUp step the pages; Alt+arrows are left to the browser", async () => {
     const { page } = opened;
     await showTab(page, "TabSheet2");
     await page.keyboard.down("Control");
@@ -188,9 +188,22 @@ describe("a person at the pages", () => {
     await page.keyboard.up("Control");
     assert.equal(await shownPage(page), "TabSheet9");
     await page.keyboard.down("Alt");
-    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("PageDown");
     await page.keyboard.up("Alt");
     assert.equal(await shownPage(page), "TabSheet2");
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("PageUp");
+    await page.keyboard.up("Alt");
+    assert.equal(await shownPage(page), "TabSheet9");
+    // The browser's history keys: the page neither steps nor keeps them from the browser.
+    const kept = await page.evaluate(() => new Promise((done) => {
+      document.addEventListener("keydown", (event) => done(event.defaultPrevented), { once: true });
+      document.body.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowLeft", altKey: true,
+        bubbles: true, cancelable: true }));
+    }));
+    assert.equal(kept, false);
+    assert.equal(await shownPage(page), "TabSheet9");
+    await showTab(page, "TabSheet2");
   });
 
   test("The tab row's arrows wrap, Home and End take the first and the last tab", async () => {

@@ -129,17 +129,17 @@ export class Shell {
     for (const chart of this.charts) this.scheduler.request(chart);
   }
 
-  // Ctrl+PageDown and Ctrl+PageUp step the pages, Alt+Right and Alt+Left too; Escape closes the
+  // Alt+PageDown and Alt+PageUp step the pages in any browser window; Ctrl+PageDown and
+  // Ctrl+PageUp, the desktop's, too where the browser lets them through (a normal window keeps
+  // them for its own tabs, as it keeps Alt+Left and Alt+Right for its history). Escape closes the
   // waveform window in front.
   private pageKeys(event: KeyboardEvent): void {
     if (event.defaultPrevented) return;
     const ctrlOnly = event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
     const altOnly = event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
     let step: PageStep | null = null;
-    if (ctrlOnly && event.key === "PageDown") step = "next";
-    else if (ctrlOnly && event.key === "PageUp") step = "previous";
-    else if (altOnly && event.key === "ArrowRight") step = "next";
-    else if (altOnly && event.key === "ArrowLeft") step = "previous";
+    if ((ctrlOnly || altOnly) && event.key === "PageDown") step = "next";
+    else if ((ctrlOnly || altOnly) && event.key === "PageUp") step = "previous";
     if (step) {
       event.preventDefault();
       this.apply(this.lab.stepPage(step));
