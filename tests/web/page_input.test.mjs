@@ -97,13 +97,18 @@ describe("a person at the pages", () => {
   test("a text the routine refuses describes the field until it is put right", async () => {
     const { page } = opened;
     const description = () =>
-      page.$eval('[data-name="MaskEdit25"]', (input) => input.getAttribute("aria-description"));
+      page.$eval('[data-name="MaskEdit25"]', (input) => {
+        const by = input.getAttribute("aria-describedby");
+        return by ? document.getElementById(by)?.textContent ?? null : null;
+      });
     assert.equal(await description(), null);
     // 0.0001 kHz in 1 us steps: twenty million points, over the budget.
     const refusal = "слишком много точек: 20 000 001 (не больше 2 000 000)";
     await retype(page, "MaskEdit25", "1e-4");
     assert.equal(await description(), refusal);
-    assert.equal(await page.$eval('[data-name="MaskEdit25"]', (input) => input.title), refusal);
+    // Below the refusal the tooltip has the whole text where the field cuts it.
+    const title = await page.$eval('[data-name="MaskEdit25"]', (input) => input.title);
+    assert.equal(title.split("\n")[0], refusal);
     await retype(page, "MaskEdit25", "2.5");
     assert.equal(await description(), null);
   });

@@ -16,6 +16,7 @@
 #include "chart_columns.h"
 #include "chart_menu_entries.h"
 #include "column_thinning.h"
+#include "cursor_hint.h"
 #include "cursor_start.h"
 #include "cursor_values.h"
 #include "data_table.h"
@@ -363,6 +364,10 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed) {
 
 const char* opamp_zoom_mark(int zoomed) {
   return Returned(std::string(ZoomMark(zoomed != 0)));
+}
+
+const char* opamp_cursors_hint(int touch) {
+  return Returned(std::string(CursorsHint(touch != 0 ? PointerKind::Touch : PointerKind::Mouse)));
 }
 
 double opamp_cursor_start(double wanted, double other, double left, double right) {

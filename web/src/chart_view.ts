@@ -110,6 +110,10 @@ export class ChartView {
   // Spans a person zoomed or panned to; null for the automatic ones.
   private fixedSpans: Spans | null = null;
   private drawn: { area: Area; spans: Spans } | null = null;
+  // The spans were fixed while the chart had no curve to show.
+  private fixedOverEmpty = false;
+  // How many points each of its series holds, as the lab last reported.
+  private readonly counts = new Map<string, number>();
   // The lab's automatic spans for one size of plotting area, kept until a series changes: asking
   // again writes their numbers out anew, which costs milliseconds.
   private automatic: { keyPixels: number; valuePixels: number; spans: Spans | null } | null = null;
@@ -147,9 +151,20 @@ export class ChartView {
     return this.stale;
   }
 
-  // A series of this chart changed in the lab: its automatic spans are asked for anew.
-  dataChanged(): void {
+  // A series of this chart changed in the lab: its automatic spans are asked for anew. A view
+  // zoomed or panned while the chart was empty gives way, so that the new curve comes into view.
+  dataChanged(series?: string, count?: number): void {
+    if (series !== undefined && count !== undefined) this.counts.set(series, count);
+    if (this.fixedOverEmpty && !this.empty) {
+      this.fixedSpans = null;
+      this.fixedOverEmpty = false;
+    }
     this.automatic = null;
+  }
+
+  private get empty(): boolean {
+    for (const count of this.counts.values()) if (count > 0) return false;
+    return true;
   }
 
   // Shown unless it or what holds it is hidden; asking for its boxes would lay the page out again.
@@ -215,6 +230,10 @@ export class ChartView {
 
   // Given spans stay until null brings back the automatic ones.
   showSpans(spans: Spans | null): void {
+    if (this.fixedSpans === null && spans !== null) {
+      this.fixedOverEmpty = this.empty;
+    }
+    if (spans === null) this.fixedOverEmpty = false;
     this.fixedSpans = spans;
     this.draw();
   }

@@ -106,13 +106,13 @@ export class Shell {
   private seriesChanged(change: SeriesChange): void {
     const chart = this.charts.find((view) => view.key === change.chart);
     if (chart) {
-      chart.dataChanged();
+      chart.dataChanged(change.name, change.count);
       this.scheduler.request(chart);
       return;
     }
     for (const window of this.windows.values()) {
       if (window.chart.key !== change.chart) continue;
-      window.chart.dataChanged();
+      window.chart.dataChanged(change.name, change.count);
       if (window.visible) this.scheduler.request(window.chart);
     }
   }

@@ -44,6 +44,9 @@ export class ChartTools {
   readonly cursors: ChartCursors;
   private measurements: MeasurementsDialog | null = null;
   private readonly zoomMark: HTMLElement;
+  private readonly cursorsHint: HTMLElement;
+  // What the person last pointed with at this chart, for the words of the cursors' hint.
+  private pointer: "mouse" | "touch" = "mouse";
   private markedZoomed = false;
   private drag: Drag | null = null;
   private pressedAt: Point | null = null;
@@ -60,7 +63,17 @@ export class ChartTools {
     this.zoomMark.dataset["name"] = "zoomMark";
     this.zoomMark.hidden = true;
     view.element.append(this.zoomMark);
+    this.cursorsHint = document.createElement("div");
+    this.cursorsHint.className = "cursor-hint";
+    this.cursorsHint.dataset["name"] = "cursorsHint";
+    this.cursorsHint.setAttribute("role", "status");
+    this.cursorsHint.hidden = true;
+    view.element.append(this.cursorsHint);
     view.drawnListeners.push(() => this.showZoomMark());
+    view.drawnListeners.push(() => this.showCursorsHint());
+    view.element.addEventListener("pointerdown", (event) => {
+      this.pointer = event.pointerType === "touch" ? "touch" : "mouse";
+    }, { capture: true });
     const element = view.element;
     element.addEventListener("mousedown", (event) => this.press(event));
     element.addEventListener("mousemove", (event) => {
@@ -96,7 +109,10 @@ export class ChartTools {
       copyImage: () => void this.copyImage(),
       saveData: () => download(`${stem}.csv`, chartCsv(view, lab, this.host.decimalPoint)),
       copyData: () => void copyText(chartTabSeparated(view, lab, this.host.decimalPoint)),
-      cursors: () => this.cursors.setActive(!this.cursors.active),
+      cursors: () => {
+        this.cursors.setActive(!this.cursors.active);
+        this.showCursorsHint();
+      },
       measurements: () => this.showMeasurements(),
       undoZoom: () => this.zoom.undo(),
     };
@@ -139,6 +155,30 @@ export class ChartTools {
     const top = above ? area.top - air - height : this.view.element.offsetHeight - inset - height;
     this.zoomMark.style.left = `${Math.round(left)}px`;
     this.zoomMark.style.top = `${Math.round(top)}px`;
+  }
+
+  // Shown from the moment the cursors are ticked until one of them stands.
+  private showCursorsHint(): void {
+    const hint = this.cursorsHint;
+    const placed = this.cursors.position("A") !== undefined || this.cursors.position("B") !== undefined;
+    const area = this.view.plotArea();
+    const shown = this.cursors.active && !placed && area !== null;
+    if (!shown || !area) {
+      hint.hidden = true;
+      return;
+    }
+    hint.textContent = this.host.lab.cursorsHint(this.pointer === "touch");
+    hint.hidden = false;
+    const inset = 4;
+    hint.style.left = `${Math.round(area.left + inset)}px`;
+    hint.style.maxWidth = `${Math.max(0, Math.round(area.width - 2 * inset))}px`;
+    hint.style.top = `${Math.round(area.top + area.height - inset - hint.offsetHeight)}px`;
+  }
+
+  // A cursor placed by a click, a tap, a drag or the keys.
+  private placeCursor(cursor: CursorName, key: number): void {
+    this.cursors.place(cursor, key);
+    this.showCursorsHint();
   }
 
   showMeasurements(): void {
@@ -206,7 +246,7 @@ export class ChartTools {
       this.panBy(dx, dy);
     } else {
       const key = this.cursors.keyAt(point.x);
-      if (key !== null) this.cursors.place(drag.cursor, key);
+      if (key !== null) this.placeCursor(drag.cursor, key);
     }
   }
 
@@ -225,7 +265,7 @@ export class ChartTools {
       } else if (this.cursors.active && this.pressedAt &&
         Math.abs(travel.x) + Math.abs(travel.y) <= kClickSlop) {
         const key = this.cursors.keyAt(point.x);
-        if (key !== null) this.cursors.place(event.shiftKey ? "B" : "A", key);
+        if (key !== null) this.placeCursor(event.shiftKey ? "B" : "A", key);
       }
       this.pressedAt = null;
     } else if (drag.kind === "cursor" && event.button === 0) {
@@ -308,7 +348,7 @@ export class ChartTools {
     if (!points || !geometry) {
       const middle = geometry ? geometry.area.left + geometry.area.width / 2 : 0;
       const key = this.cursors.keyAt(middle);
-      if (key !== null) this.cursors.place(cursor, key);
+      if (key !== null) this.placeCursor(cursor, key);
       return;
     }
     const placed = this.cursors.position(cursor);
@@ -361,7 +401,7 @@ export class ChartTools {
     const geometry = geometryOf(this.view);
     if (!geometry || this.stepIndex === null || !this.steered) return;
     const key = points[2 * this.stepIndex]!;
-    this.cursors.place(this.steered, key);
+    this.placeCursor(this.steered, key);
     this.readout.showAt(keyToPixel(geometry, key), valueToPixel(geometry, points[2 * this.stepIndex + 1]!));
   }
 
