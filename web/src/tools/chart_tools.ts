@@ -7,11 +7,14 @@ import { geometryOf, insideArea, keyToPixel, valueToPixel, chartPoint } from "./
 import { ChartCursors, curveColors, type CursorName } from "./chart_cursors.js";
 import type { ChartMenu, MenuEntry } from "./chart_menu.js";
 import { isShownCurve, ChartReadout } from "./chart_readout.js";
+import { ChartTouch, type Point as TouchPoint } from "./chart_touch.js";
 import { ChartZoom } from "./chart_zoom.js";
 import { copyText, download } from "./download.js";
 import { MeasurementsDialog } from "./measurements_dialog.js";
 import type { SeriesPoints } from "./series_points.js";
 
+// A finger this near a cursor's line takes the line.
+const kFingerGrip = 20;
 // A drag shorter than this is a click, not a zoom or a pan.
 const kZoomSlack = 3;
 const kPanSlack = 2;
@@ -52,6 +55,7 @@ export class ChartTools {
   private pressedAt: Point | null = null;
   private steered: CursorName | null = null;
   private stepIndex: number | null = null;
+  private readonly touch: ChartTouch;
 
   constructor(readonly view: ChartView, private readonly host: ChartToolsHost) {
     this.zoom = new ChartZoom(view);
@@ -75,12 +79,28 @@ export class ChartTools {
       this.pointer = event.pointerType === "touch" ? "touch" : "mouse";
     }, { capture: true });
     const element = view.element;
-    element.addEventListener("mousedown", (event) => this.press(event));
-    element.addEventListener("mousemove", (event) => {
-      if (!this.drag && event.buttons === 0) this.hover(event);
+    this.touch = new ChartTouch(view, {
+      tap: (point) => this.tap(point),
+      menu: (clientX, clientY) => this.openMenu(clientX, clientY),
+      cursorUnder: (point) => this.cursorUnder(point),
+      moveCursor: (cursor, point) => {
+        const key = this.cursors.keyAt(point.x);
+        if (key !== null) this.placeCursor(cursor, key);
+      },
+      pinch: (geometry, from, to) => {
+        this.readout.conceal();
+        this.zoom.showPixels(geometry, from, to);
+      },
     });
-    element.addEventListener("mouseleave", () => {
-      if (!this.drag) this.readout.conceal();
+    // The mouse events a browser makes up after a touch are left out: the touch did its part.
+    element.addEventListener("mousedown", (event) => {
+      if (!this.touch.fromTouch(event)) this.press(event);
+    });
+    element.addEventListener("mousemove", (event) => {
+      if (!this.drag && event.buttons === 0 && !this.touch.fromTouch(event)) this.hover(event);
+    });
+    element.addEventListener("mouseleave", (event) => {
+      if (!this.drag && !this.touch.fromTouch(event)) this.readout.conceal();
     });
     element.addEventListener("contextmenu", (event) => event.preventDefault());
     element.addEventListener("keydown", (event) => this.keys(event));
@@ -189,6 +209,53 @@ export class ChartTools {
   private async copyImage(): Promise<void> {
     const blob = await canvasPng(chartCanvas(this.view, 1));
     await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(() => undefined);
+  }
+
+  // A tap gives the chart the keys, as a click does; it reads out the point there, or with the
+  // cursors on places A, then B, then moves the nearer one.
+  private tap(point: TouchPoint): void {
+    this.stopSteering();
+    this.view.element.focus();
+    const area = this.view.plotArea();
+    if (!area || !insideArea(area, point.x, point.y)) {
+      this.readout.conceal();
+      return;
+    }
+    if (!this.cursors.active) {
+      this.readout.showAt(point.x, point.y);
+      return;
+    }
+    this.readout.conceal();
+    const key = this.cursors.keyAt(point.x);
+    if (key === null) return;
+    this.placeCursor(this.cursorForTap(point.x), key);
+  }
+
+  private cursorForTap(x: number): CursorName {
+    const a = this.cursors.position("A");
+    const b = this.cursors.position("B");
+    if (a === undefined) return "A";
+    if (b === undefined) return "B";
+    const geometry = geometryOf(this.view);
+    if (!geometry) return "A";
+    return Math.abs(keyToPixel(geometry, a) - x) <= Math.abs(keyToPixel(geometry, b) - x) ? "A" : "B";
+  }
+
+  private cursorUnder(point: TouchPoint): CursorName | null {
+    const geometry = geometryOf(this.view);
+    if (!this.cursors.active || !geometry) return null;
+    let nearest: CursorName | null = null;
+    let distance = kFingerGrip;
+    for (const cursor of ["A", "B"] as const) {
+      const at = this.cursors.position(cursor);
+      if (at === undefined) continue;
+      const apart = Math.abs(keyToPixel(geometry, at) - point.x);
+      if (apart <= distance) {
+        distance = apart;
+        nearest = cursor;
+      }
+    }
+    return nearest;
   }
 
   private hover(event: MouseEvent): void {
