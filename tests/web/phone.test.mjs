@@ -162,3 +162,34 @@ describe("on a tablet held sideways (1180×820, touch)", () => {
     assert.ok(shown.height >= shown.screen.height - 16.5 && shown.width <= shown.screen.width);
   });
 });
+
+describe("a tablet held sideways under a finger", () => {
+  let opened;
+  before(async () => {
+    opened = await openAt({ width: 1180, height: 820, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  });
+  after(async () => {
+    await opened?.browser.close();
+  });
+
+  // The specified rows stand 40 page pixels apart: each arrow takes a fingertip up to the next
+  // row's, 40 screen pixels wide at this scale, and a tap just beside it steps it.
+  test("a spinner arrow answers a tap beside it, not only on its small face", async () => {
+    const { page } = opened;
+    const arrow = await (await page.$('[data-name="UpDown5"] [data-arrow="up"]')).boundingBox();
+    const field = () => page.$eval('[data-name="MaskEdit20"]', (input) => Number(input.value));
+    const before = await field();
+    await page.touchscreen.tap(arrow.x + arrow.width + 10, arrow.y - 8);
+    assert.equal(await field(), before + 1);
+    const down = await (await page.$('[data-name="UpDown5"] [data-arrow="down"]')).boundingBox();
+    await page.touchscreen.tap(down.x + down.width + 10, down.y + down.height + 8);
+    assert.equal(await field(), before);
+    const reach = await page.$eval('[data-name="UpDown5"] [data-arrow="up"]', (element) => {
+      const box = element.getBoundingClientRect();
+      const grip = getComputedStyle(element, "::before");
+      const scale = box.width / element.offsetWidth;
+      return (element.offsetWidth - parseFloat(grip.left) - parseFloat(grip.right)) * scale;
+    });
+    assert.ok(reach >= 40, `${reach} px wide`);
+  });
+});
