@@ -191,6 +191,27 @@ for (const size of sizes) {
       await page.keyboard.type("1");
     });
 
+    test("a double tap on a modulator's waveform opens its enlarged window, closed by a tap", async () => {
+      const { page } = opened;
+      await page.tap('[role=tab][data-name="TabSheet10"]');
+      await page.$eval('[data-name="MaskEdit33"]', (input) => input.scrollIntoView({ block: "center" }));
+      await page.tap('[data-name="MaskEdit33"]');
+      await page.keyboard.type("2000");
+      await page.$eval('[data-name="Chart17"]', (element) => element.scrollIntoView({ block: "center" }));
+      const box = await (await page.$('[data-name="Chart17"]')).boundingBox();
+      const x = box.x + box.width / 2;
+      const y = box.y + box.height / 2;
+      await page.touchscreen.tap(x, y);
+      await page.touchscreen.tap(x, y);
+      await page.waitForSelector('.waveform-window[data-name="Form2"]:not([hidden])');
+      const close = await (await page.$('.waveform-window[data-name="Form2"] .bit-button')).boundingBox();
+      assert.ok(close.height >= 40 && close.width >= 40, `${close.width}×${close.height}`);
+      assert.ok(close.y + close.height <= size.viewport.height, "the button within the screen");
+      await page.tap('.waveform-window[data-name="Form2"] .bit-button');
+      await page.waitForSelector('.waveform-window[data-name="Form2"][hidden]');
+      await page.tap('[role=tab][data-name="TabSheet2"]');
+    });
+
     test("reported no error", () => {
       assert.deepEqual(opened.problems, []);
     });

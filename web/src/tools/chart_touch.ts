@@ -10,6 +10,9 @@ const kTouchSlop = 10;
 const kLongPressMilliseconds = 500;
 // Fingers closer than this along an axis leave that axis's scale as it is.
 const kPinchMinimum = 24;
+// A second tap this soon and this near the first is a double tap, the double-click of a finger.
+const kDoubleTapMilliseconds = 400;
+const kDoubleTapSlop = 24;
 
 export interface Point {
   x: number;
@@ -35,6 +38,7 @@ type Gesture =
 export class ChartTouch {
   private gesture: Gesture | null = null;
   private lastTouch = -Infinity;
+  private lastTap: { at: number; client: Point } | null = null;
 
   constructor(private readonly view: ChartView, private readonly actions: TouchActions) {
     const element = view.element;
@@ -114,10 +118,25 @@ export class ChartTouch {
     if (gesture.kind === "press") {
       this.cancelPress(gesture);
       this.actions.tap(gesture.start);
+      this.noteTap(gesture.client);
     }
     // The browser's mouse events made from this touch would close the menu just opened, or place
     // a cursor again.
     if (event.cancelable) event.preventDefault();
+  }
+
+  // The browser's own double-click is kept from it with the tap's mouse events: a double tap makes
+  // it again, for the page's handler (a modulator's chart opens its enlarged window).
+  private noteTap(client: Point): void {
+    const now = performance.now();
+    const last = this.lastTap;
+    const near = last && now - last.at <= kDoubleTapMilliseconds &&
+      Math.abs(client.x - last.client.x) + Math.abs(client.y - last.client.y) <= kDoubleTapSlop;
+    this.lastTap = near ? null : { at: now, client };
+    if (!near) return;
+    this.view.element.dispatchEvent(new MouseEvent("dblclick", {
+      bubbles: true, cancelable: true, clientX: client.x, clientY: client.y, detail: 2,
+    }));
   }
 
   private cancel(): void {
