@@ -8,6 +8,7 @@ import { afterRedraw, openPage } from "./browser.mjs";
 const touchSizes = [
   { name: "phone", viewport: { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
   { name: "small phone", viewport: { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
+  { name: "phone held sideways", viewport: { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } },
   { name: "tablet upright", viewport: { width: 820, height: 1180, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } },
 ];
 
@@ -44,7 +45,7 @@ function measured(page) {
         return { name: `${owner?.dataset.name} ${element.dataset.arrow ?? ""}`, width: box.width, height: box.height };
       });
     const charts = [...sheet.querySelectorAll(".chart")].map((chart) => chart.getBoundingClientRect())
-      .map((box) => ({ left: box.left, right: box.right }));
+      .map((box) => ({ left: box.left, right: box.right, height: box.height }));
     return {
       scrollWidth: document.documentElement.scrollWidth,
       clientWidth: document.documentElement.clientWidth,
@@ -86,6 +87,7 @@ for (const size of touchSizes) {
         }
         for (const chart of shown.charts) {
           assert.ok(chart.left >= 0 && chart.right <= shown.clientWidth, `${sheet}: chart off the screen`);
+          assert.ok(chart.height <= size.viewport.height, `${sheet}: a chart taller than the screen`);
         }
       }
     });

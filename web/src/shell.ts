@@ -121,7 +121,8 @@ export class Shell {
   private relayout(): void {
     const stacked = this.scale?.layout === "stacked";
     const width = stacked ? this.scale.pageWidth - 2 * kStackedPadding : null;
-    for (const page of this.stacked) page.fit(width);
+    const height = this.scale ? this.scale.screenHeight - 2 * kStackedPadding : 0;
+    for (const page of this.stacked) page.fit(width, height);
     this.redrawAll();
   }
 

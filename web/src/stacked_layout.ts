@@ -121,9 +121,10 @@ export class StackedPage {
     }
   }
 
-  // Each chart across the given width, as tall as its own proportions make it, and each schematic
-  // shrunk to the width or grown up to half as large again; null puts them back as specified.
-  fit(width: number | null): void {
+  // Each chart across the given width, as tall as its own proportions make it within the screen's
+  // height, and each schematic shrunk to the width or grown up to half as large again; null puts
+  // them back as specified.
+  fit(width: number | null, screenHeight: number): void {
     for (const picture of this.pictures) {
       picture.element.style.zoom = width === null ? "" : String(Math.min(kMaxPictureZoom, width / picture.width));
     }
@@ -133,7 +134,8 @@ export class StackedPage {
         chart.place(box.left, box.top, box.width, box.height);
         continue;
       }
-      const height = Math.max(kMinChartHeight, Math.round((box.height * width) / box.width));
+      const proportional = Math.round((box.height * width) / box.width);
+      const height = Math.max(kMinChartHeight, Math.min(proportional, Math.floor(screenHeight)));
       chart.place(0, 0, Math.floor(width), height);
     }
   }

@@ -36,12 +36,22 @@ export class WindowScale {
     return this.stackedWidth;
   }
 
+  // The screen's height in the window's own pixels, which a stacked chart stays within.
+  get screenHeight(): number {
+    return window.innerHeight / this.scale;
+  }
+
   fit(): void {
     const room = document.documentElement;
     const roomWidth = room.clientWidth;
     const roomHeight = window.innerHeight;
-    const upright = roomHeight > roomWidth && matchMedia("(pointer: coarse)").matches;
-    const layout: WindowLayout = roomWidth < this.width || upright ? "stacked" : "specified";
+    const specifiedScale = Math.min((roomWidth - 2 * kGap) / this.width,
+      (room.clientHeight - 2 * kGap) / this.height);
+    // Under a finger the window is stacked where it would stand upright or be drawn smaller than
+    // it is (a phone held sideways), as its texts would read below 11 pixels.
+    const finger = matchMedia("(pointer: coarse)").matches;
+    const cramped = finger && (roomHeight > roomWidth || specifiedScale < 1);
+    const layout: WindowLayout = roomWidth < this.width || cramped ? "stacked" : "specified";
     let scale: number;
     let stackedWidth = 0;
     room.classList.toggle("stacked", layout === "stacked");
@@ -54,8 +64,7 @@ export class WindowScale {
     } else {
       this.stage.style.width = `${this.width}px`;
       this.stage.style.height = `${this.height}px`;
-      scale = Math.max(0.1, Math.min((roomWidth - 2 * kGap) / this.width,
-        (room.clientHeight - 2 * kGap) / this.height));
+      scale = Math.max(0.1, specifiedScale);
       const left = Math.max(0, (roomWidth - this.width * scale) / 2);
       const top = Math.max(0, (room.clientHeight - this.height * scale) / 2);
       this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
