@@ -123,7 +123,7 @@ describe("on a desktop-sized window", () => {
     await opened?.browser.close();
   });
 
-  test("the specified page, scaled whole, with its controls where the window has them", async () => {
+  test("the window as it is, scaled whole, with its controls where the window has them", async () => {
     const { page } = opened;
     const shown = await page.evaluate(() => {
       const stage = document.querySelector("[data-name=Form1]");
@@ -153,7 +153,7 @@ describe("on a tablet held sideways (1180×820, touch)", () => {
     await opened?.browser.close();
   });
 
-  test("the specified page, scaled to fill the screen's height", async () => {
+  test("the window as it is, scaled to fill the screen's height", async () => {
     const shown = await opened.page.evaluate(() => {
       const box = document.querySelector("[data-name=Form1]").getBoundingClientRect();
       return { stacked: document.documentElement.classList.contains("stacked"), width: box.width,
@@ -174,7 +174,7 @@ describe("a tablet held sideways under a finger", () => {
     await opened?.browser.close();
   });
 
-  // The specified rows stand 40 page pixels apart: each arrow takes a fingertip up to the next
+  // The window's rows stand 40 page pixels apart: each arrow takes a fingertip up to the next
   // row's, 40 screen pixels wide at this scale, and a tap just beside it steps it.
   test("a spinner arrow answers a tap beside it, not only on its small face", async () => {
     const { page } = opened;

@@ -1,7 +1,7 @@
 // A page on a narrow screen: the schematic, then one row per field (its caption, the field, its
 // spinner and its unit, the hint below), the buttons and the charts, one under the other. The
 // elements stay where they are in the document (the tab order is the page's); only their grid
-// places are written, which the specified layout's absolute positions ignore.
+// places are written, which the window's own absolute positions ignore.
 import type { ChartView } from "./chart_view.js";
 import type { Box, LabelDescription, PageDescription, SpinnerDescription } from "./lab_types.js";
 
@@ -123,7 +123,7 @@ export class StackedPage {
 
   // Each chart across the given width, as tall as its own proportions make it within the screen's
   // height, and each schematic shrunk to the width or grown up to half as large again; null puts
-  // them back as specified.
+  // them back where the window has them.
   fit(width: number | null, screenHeight: number): void {
     for (const picture of this.pictures) {
       picture.element.style.zoom = width === null ? "" : String(Math.min(kMaxPictureZoom, width / picture.width));

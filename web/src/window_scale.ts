@@ -8,11 +8,11 @@ const kGap = 8;
 const kStackedMinScale = 1.1;
 const kStackedWidest = 480;
 
-export type WindowLayout = "specified" | "stacked";
+export type WindowLayout = "window" | "stacked";
 
 export class WindowScale {
   private scale = 1;
-  private shownLayout: WindowLayout = "specified";
+  private shownLayout: WindowLayout = "window";
   private stackedWidth = 0;
 
   constructor(private readonly stage: HTMLElement, private readonly width: number,
@@ -45,13 +45,13 @@ export class WindowScale {
     const room = document.documentElement;
     const roomWidth = room.clientWidth;
     const roomHeight = window.innerHeight;
-    const specifiedScale = Math.min((roomWidth - 2 * kGap) / this.width,
+    const windowScale = Math.min((roomWidth - 2 * kGap) / this.width,
       (room.clientHeight - 2 * kGap) / this.height);
     // Under a finger the window is stacked where it would stand upright or be drawn smaller than
     // it is (a phone held sideways), as its texts would read below 11 pixels.
     const finger = matchMedia("(pointer: coarse)").matches;
-    const cramped = finger && (roomHeight > roomWidth || specifiedScale < 1);
-    const layout: WindowLayout = roomWidth < this.width || cramped ? "stacked" : "specified";
+    const cramped = finger && (roomHeight > roomWidth || windowScale < 1);
+    const layout: WindowLayout = roomWidth < this.width || cramped ? "stacked" : "window";
     let scale: number;
     let stackedWidth = 0;
     room.classList.toggle("stacked", layout === "stacked");
@@ -64,7 +64,7 @@ export class WindowScale {
     } else {
       this.stage.style.width = `${this.width}px`;
       this.stage.style.height = `${this.height}px`;
-      scale = Math.max(0.1, specifiedScale);
+      scale = Math.max(0.1, windowScale);
       const left = Math.max(0, (roomWidth - this.width * scale) / 2);
       const top = Math.max(0, (room.clientHeight - this.height * scale) / 2);
       this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
