@@ -55,6 +55,7 @@ class ChartCursors : public QCPLayerable {
   double CoordinateAt(int pixelX) const;
   void DrawCursor(QCPPainter* painter, CursorName cursor) const;
   void DrawReadout(QCPPainter* painter) const;
+  void DrawHint(QCPPainter* painter) const;
   // Where the readout `width` pixels wide starts: in a gap between the cursors wide enough.
   int ReadoutLeft(const QRect& plotting, int width) const;
 
