@@ -17,7 +17,7 @@ class CursorsHint_ : public testing::TestWithParam<HintCase> {};
 // Each hint names both cursors and how a person places and moves them with that pointer.
 TEST_P(CursorsHint_, SaysHowToPlaceBothCursors) {
   const HintCase& entry = GetParam();
-  const std::string hint(CursorsHint(entry.pointer));
+  const std::string hint(CursorsHint(entry.pointer, true, false));
   EXPECT_NE(hint.find(entry.names), std::string::npos) << hint;
   EXPECT_NE(hint.find(entry.second), std::string::npos) << hint;
   EXPECT_NE(hint.find("курсор A"), std::string::npos) << hint;
@@ -29,7 +29,18 @@ INSTANTIATE_TEST_SUITE_P(Pointers, CursorsHint_,
                                          HintCase{PointerKind::Touch, "касание", "второе — B"}));
 
 TEST(CursorsHint, TouchNeverAsksForAKey) {
-  EXPECT_EQ(std::string(CursorsHint(PointerKind::Touch)).find("Shift"), std::string::npos);
+  EXPECT_EQ(std::string(CursorsHint(PointerKind::Touch, true, false)).find("Shift"),
+            std::string::npos);
+}
+
+// Said only between ticking "Курсоры" and the first cursor placed.
+TEST(CursorsHint, SaidOnlyWhileTheCursorsAreOnAndNoneStands) {
+  for (const PointerKind pointer : {PointerKind::Mouse, PointerKind::Touch}) {
+    EXPECT_FALSE(CursorsHint(pointer, true, false).empty());
+    EXPECT_TRUE(CursorsHint(pointer, true, true).empty());
+    EXPECT_TRUE(CursorsHint(pointer, false, false).empty());
+    EXPECT_TRUE(CursorsHint(pointer, false, true).empty());
+  }
 }
 
 }  // namespace

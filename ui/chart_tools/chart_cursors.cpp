@@ -266,9 +266,10 @@ void ChartCursors::draw(QCPPainter* painter) {
 // What to do next, at the foot of the plotting area, from the moment the cursors are ticked
 // until one of them stands.
 void ChartCursors::DrawHint(QCPPainter* painter) const {
-  if (Position(CursorName::A) || Position(CursorName::B)) return;
+  const bool stands = Position(CursorName::A) || Position(CursorName::B);
+  const std::string_view words = CursorsHint(PointerKind::Mouse, active_, stands);
+  if (words.empty()) return;
   const QRect plotting = chart_->axisRect()->rect();
-  const std::string_view words = CursorsHint(PointerKind::Mouse);
   const QString hint = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
   painter->setFont(AxisLabelFont());
   const QFontMetrics metrics(AxisLabelFont());

@@ -366,8 +366,9 @@ const char* opamp_zoom_mark(int zoomed) {
   return Returned(std::string(ZoomMark(zoomed != 0)));
 }
 
-const char* opamp_cursors_hint(int touch) {
-  return Returned(std::string(CursorsHint(touch != 0 ? PointerKind::Touch : PointerKind::Mouse)));
+const char* opamp_cursors_hint(int touch, int cursorsOn, int cursorStands) {
+  const PointerKind pointer = touch != 0 ? PointerKind::Touch : PointerKind::Mouse;
+  return Returned(std::string(CursorsHint(pointer, cursorsOn != 0, cursorStands != 0)));
 }
 
 double opamp_cursor_start(double wanted, double other, double left, double right) {

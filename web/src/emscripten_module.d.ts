@@ -40,7 +40,7 @@ interface OpampModule {
   _opamp_export_title(chart: number): number;
   _opamp_chart_menu(chart: number, cursorsOn: number, zoomed: number): number;
   _opamp_zoom_mark(zoomed: number): number;
-  _opamp_cursors_hint(touch: number): number;
+  _opamp_cursors_hint(touch: number, cursorsOn: number, cursorStands: number): number;
   _opamp_cursor_start(wanted: number, other: number, left: number, right: number): number;
   _opamp_tooltip_place(x: number, y: number, width: number, height: number, areaLeft: number,
     areaTop: number, areaWidth: number, areaHeight: number, chartWidth: number,

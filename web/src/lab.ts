@@ -179,8 +179,9 @@ export class Lab {
     return this.module.UTF8ToString(this.module._opamp_zoom_mark(zoomed ? 1 : 0));
   }
 
-  cursorsHint(touch: boolean): string {
-    return this.module.UTF8ToString(this.module._opamp_cursors_hint(touch ? 1 : 0));
+  cursorsHint(touch: boolean, cursorsOn: boolean, cursorStands: boolean): string {
+    return this.module.UTF8ToString(
+      this.module._opamp_cursors_hint(touch ? 1 : 0, cursorsOn ? 1 : 0, cursorStands ? 1 : 0));
   }
 
   // Where a cursor that does not stand yet starts, so as not to hide the other one.

@@ -177,17 +177,17 @@ export class ChartTools {
     this.zoomMark.style.top = `${Math.round(top)}px`;
   }
 
-  // Shown from the moment the cursors are ticked until one of them stands.
+  // Shown while the lab has words for the cursors' state: from the tick until a cursor stands.
   private showCursorsHint(): void {
     const hint = this.cursorsHint;
     const placed = this.cursors.position("A") !== undefined || this.cursors.position("B") !== undefined;
     const area = this.view.plotArea();
-    const shown = this.cursors.active && !placed && area !== null;
-    if (!shown || !area) {
+    const text = this.host.lab.cursorsHint(this.pointer === "touch", this.cursors.active, placed);
+    if (!text || !area) {
       hint.hidden = true;
       return;
     }
-    hint.textContent = this.host.lab.cursorsHint(this.pointer === "touch");
+    hint.textContent = text;
     hint.hidden = false;
     const inset = 4;
     hint.style.left = `${Math.round(area.left + inset)}px`;
