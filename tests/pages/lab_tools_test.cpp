@@ -372,6 +372,32 @@ TEST_F(LabToolsTest, CursorsByMouseLeaveZoomPanAndDoubleClickWorking) {
   EXPECT_TRUE(windows_.WaveformWindowNamed("Form2")->isVisible());
 }
 
+// The pixels of the hint's pale box along the foot of the plotting area, as drawn.
+int HintPixels(Chart& chart) {
+  chart.replot(QCustomPlot::rpImmediateRefresh);
+  const QImage image = chart.grab().toImage();
+  const QRect plotting = chart.axisRect()->rect();
+  int pale = 0;
+  for (int y = plotting.bottom() - 30; y < plotting.bottom(); ++y) {
+    for (int x = plotting.left(); x < plotting.right(); ++x) {
+      if (image.pixelColor(x, y) == QColor(255, 255, 240)) ++pale;
+    }
+  }
+  return pale;
+}
+
+TEST_F(LabToolsTest, TickingCursorsShowsWhatToDoUntilACursorStands) {
+  Play("click UpDown5 up 1\n");
+  Chart& chart = ChartNamed("Chart11");
+  const QRect plotting = chart.axisRect()->rect();
+  EXPECT_EQ(HintPixels(chart), 0);
+  ChooseFromMenu(chart, "cursors");
+  EXPECT_GT(HintPixels(chart), 200) << "the hint at the foot of the plotting area";
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, plotting.center());
+  ASSERT_TRUE(Cursors("Chart11").Position(CursorName::A));
+  EXPECT_EQ(HintPixels(chart), 0) << "gone once A stands";
+}
+
 TEST_F(LabToolsTest, CursorsArePlacedAndMovedByKeys) {
   Play("click UpDown5 up 20\n");
   Chart& chart = ChartNamed("Chart11");

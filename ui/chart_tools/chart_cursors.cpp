@@ -6,6 +6,7 @@
 
 #include "chart.h"
 #include "cursor_panel.h"
+#include "cursor_hint.h"
 #include "cursor_values.h"
 #include "fonts.h"
 #include "pointer_drag.h"
@@ -220,6 +221,28 @@ void ChartCursors::draw(QCPPainter* painter) {
   if (!active_) return;
   for (const CursorName cursor : {CursorName::A, CursorName::B}) DrawCursor(painter, cursor);
   DrawReadout(painter);
+  DrawHint(painter);
+}
+
+// What to do next, at the foot of the plotting area, from the moment the cursors are ticked
+// until one of them stands.
+void ChartCursors::DrawHint(QCPPainter* painter) const {
+  const bool stands = Position(CursorName::A) || Position(CursorName::B);
+  const std::string_view words = CursorsHint(PointerKind::Mouse, active_, stands);
+  if (words.empty()) return;
+  const QRect plotting = chart_->axisRect()->rect();
+  const QString hint = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  painter->setFont(AxisLabelFont());
+  const QFontMetrics metrics(AxisLabelFont());
+  const QRect room = plotting.adjusted(2 * kPadding, 0, -2 * kPadding, 0);
+  const QRect text = metrics.boundingRect(room, Qt::TextWordWrap, hint);
+  const QRect box(room.left(), plotting.bottom() - 2 * kPadding - text.height() - 2 * kPadding,
+                  text.width() + 2 * kPadding, text.height() + 2 * kPadding);
+  painter->setPen(QColor(0x80, 0x80, 0x80));
+  painter->setBrush(QColor(255, 255, 240));
+  painter->drawRect(box);
+  painter->setPen(Qt::black);
+  painter->drawText(box.adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::TextWordWrap, hint);
 }
 
 void ChartCursors::DrawCursor(QCPPainter* painter, CursorName cursor) const {

@@ -57,6 +57,7 @@ class ChartCursors : public QCPLayerable {
   void DrawReadout(QCPPainter* painter) const;
   // The panel's texts as the lab words them, for the cursors standing now.
   CursorPanelText Panel() const;
+  void DrawHint(QCPPainter* painter) const;
   // Where the readout `width` pixels wide starts: in a gap between the cursors wide enough.
   int ReadoutLeft(const QRect& plotting, int width) const;
 

@@ -23,6 +23,7 @@
 #include "chart_narration.h"
 #include "column_thinning.h"
 #include "cursor_panel.h"
+#include "cursor_hint.h"
 #include "cursor_start.h"
 #include "cursor_values.h"
 #include "data_table.h"
@@ -656,6 +657,11 @@ const char* opamp_pin_curves(const char* chart, int pin) {
 
 const char* opamp_zoom_mark(int zoomed) {
   return Returned(std::string(ZoomMark(zoomed != 0)));
+}
+
+const char* opamp_cursors_hint(int touch, int cursorsOn, int cursorStands) {
+  const PointerKind pointer = touch != 0 ? PointerKind::Touch : PointerKind::Mouse;
+  return Returned(std::string(CursorsHint(pointer, cursorsOn != 0, cursorStands != 0)));
 }
 
 double opamp_cursor_start(double wanted, double other, double left, double right) {

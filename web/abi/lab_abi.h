@@ -162,6 +162,9 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int p
 const char* opamp_pin_curves(const char* chart, int pin);
 // The note a zoomed or panned chart shows in a corner; empty for the automatic view.
 const char* opamp_zoom_mark(int zoomed);
+// What to do next once "Курсоры" is ticked, for a mouse (0) or a finger (1), until a cursor
+// stands; empty otherwise.
+const char* opamp_cursors_hint(int touch, int cursorsOn, int cursorStands);
 // The pixel column a cursor not yet standing starts at: wanted, unless the other cursor (NaN for
 // none) stands too near it, in a plotting area from left to right.
 double opamp_cursor_start(double wanted, double other, double left, double right);

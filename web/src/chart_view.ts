@@ -6,6 +6,7 @@ import {
   kTitleColor, kTitleFont, kTitleHeight, kTitlePadding, seriesColor,
 } from "./chart_look.js";
 import { PixelGrid } from "./pixel_grid.js";
+import { drawPixelLine } from "./pixel_line.js";
 import type { Lab } from "./lab.js";
 import type {
   AxisLabelStyle, AxisTicks, ChartDescription, ChartOptions, SeriesDescription, Spans,
@@ -93,6 +94,8 @@ export class ChartView {
   // The left axis area its column of stacked charts gives it; null for a chart on its own.
   private leftArea: number | null = null;
   column: ChartColumn | null = null;
+  // Where it stands on its page: as described, or where a stacked page puts it.
+  private left = 0;
   private width = 0;
   private height = 0;
   // A chart on a page not shown is drawn when its page is shown.
@@ -100,6 +103,10 @@ export class ChartView {
   // Spans a person zoomed or panned to; null for the automatic ones.
   private fixedSpans: Spans | null = null;
   private drawn: { area: Area; spans: Spans } | null = null;
+  // The spans were fixed while the chart had no curve to show.
+  private fixedOverEmpty = false;
+  // How many points each of its series holds, as the lab last reported.
+  private readonly counts = new Map<string, number>();
   // The lab's automatic spans for one size of plotting area, kept until a series changes: asking
   // again writes their numbers out anew, which costs milliseconds.
   private automatic: { keyPixels: number; valuePixels: number; spans: Spans | null } | null = null;
@@ -132,6 +139,7 @@ export class ChartView {
     Object.assign(this.element.style, {
       left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
     });
+    this.left = left;
     this.width = width;
     this.height = height;
   }
@@ -154,8 +162,14 @@ export class ChartView {
     this.draw();
   }
 
-  // A series of this chart changed in the lab: its automatic spans are asked for anew.
-  dataChanged(): void {
+  // A series of this chart changed in the lab: its automatic spans are asked for anew. A view
+  // zoomed or panned while the chart was empty gives way, so that the new curve comes into view.
+  dataChanged(series?: string, count?: number): void {
+    if (series !== undefined && count !== undefined) this.counts.set(series, count);
+    if (this.fixedOverEmpty && !this.empty) {
+      this.fixedSpans = null;
+      this.fixedOverEmpty = false;
+    }
     this.automatic = null;
     this.describedZoom = null;
   }
@@ -166,6 +180,11 @@ export class ChartView {
     if (this.describedZoom === this.zoomed) return;
     this.describedZoom = this.zoomed;
     this.element.setAttribute("aria-description", this.lab.chartDescription(this.key, this.zoomed));
+  }
+
+  private get empty(): boolean {
+    for (const count of this.counts.values()) if (count > 0) return false;
+    return true;
   }
 
   // Shown unless it or what holds it is hidden; asking for its boxes would lay the page out again.
@@ -232,6 +251,10 @@ export class ChartView {
 
   // Given spans stay until null brings back the automatic ones.
   showSpans(spans: Spans | null): void {
+    if (this.fixedSpans === null && spans !== null) {
+      this.fixedOverEmpty = this.empty;
+    }
+    if (spans === null) this.fixedOverEmpty = false;
     this.fixedSpans = spans;
     this.draw();
   }
@@ -275,7 +298,7 @@ export class ChartView {
   leftAreaStart(): number {
     const inset = chartInset(this.options);
     const viewWidth = this.width - 2 * inset;
-    return this.description.left + inset +
+    return this.left + inset +
       Math.trunc((viewWidth * this.options.marginLeftPercent) / 100);
   }
 
@@ -499,12 +522,23 @@ function drawLine(context: CanvasRenderingContext2D, grid: PixelGrid, series: Se
     grid.fill(context, clampPixel(x(points[0]!)), clampPixel(y(points[1]!)), 0, 0);
     return;
   }
+  const count = points.length / 2;
+  const xs = new Float64Array(count);
+  const ys = new Float64Array(count);
+  for (let i = 0; i < count; ++i) {
+    xs[i] = grid.centre(clampPixel(x(points[2 * i]!)));
+    ys[i] = grid.centre(clampPixel(y(points[2 * i + 1]!)));
+  }
+  // A picture's vector context takes the curve as one path.
+  if (onScreenCanvas(context)) {
+    context.fillStyle = context.strokeStyle;
+    drawPixelLine(context, xs, ys);
+    return;
+  }
   context.beginPath();
-  for (let i = 0; i + 1 < points.length; i += 2) {
-    const px = grid.centre(clampPixel(x(points[i]!)));
-    const py = grid.centre(clampPixel(y(points[i + 1]!)));
-    if (i === 0) context.moveTo(px, py);
-    else context.lineTo(px, py);
+  for (let i = 0; i < count; ++i) {
+    if (i === 0) context.moveTo(xs[i]!, ys[i]!);
+    else context.lineTo(xs[i]!, ys[i]!);
   }
   context.stroke();
 }
@@ -527,6 +561,11 @@ function drawMarkers(context: CanvasRenderingContext2D, grid: PixelGrid, series:
     if (look.markerFilledBlack) context.fill();
     context.stroke();
   }
+}
+
+// A canvas's own context, not a picture's stand-in for one.
+function onScreenCanvas(context: CanvasRenderingContext2D): boolean {
+  return context instanceof CanvasRenderingContext2D;
 }
 
 // Far-off coordinates pulled in so the canvas never sees values it cannot draw.

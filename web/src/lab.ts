@@ -316,6 +316,11 @@ export class Lab {
     return this.module.UTF8ToString(this.module._opamp_zoom_mark(zoomed ? 1 : 0));
   }
 
+  cursorsHint(touch: boolean, cursorsOn: boolean, cursorStands: boolean): string {
+    return this.module.UTF8ToString(
+      this.module._opamp_cursors_hint(touch ? 1 : 0, cursorsOn ? 1 : 0, cursorStands ? 1 : 0));
+  }
+
   // Where a cursor that does not stand yet starts, so as not to hide the other one.
   cursorStart(wanted: number, other: number | undefined, left: number, right: number): number {
     return this.module._opamp_cursor_start(wanted, other ?? NaN, left, right);

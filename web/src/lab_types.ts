@@ -1,6 +1,10 @@
 // The lab's descriptions and change reports as the module writes them in JSON. The description's
 // types are written by the build from the tables that write the description.
 export type * from "opamp-description-types";
+import type { FieldDescription } from "opamp-description-types";
+
+// Where a control stands on its page, as every control's description gives it.
+export type Box = Pick<FieldDescription, "name" | "left" | "top" | "width" | "height">;
 
 export interface FieldChange {
   name: string;

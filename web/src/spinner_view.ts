@@ -6,6 +6,8 @@ import type { Arrow, Lab } from "./lab.js";
 import type { SpinnerDescription } from "./lab_types.js";
 import { undoKeyOf } from "./undo_keys.js";
 
+const kFingerSlack = 20;
+
 export class SpinnerView {
   readonly element: HTMLElement;
   private position: number;
@@ -88,11 +90,13 @@ export class SpinnerView {
     for (const end of ["pointerup", "pointercancel", "lostpointercapture"] as const) {
       button.addEventListener(end, () => this.stopRepeat());
     }
-    // A pointer dragged off the arrow stops the repeat, as on the desktop.
+    // A pointer dragged off the arrow stops the repeat, as on the desktop; a finger, which rests
+    // on more than the arrow's face, only once it is well away.
     button.addEventListener("pointermove", (event) => {
       const box = button.getBoundingClientRect();
-      const inside = event.clientX >= box.left && event.clientX < box.right &&
-        event.clientY >= box.top && event.clientY < box.bottom;
+      const slack = event.pointerType === "touch" ? kFingerSlack : 0;
+      const inside = event.clientX >= box.left - slack && event.clientX < box.right + slack &&
+        event.clientY >= box.top - slack && event.clientY < box.bottom + slack;
       if (!inside) this.stopRepeat();
     });
     // Enter or Space on a focused arrow, which gives a click with no pointer press before it.

@@ -180,6 +180,8 @@ export class ChartCursors {
     const geometry = geometryOf(this.view);
     if (!geometry || this.panel.hidden) return;
     const { area } = geometry;
+    const chartWidth = this.view.element.offsetWidth;
+    this.panel.style.maxWidth = `${Math.max(0, chartWidth - 2 * kPadding)}px`;
     const width = this.panel.offsetWidth;
     const edges = [area.left];
     for (const cursor of kCursors) {
@@ -198,6 +200,8 @@ export class ChartCursors {
         break;
       }
     }
+    // Never past the chart's right edge, where a narrow chart leaves no gap wide enough.
+    left = Math.max(kPadding, Math.min(left, chartWidth - kPadding - width));
     this.panel.style.left = `${left}px`;
     this.panel.style.top = `${area.top + 16 + kPadding}px`;
   }
