@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "formulas_entries.h"
 #include "main_window_files.h"
 
 // The pictures are compiled into this static library; its users must register them.
@@ -21,6 +22,9 @@ Application::Application() {
   mainWindow = std::make_unique<MainWindow>(*lab);
   for (const auto& contents : lab->Context().WaveformWindows())
     waveformWindows.push_back(std::make_unique<WaveformWindow>(*contents));
+  formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
+  OfferFormulas(*mainWindow, *formulasWindow);
+  for (const auto& window : waveformWindows) OfferFormulas(*window, *formulasWindow);
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
 }

@@ -4,11 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "formulas_window.h"
 #include "main_window.h"
 #include "waveform_windows/waveform_window.h"
 
 // The windows, created in order: the main window first, then one waveform window for each of
-// the lab's, all hidden.
+// the lab's, all hidden, then the «Формулы» window, hidden until asked for.
 struct Application {
   Application();
 
@@ -19,6 +20,7 @@ struct Application {
   std::unique_ptr<Lab> lab;
   std::unique_ptr<MainWindow> mainWindow;
   std::vector<std::unique_ptr<WaveformWindow>> waveformWindows;
+  std::unique_ptr<FormulasWindow> formulasWindow;
 };
 
 // Default look of the program: the desktop's button-face background, the layout's fonts, and Qt's

@@ -31,6 +31,7 @@ std::vector<ChartMenuEntry> ChartMenuEntries(ChartShell shell, const ChartMenuSt
   entries.push_back(Entry("measurements", "Измерения…", state.hasData));
   entries.push_back(Entry("undoZoom", "Отменить масштаб", state.zoomed, true));
   if (state.onPage) entries.push_back(Entry("savePage", "Сохранить страницу…", true, true));
+  entries.push_back(Entry("formulas", "Формулы", true, true));
   return entries;
 }
 

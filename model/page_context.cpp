@@ -20,6 +20,7 @@ bool PageContext::RunRoutine(const char* name, const std::function<void()>& rout
   if (fault) Report(*fault);
   lastOutcome_ = checks.Refusal();
   lastOutcome_.fault = fault.value_or(std::string());
+  for (const auto& view : routineViews_) view();
   return !fault;
 }
 

@@ -33,6 +33,9 @@ class PageContext {
   const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
   // How the last routine run ended: the check that refused it, or the fault that ended it.
   const RoutineOutcome& LastOutcome() const { return lastOutcome_; }
+  // Each view is told when a routine has run, before its page has kept the outcome: a view
+  // reads the page's results once the event that ran it is over.
+  void AddRoutineView(std::function<void()> view) { routineViews_.push_back(std::move(view)); }
   void SetFaultReporter(std::function<void(const std::string&)> reporter) {
     faultReporter_ = std::move(reporter);
   }
@@ -59,6 +62,7 @@ class PageContext {
   FieldRefusals refusals_;
   std::map<std::string, int> routineCalls_;
   RoutineOutcome lastOutcome_;
+  std::vector<std::function<void()>> routineViews_;
   std::function<void(const std::string&)> faultReporter_;
   std::string decimalPoint_ = ".";
   std::vector<std::unique_ptr<WaveformWindowContents>> waveformWindows_;

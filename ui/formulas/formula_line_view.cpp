@@ -1,0 +1,124 @@
+#include "formula_line_view.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "announcements.h"
+#include "focus_mark.h"
+#include "formula_painting.h"
+#include "formula_text.h"
+
+FormulaLineView::FormulaLineView(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decimalPoint) {
+  line_ = line;
+  decimalPoint_ = decimalPoint;
+  sources_ = FormulaSources(line);
+  parts_.reset();
+  const QString text = QString::fromStdString(FormulaLinePlainText(line, decimalPoint));
+  const bool changed = !plainText_.isEmpty() && text != plainText_;
+  plainText_ = text;
+  setAccessibleName(text);
+  updateGeometry();
+  update();
+  if (changed) AnnounceFormulaChange(*this);
+}
+
+void FormulaLineView::SetMarked(std::set<std::string> sources) {
+  if (sources == marked_) return;
+  marked_ = std::move(sources);
+  update();
+}
+
+const std::vector<FormulaBox>& FormulaLineView::Parts() const {
+  if (!parts_) parts_ = LayOutFormulaLine(line_, font(), decimalPoint_);
+  return *parts_;
+}
+
+int FormulaLineView::Margin() const {
+  return std::max(4, font().pixelSize() / 3);
+}
+
+FormulaFlow FormulaLineView::Flow(int width) const {
+  const qreal em = font().pixelSize();
+  return FlowFormulaParts(Parts(), width - 2 * Margin(), em * 1.5, em * 0.35);
+}
+
+int FormulaLineView::heightForWidth(int width) const {
+  return static_cast<int>(std::ceil(Flow(width).size.height())) + 2 * Margin();
+}
+
+QSize FormulaLineView::sizeHint() const {
+  const FormulaFlow flow = Flow(1 << 20);
+  return {static_cast<int>(std::ceil(flow.size.width())) + 2 * Margin(),
+          static_cast<int>(std::ceil(flow.size.height())) + 2 * Margin()};
+}
+
+std::string FormulaLineView::SourceAt(QPointF point) {
+  const FormulaFlow flow = Flow(width());
+  const QPointF margin(Margin(), Margin());
+  const auto& parts = Parts();
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (const FormulaLink& link : parts[i].links) {
+      if (link.area.translated(flow.origins[i] + margin).contains(point)) return link.source;
+    }
+  }
+  return {};
+}
+
+void FormulaLineView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const FormulaFlow flow = Flow(width());
+  FormulaInk ink;
+  ink.ink = palette().color(QPalette::WindowText);
+  ink.marked = marked_;
+  const QPointF margin(Margin(), Margin());
+  const auto& parts = Parts();
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    PaintFormula(painter, parts[i], flow.origins[i] + margin, ink);
+  if (hasFocus()) DrawFocusMark(painter, rect().adjusted(1, 1, -2, -2));
+}
+
+void FormulaLineView::mouseMoveEvent(QMouseEvent* event) {
+  const std::string source = SourceAt(event->position());
+  if (source != pointed_) {
+    pointed_ = source;
+    emit pointedAt(QString::fromStdString(source));
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void FormulaLineView::leaveEvent(QEvent* event) {
+  if (!pointed_.empty()) {
+    pointed_.clear();
+    emit pointedAt(QString());
+  }
+  QWidget::leaveEvent(event);
+}
+
+void FormulaLineView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  emit focusChanged(true);
+}
+
+void FormulaLineView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+  emit focusChanged(false);
+}
+
+void FormulaLineView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    parts_.reset();
+    updateGeometry();
+  }
+  QWidget::changeEvent(event);
+}
