@@ -99,7 +99,12 @@ FormulasWindow::FormulasWindow(Lab& lab, MainWindow& mainWindow)
   resize(480, kClientHeight);
 }
 
-FormulasWindow::~FormulasWindow() = default;
+// The window closes as it goes, after its marks and lines no longer answer.
+FormulasWindow::~FormulasWindow() {
+  disconnect(qApp, nullptr, this, nullptr);
+  marks_.reset();
+  lines_.clear();
+}
 
 void FormulasWindow::BuildButtons(QVBoxLayout& layout) {
   auto* row = new QHBoxLayout;
@@ -235,11 +240,11 @@ void FormulasWindow::ChangeTextSize(int steps) {
 }
 
 std::vector<QWidget*> FormulasWindow::MarkedSources() const {
-  return marks_->Marked();
+  return marks_ ? marks_->Marked() : std::vector<QWidget*>{};
 }
 
 void FormulasWindow::MarkSources(const std::set<std::string>& sources) {
-  marks_->Show(sources);
+  if (marks_) marks_->Show(sources);
 }
 
 void FormulasWindow::MarkSymbolsOf(QWidget* focused) {
