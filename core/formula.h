@@ -86,6 +86,7 @@ struct FormulaLine {
   Formula quantity{};
   Formula expression{};
   std::optional<FormulaResult> result{};
+  std::string curve{};  // the series a curve's formula draws; empty for a single quantity
 };
 
 // The fields and series a line's symbols come from, each once, in the order they appear.

@@ -40,5 +40,5 @@ bool ImplicitNeedsSign(const FormulaNode& left, const FormulaNode& right, Formul
   const bool rightIsLetter = right.kind == FormulaKind::Symbol && !ShowsValue(right, form);
   const bool leftEndsInUnit = (left.kind == FormulaKind::Number && !left.unit.empty()) ||
                               (ShowsValue(left, form) && left.unitShown && !left.unit.empty());
-  return !rightIsLetter || leftEndsInUnit;
+  return !rightIsLetter || leftEndsInUnit || ShowsValue(left, form);
 }

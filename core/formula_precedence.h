@@ -17,6 +17,6 @@ inline bool ShowsValue(const FormulaNode& node, FormulaForm form) {
   return node.kind == FormulaKind::Symbol && form == FormulaForm::Values && node.value.has_value();
 }
 
-// Letters follow one another in an implicit product; anything else, or a letter after a unit,
-// takes a sign (2πFt, but A·sin(…) and 2π·1 кГц·t).
+// Letters follow one another in an implicit product; anything else, or a letter after a
+// substituted value, takes a sign (2πFt, but A·sin(…), 2π·1 кГц·t and 10·u).
 bool ImplicitNeedsSign(const FormulaNode& left, const FormulaNode& right, FormulaForm form);

@@ -70,8 +70,12 @@ class PlainWriter {
     std::string text;
     for (std::size_t i = 0; i < node.operands.size(); ++i) {
       if (i > 0) text += sign;
-      // A later term or factor that begins with a minus sign is set in parentheses.
-      const Binding needed = i > 0 && BeginsWithMinus(node.operands[i]) ? Binding::Power : place;
+      // A later term or factor that begins with a minus sign is set in parentheses, and so is a
+      // fraction among factors: (Ro/Rmid)·(1 + К).
+      const bool fraction = node.kind == FormulaKind::Product &&
+                            node.operands[i].Node().kind == FormulaKind::Fraction;
+      const Binding needed =
+          (i > 0 && BeginsWithMinus(node.operands[i])) || fraction ? Binding::Power : place;
       text += Wrapped(node.operands[i], needed);
     }
     return text;
@@ -90,7 +94,9 @@ class PlainWriter {
       const Formula& factor = node.operands[i];
       if (i > 0 && ImplicitNeedsSign(node.operands[i - 1].Node(), factor.Node(), form_))
         text += "·";
-      text += Wrapped(factor, i > 0 && BeginsWithMinus(factor) ? Binding::Power : Binding::Product);
+      const bool fraction = factor.Node().kind == FormulaKind::Fraction;
+      text += Wrapped(factor, (i > 0 && BeginsWithMinus(factor)) || fraction ? Binding::Power
+                                                                             : Binding::Product);
     }
     return text;
   }
@@ -100,7 +106,11 @@ class PlainWriter {
     const Formula& below = node.operands[1];
     const bool bareAbove =
         BindingOf(above.Node(), form_) >= Binding::Product && !BeginsWithMinus(above);
-    const bool bareBelow = BindingOf(below.Node(), form_) > Binding::Product;
+    // A number with its unit stands bare below the bar: 3 мВ / 5 мВ.
+    const bool numberBelow =
+        (below.Node().kind == FormulaKind::Number || ShowsValue(below.Node(), form_)) &&
+        !BeginsWithMinus(below) && WriteFormulaNumber(below.Node().value.value_or(0)).exponent == 0;
+    const bool bareBelow = BindingOf(below.Node(), form_) > Binding::Product || numberBelow;
     const std::string numerator = bareAbove ? Write(above) : "(" + Write(above) + ")";
     const std::string denominator = bareBelow ? Write(below) : "(" + Write(below) + ")";
     // A unit's space inside a bare side would read as the end of the fraction.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fault_explanation.h"
+#include "formula_number.h"
 #include "formula_text.h"
 
 namespace {
@@ -23,17 +24,22 @@ std::string RefusalNote(const std::vector<FormulaLine>& lines, const RoutineOutc
     if (symbol.empty()) symbol = SymbolOf(line.expression, outcome.refusedField);
   }
   const std::string& named = symbol.empty() ? outcome.refusedField : symbol;
-  return "расчёт не выполнен: " + named + " — " + outcome.refusal;
+  return "Расчёт не выполнен: " + named + " — " + outcome.refusal;
 }
 
 }  // namespace
+
+Formula ValuedForPeople(const Formula& symbol, bool known, double value, const char* unit) {
+  const FormulaResult shown = ForPeople({value, unit});
+  return Valued(symbol, ValueIf(known, shown.value), shown.unit, true);
+}
 
 FormulaPanel PagePanel(std::vector<FormulaLine> lines, bool ran, bool completed,
                        const RoutineOutcome& outcome) {
   FormulaPanel panel;
   if (ran && !completed) {
     if (!outcome.fault.empty())
-      panel.note = "расчёт прерван: " + std::string(DescribeFault(outcome.fault).text);
+      panel.note = std::string(DescribeFault(outcome.fault).text);
     else if (!outcome.refusedField.empty())
       panel.note = RefusalNote(lines, outcome);
   }

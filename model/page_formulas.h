@@ -16,6 +16,14 @@ FormulaPanel PagePanel(std::vector<FormulaLine> lines, const RoutineRecord<Value
   return PagePanel(std::move(lines), record.Ran(), record.Completed() != nullptr, record.Outcome());
 }
 
+// A result to show, or none before the routine has given one.
+inline std::optional<FormulaResult> ResultIf(bool known, double value, const char* unit) {
+  return known ? std::optional<FormulaResult>({value, unit}) : std::nullopt;
+}
+
+// A working value substituted with its unit, in the unit a person writes it in (0.001 А is 1 мА).
+Formula ValuedForPeople(const Formula& symbol, bool known, double value, const char* unit);
+
 // A working value to substitute, or none before the routine has given one.
 inline std::optional<double> ValueIf(bool known, double value) {
   return known ? std::optional<double>(value) : std::nullopt;

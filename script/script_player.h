@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formula.h"
 #include "lab.h"
 #include "script_reader.h"
 #include "spinner_rule.h"
@@ -61,6 +62,8 @@ class ScriptPlayer {
   // What the student reads beside a field: why its value was refused or how its text was read.
   // The model's hint, unless a player's windows show it themselves.
   virtual std::string FieldHint(const std::string& field) const;
+  // The formula panel of the current page, or of a waveform window when one is named.
+  virtual FormulaPanel Formulas(const std::string& window) const;
   virtual bool Visible(const std::string& window) const = 0;
   virtual WindowReading ReadWindow() const = 0;
   virtual void PlaceCursor(const std::string& chart, int cursor, double x) = 0;
@@ -78,6 +81,7 @@ class ScriptPlayer {
   void Play(const ScriptCommand& command);
   void PrintCursors(const std::string& chart);
   void PrintMeasurements(const std::string& chart);
+  void PrintFormulas(const std::string& window);
 
   std::vector<std::string> faults_;
 };

@@ -51,6 +51,7 @@ constexpr Verb kVerbs[] = {
     {"measure", VerbId::Measure, 1, 1, false, Target::Chart, false},
     {"export", VerbId::Export, 2, 2, false, Target::Chart, false},
     {"export-page", VerbId::ExportPage, 1, 1, false, Target::Nothing, false},
+    {"formulas", VerbId::Formulas, 0, 1, false, Target::Window, false},
 };
 
 constexpr std::pair<const char*, ScriptKey> kKeys[] = {

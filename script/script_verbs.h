@@ -30,6 +30,7 @@ enum class VerbId {
   Measure,
   Export,
   ExportPage,
+  Formulas,
 };
 
 // What a verb's first argument must name.

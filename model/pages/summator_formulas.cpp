@@ -2,14 +2,6 @@
 
 #include "page_formulas.h"
 
-namespace {
-
-std::optional<FormulaResult> ResultIf(bool known, double value, const char* unit) {
-  return known ? std::optional<FormulaResult>({value, unit}) : std::nullopt;
-}
-
-}  // namespace
-
 FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
   const SummatorRun* run = record.Completed();
   const bool known = run != nullptr;
@@ -48,9 +40,12 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
       {.quantity = Sym("f", "ср"),
        .expression = unityGainFrequency / G,
        .result = ResultIf(known, out.cornerHz / 1e6, "МГц")},
-      {.quantity = Call(Uout, t), .expression = -Implicit({amplitudeWithUnit, Fn("sin", phase)})},
+      {.quantity = Call(Uout, t),
+       .expression = -Implicit({amplitudeWithUnit, Fn("sin", phase)}),
+       .curve = "Series12"},
       {.quantity = Call(Uout, f),
-       .expression = amplitudeWithUnit / Sqrt(Pow(relativeFrequency, Num(2)) + Num(1))},
+       .expression = amplitudeWithUnit / Sqrt(Pow(relativeFrequency, Num(2)) + Num(1)),
+       .curve = "Series13"},
   };
   return PagePanel(std::move(lines), record);
 }

@@ -21,7 +21,9 @@
 #include "data_table.h"
 #include "description_json.h"
 #include "export_file_name.h"
+#include "formulas_json.h"
 #include "json_text.h"
+#include "lab_formulas.h"
 #include "lab_setup.h"
 #include "measurement_table.h"
 #include "page_step_words.h"
@@ -295,6 +297,13 @@ const char* opamp_chart_measurements(const char* chart) {
   }
   json.EndArray();
   return Returned(json.Text());
+}
+
+const char* opamp_formulas(const char* window) {
+  const Lab& lab = Web().lab;
+  const FormulaPanel panel =
+      *window ? WaveformWindowFormulas(lab, window) : CurrentPageFormulas(lab);
+  return Returned(FormulaPanelJson(panel, Web().lab.Context().DecimalPoint()));
 }
 
 const char* opamp_cursor_values(const char* chart, double a, double b) {

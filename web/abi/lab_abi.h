@@ -94,6 +94,10 @@ const char* opamp_export_title(const char* chart);
 // The name a saved picture or table is offered under.
 const char* opamp_export_name(const char* chart);
 
+// The formula panel of the current page, or of a waveform window when one is named ("" for the
+// page), with the working values of its routine's last run (FormulaPanelJson's form).
+const char* opamp_formulas(const char* window);
+
 // The chart's context menu as the browser offers it, for cursors on or off and a view zoomed or
 // panned or not: {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore"}]}.
 const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed);

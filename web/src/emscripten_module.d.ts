@@ -35,6 +35,7 @@ interface OpampModule {
     keyPixels: number, count: number): number;
   _opamp_chart_csv(chart: number, decimalPoint: number): number;
   _opamp_chart_measurements(chart: number): number;
+  _opamp_formulas(window: number): number;
   _opamp_cursor_values(chart: number, a: number, b: number): number;
   _opamp_export_name(chart: number): number;
   _opamp_export_title(chart: number): number;
