@@ -15,6 +15,7 @@ struct Application {
 
   // The waveform window by its name ("Form2"), or null.
   WaveformWindow* WaveformWindowNamed(std::string_view name) const;
+  void ShowCurveFormulaOnOpening(WaveformWindow& window);
 
   // Made before the windows and gone after them.
   std::unique_ptr<Lab> lab;

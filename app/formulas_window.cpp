@@ -18,6 +18,7 @@
 #include "formula_latex.h"
 #include "formula_line_view.h"
 #include "formula_mathml.h"
+#include "lab_formulas.h"
 #include "main_window.h"
 #include "pages/page_table.h"
 #include "source_marks.h"
@@ -32,11 +33,6 @@ constexpr int kSmallestTextSize = 14;
 constexpr int kLargestTextSize = 72;
 constexpr int kGapToMainWindow = 8;
 constexpr int kNarrowestWidth = 320;
-
-FormulaPanel CurrentPageFormulas(const Lab& lab) {
-  const CircuitPage* page = lab.PageOn(lab.CurrentPage());
-  return page ? page->Formulas() : FormulaPanel{};
-}
 
 QString PageCaption(const std::string& sheet) {
   for (const PageEntry& page : CircuitPages())

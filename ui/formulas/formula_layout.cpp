@@ -49,6 +49,7 @@ class Layouter {
       : form_(form), base_(font), decimalPoint_(decimalPoint) {}
 
   FormulaBox Lay(const Formula& formula, int level) const {
+    if (!formula) return {};
     const FormulaNode& node = formula.Node();
     switch (node.kind) {
       case FormulaKind::Symbol:
@@ -381,6 +382,7 @@ std::vector<FormulaBox> LayOutFormulaLine(const FormulaLine& line, const QFont& 
   const Layouter symbols(FormulaForm::Symbols, font, decimalPoint);
   const Layouter values(FormulaForm::Values, font, decimalPoint);
   std::vector<FormulaBox> parts;
+  if (!line.quantity) return parts;
   FormulaBox first = symbols.Lay(line.quantity, 0);
   first.Append(symbols.Equals(0));
   first.Append(symbols.Lay(line.expression, 0));
