@@ -1,7 +1,8 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
-  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, LabDescription, PixelBox, Spans,
+  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, FormulaPanelData, LabDescription,
+  PixelBox, Spans,
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
@@ -62,6 +63,12 @@ export class Lab {
 
   closeWindow(window: string): ChangeReport {
     return this.call([window], (name) => this.module._opamp_close_window(name));
+  }
+
+  // The current page's formula panel, or a waveform window's ("Form2").
+  formulas(window = ""): FormulaPanelData {
+    return this.withTexts([window], (name) =>
+      this.json(this.module._opamp_formulas(name))) as FormulaPanelData;
   }
 
   setupText(): string {

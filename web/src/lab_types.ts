@@ -196,3 +196,19 @@ export interface AxisTicks {
   minor: number[];
   labels: string[];
 }
+
+// A formula panel: each line in plain text (its accessible name), MathML and LaTeX, the fields
+// and series its symbols come from, and the series it draws when it is a curve's.
+export interface FormulaLineData {
+  symbol: string;
+  plain: string;
+  mathml: string;
+  latex: string;
+  sources: string[];
+  curve: string;
+}
+
+export interface FormulaPanelData {
+  note: string;
+  lines: FormulaLineData[];
+}

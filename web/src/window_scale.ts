@@ -1,8 +1,15 @@
 // The main window scaled as a whole to fit the browser window, keeping its proportions.
 const kGap = 8;
 
+// The room a panel beside the window (at the right) or below it takes from the browser window.
+export interface Reserved {
+  right: number;
+  bottom: number;
+}
+
 export class WindowScale {
   private scale = 1;
+  private reserved: Reserved = { right: 0, bottom: 0 };
 
   constructor(private readonly stage: HTMLElement, private readonly width: number,
     private readonly height: number, private readonly changed: () => void) {
@@ -18,12 +25,19 @@ export class WindowScale {
     return this.scale;
   }
 
+  reserve(reserved: Reserved): void {
+    this.reserved = reserved;
+    this.fit();
+  }
+
   fit(): void {
     const room = document.documentElement;
-    const scale = Math.max(0.1, Math.min((room.clientWidth - 2 * kGap) / this.width,
-      (room.clientHeight - 2 * kGap) / this.height));
-    const left = Math.max(0, (room.clientWidth - this.width * scale) / 2);
-    const top = Math.max(0, (room.clientHeight - this.height * scale) / 2);
+    const width = room.clientWidth - this.reserved.right;
+    const height = room.clientHeight - this.reserved.bottom;
+    const scale = Math.max(0.1, Math.min((width - 2 * kGap) / this.width,
+      (height - 2 * kGap) / this.height));
+    const left = Math.max(0, (width - this.width * scale) / 2);
+    const top = Math.max(0, (height - this.height * scale) / 2);
     this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     // Message boxes and menus, outside the stage, take the same scale through this property.
     document.documentElement.style.setProperty("--window-scale", String(scale));
