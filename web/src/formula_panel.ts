@@ -43,7 +43,7 @@ export class FormulaPanel {
 
   constructor(private readonly host: FormulaPanelHost) {
     for (const page of host.description.pages) {
-      for (const chart of page.charts) {
+      for (const chart of page.charts ?? []) {
         for (const series of chart.series) this.chartOfSeries.set(series.name, chart.name);
       }
     }
