@@ -22,8 +22,8 @@ function panelState(page) {
       side: panel.dataset.side,
       caption: panel.querySelector(".formula-page").textContent,
       names: lines.map((line) => line.getAttribute("aria-label")),
-      mathml: lines.every((line) => line.firstElementChild?.namespaceURI ===
-        "http://www.w3.org/1998/Math/MathML"),
+      mathml: lines.every((line) => line.childElementCount > 0 && [...line.children].every(
+        (part) => part.namespaceURI === "http://www.w3.org/1998/Math/MathML")),
       fractions: panel.querySelectorAll("mfrac").length,
       roots: panel.querySelectorAll("msqrt").length,
     };

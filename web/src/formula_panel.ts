@@ -18,6 +18,28 @@ export function parseMathML(markup: string): Element | null {
   return math ? document.importNode(math, true) : null;
 }
 
+// A line's parts as the desktop breaks them: "A = (Uc1/R1 + Uc2/R2)·R", then each "= …" as a
+// formula of its own, so that a narrow panel wraps the line before an equals sign.
+export function splitAtEquals(math: Element): Element[] {
+  const row = math.childElementCount === 1 ? math.firstElementChild : null;
+  if (!row || row.localName !== "mrow") return [math];
+  const parts: Element[][] = [[]];
+  let signs = 0;
+  for (const child of [...row.children]) {
+    const equals = child.localName === "mo" && child.textContent === "=";
+    if (equals && ++signs > 1) parts.push([]);
+    parts[parts.length - 1]!.push(child);
+  }
+  return parts.map((children) => {
+    const part = document.createElementNS(kMathNamespace, "math");
+    part.setAttribute("display", "block");
+    const partRow = document.createElementNS(kMathNamespace, "mrow");
+    partRow.append(...children);
+    part.append(partRow);
+    return part;
+  });
+}
+
 export interface FormulaPanelHost {
   lab: Lab;
   description: LabDescription;
@@ -177,8 +199,9 @@ export class FormulaPanel {
     item.setAttribute("aria-label", line.plain);
     const math = parseMathML(line.mathml);
     if (math) {
-      math.setAttribute("aria-hidden", "true");
-      item.replaceChildren(math);
+      const parts = splitAtEquals(math);
+      for (const part of parts) part.setAttribute("aria-hidden", "true");
+      item.replaceChildren(...parts);
     } else {
       item.textContent = line.plain;
     }
