@@ -34,6 +34,10 @@ constexpr int kLargestTextSize = 72;
 constexpr int kGapToMainWindow = 8;
 constexpr int kNarrowestWidth = 320;
 
+int NoteSize(int textSize) {
+  return std::max(14, textSize * 3 / 4);
+}
+
 QString PageCaption(const std::string& sheet) {
   for (const PageEntry& page : CircuitPages())
     if (sheet == page.sheet) return QString::fromUtf8(page.caption).trimmed();
@@ -73,6 +77,9 @@ FormulasWindow::FormulasWindow(Lab& lab, MainWindow& mainWindow)
   note_->setObjectName("formulasNote");
   note_->setWordWrap(true);
   note_->setTextFormat(Qt::PlainText);
+  QFont noteFont = LabelFont();
+  noteFont.setPixelSize(NoteSize(textSize_));
+  note_->setFont(noteFont);
   linesLayout_->addWidget(note_);
   linesLayout_->addStretch(1);
   scroll->setWidget(linesBox_);
@@ -231,7 +238,7 @@ void FormulasWindow::ChangeTextSize(int steps) {
     line->setFont(font);
   }
   QFont noteFont = note_->font();
-  noteFont.setPixelSize(std::max(12, size * 2 / 3));
+  noteFont.setPixelSize(NoteSize(size));
   note_->setFont(noteFont);
 }
 

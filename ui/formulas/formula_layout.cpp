@@ -282,7 +282,9 @@ class Layouter {
   // Glyphs where the contents are as tall as a line of text, drawn strokes where taller.
   FormulaBox Parenthesised(const FormulaBox& inner, int level) const {
     const FormulaBox plain = Text(QStringLiteral("("), level, false);
-    const bool tall = inner.ascent > plain.ascent * 1.15 || inner.descent > plain.descent * 1.3;
+    // A subscript or a square still fits between the glyphs; a fraction does not.
+    const qreal slack = Em(level) * 0.3;
+    const bool tall = inner.ascent > plain.ascent + slack || inner.descent > plain.descent + slack;
     FormulaBox box;
     if (!tall) {
       box = plain;
@@ -313,15 +315,27 @@ class Layouter {
 
   // In symbols, each branch on a row of its own behind a brace; with values, the one that holds.
   FormulaBox RuleBox(const FormulaNode& node, int level) const {
-    std::vector<FormulaBox> rows;
+    std::vector<std::pair<FormulaBox, FormulaBox>> branches;
+    qreal widestValue = 0;
     for (std::size_t i = 0; i + 1 < node.operands.size(); i += 2) {
       const int branch = static_cast<int>(i / 2);
       if (form_ == FormulaForm::Values && node.branch >= 0 && branch != node.branch) continue;
-      FormulaBox row = Lay(node.operands[i], level);
-      row.Append(Space(level, 0.5));
-      row.Append(Text(QString::fromUtf8("при"), level, false));
-      row.Append(Space(level, 0.3));
-      row.Append(Lay(node.operands[i + 1], level));
+      FormulaBox condition = Text(QString::fromUtf8("при"), level, false);
+      condition.Append(Space(level, 0.3));
+      condition.Append(Lay(node.operands[i + 1], level));
+      branches.emplace_back(Lay(node.operands[i], level), std::move(condition));
+      widestValue = std::max(widestValue, branches.back().first.width);
+    }
+    // The conditions stand in one column behind the widest value.
+    std::vector<FormulaBox> rows;
+    for (auto& [value, condition] : branches) {
+      const qreal conditionLeft = widestValue + Em(level) * 0.6;
+      FormulaBox row;
+      row.Place(value, {0, 0});
+      row.Place(condition, {conditionLeft, 0});
+      row.width = conditionLeft + condition.width;
+      row.ascent = std::max(value.ascent, condition.ascent);
+      row.descent = std::max(value.descent, condition.descent);
       rows.push_back(std::move(row));
     }
     if (rows.size() == 1) return rows.front();

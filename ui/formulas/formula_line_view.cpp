@@ -26,6 +26,7 @@ void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decima
   const bool changed = !plainText_.isEmpty() && text != plainText_;
   plainText_ = text;
   setAccessibleName(text);
+  KeepWidestPartWhole();
   updateGeometry();
   update();
   if (changed) AnnounceFormulaChange(*this);
@@ -115,9 +116,17 @@ void FormulaLineView::focusOutEvent(QFocusEvent* event) {
   emit focusChanged(false);
 }
 
+// A part never breaks inside: a view narrower than it scrolls rather than cutting it off.
+void FormulaLineView::KeepWidestPartWhole() {
+  qreal widest = 0;
+  for (const FormulaBox& part : Parts()) widest = std::max(widest, part.width);
+  setMinimumWidth(static_cast<int>(std::ceil(widest)) + 2 * Margin());
+}
+
 void FormulaLineView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     parts_.reset();
+    KeepWidestPartWhole();
     updateGeometry();
   }
   QWidget::changeEvent(event);

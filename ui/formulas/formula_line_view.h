@@ -53,6 +53,7 @@ class FormulaLineView : public QWidget {
   const std::vector<FormulaBox>& Parts() const;
   FormulaFlow Flow(int width) const;
   int Margin() const;
+  void KeepWidestPartWhole();
 
   FormulaLine line_;
   std::string decimalPoint_ = ".";
