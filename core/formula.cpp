@@ -70,6 +70,10 @@ Formula Sqrt(const Formula& radicand) {
   return Operation(FormulaKind::Root, {radicand});
 }
 
+Formula Abs(const Formula& argument) {
+  return Operation(FormulaKind::Absolute, {argument});
+}
+
 Formula Fn(std::string name, const Formula& argument) {
   return Make({.kind = FormulaKind::Function, .name = std::move(name), .operands = {argument}});
 }

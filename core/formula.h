@@ -20,12 +20,16 @@ enum class FormulaKind {
   Root,      // square root
   Function,  // sin, cos, lg, ln, exp, arcsin of one argument
   Negation,
+  Absolute,  // |x|
   Call,      // a quantity as a function of a variable: Uвых(t)
   Relation,  // a > b, a ≥ b: the condition of a rule
   Rule,      // value, condition, value, condition, …; `branch` is the one that holds
 };
 
 struct FormulaNode;
+
+// A tree in symbols, or with the values of the last run put in for its symbols.
+enum class FormulaForm { Symbols, Values };
 
 // A handle on a shared node, with the arithmetic a page's formulas are written in.
 class Formula {
@@ -63,6 +67,7 @@ Formula Product(std::vector<Formula> factors);
 Formula Implicit(std::vector<Formula> factors);
 Formula Pow(const Formula& base, const Formula& exponent);
 Formula Sqrt(const Formula& radicand);
+Formula Abs(const Formula& argument);
 Formula Fn(std::string name, const Formula& argument);
 Formula Call(const Formula& quantity, const Formula& variable);
 Formula Relation(const Formula& left, std::string sign, const Formula& right);

@@ -94,6 +94,10 @@ class LatexWriter : public FormulaMarkup {
     return "\\sqrt" + Braced(radicand);
   }
 
+  std::string Absolute(const std::string& argument) const override {
+    return "\\left|" + argument + "\\right|";
+  }
+
   std::string Function(std::string_view name, const std::string& argument) const override {
     for (const std::string_view known : kFunctions)
       if (known == name) return "\\" + std::string(name) + Parenthesized(argument);

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "formula.h"
-#include "formula_text.h"
 
 // LaTeX for a student's report (amsmath, with Cyrillic text in \text{}). The decimal point is
 // the page's; a comma is braced so LaTeX sets no space after it.

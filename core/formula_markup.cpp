@@ -2,6 +2,7 @@
 
 #include "formula_number.h"
 #include "formula_precedence.h"
+#include "formula_text.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ std::string FormulaMarkup::Written(const Formula& formula, FormulaForm form) con
     }
     case FormulaKind::Root:
       return Root(Written(operand(0), form));
+    case FormulaKind::Absolute:
+      return Absolute(Written(operand(0), form));
     case FormulaKind::Function:
       return Function(node.name, Written(operand(0), form));
     case FormulaKind::Call:

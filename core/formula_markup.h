@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "formula.h"
-#include "formula_text.h"
 
 // The walk of a tree that MathML and LaTeX share: both set fractions on two levels, so a
 // fraction's parts need no parentheses, and differ only in how each piece is written.
@@ -31,6 +30,7 @@ class FormulaMarkup {
                                const std::string& denominator) const = 0;
   virtual std::string Power(const std::string& base, const std::string& exponent) const = 0;
   virtual std::string Root(const std::string& radicand) const = 0;
+  virtual std::string Absolute(const std::string& argument) const = 0;
   virtual std::string Function(std::string_view name, const std::string& argument) const = 0;
   // A rule's branches, each a value and its condition.
   virtual std::string Cases(const std::vector<std::pair<std::string, std::string>>& rows) const = 0;

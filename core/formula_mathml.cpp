@@ -105,6 +105,10 @@ class MathMLWriter : public FormulaMarkup {
     return Element("msqrt", radicand);
   }
 
+  std::string Absolute(const std::string& argument) const override {
+    return Element("mrow", Element("mo", "|") + argument + Element("mo", "|"));
+  }
+
   std::string Function(std::string_view name, const std::string& argument) const override {
     return Element(
         "mrow", Element("mi", Escaped(name)) + Element("mo", "&#x2061;") + Parenthesized(argument));

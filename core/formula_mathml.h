@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "formula.h"
-#include "formula_text.h"
 
 // MathML Core, which browsers draw natively and word processors take from the clipboard. A
 // symbol that comes from a field or series carries its name in data-source, for the panel's

@@ -26,6 +26,7 @@ Binding BindingOf(const FormulaNode& node, FormulaForm form) {
     case FormulaKind::Power:
       return Binding::Power;
     case FormulaKind::Root:
+    case FormulaKind::Absolute:
     case FormulaKind::Function:
     case FormulaKind::Call:
       return Binding::Atom;
@@ -40,5 +41,9 @@ bool ImplicitNeedsSign(const FormulaNode& left, const FormulaNode& right, Formul
   const bool rightIsLetter = right.kind == FormulaKind::Symbol && !ShowsValue(right, form);
   const bool leftEndsInUnit = (left.kind == FormulaKind::Number && !left.unit.empty()) ||
                               (ShowsValue(left, form) && left.unitShown && !left.unit.empty());
-  return !rightIsLetter || leftEndsInUnit || ShowsValue(left, form);
+  // Letters with subscripts run together (GмаксRUc1): they keep a sign unless a number leads.
+  const bool subscripted = left.kind == FormulaKind::Symbol && !left.subscript.empty();
+  const bool rightSubscripted = !right.subscript.empty() && left.kind != FormulaKind::Number;
+  return !rightIsLetter || leftEndsInUnit || ShowsValue(left, form) || subscripted ||
+         rightSubscripted;
 }

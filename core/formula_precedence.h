@@ -1,7 +1,6 @@
 #pragma once
 
 #include "formula.h"
-#include "formula_text.h"
 
 // How tightly a node binds as a renderer writes it, for the parentheses every linear form needs.
 // Shared by the plain-text and LaTeX writers, which set products and powers alike.
@@ -18,5 +17,6 @@ inline bool ShowsValue(const FormulaNode& node, FormulaForm form) {
 }
 
 // Letters follow one another in an implicit product; anything else, or a letter after a
-// substituted value, takes a sign (2πFt, but A·sin(…), 2π·1 кГц·t and 10·u).
+// substituted value or beside a subscript, takes a sign (2πFt, 2Uc2, but A·sin(…), 2π·1 кГц·t,
+// 10·u and Uc1·R).
 bool ImplicitNeedsSign(const FormulaNode& left, const FormulaNode& right, FormulaForm form);

@@ -35,6 +35,8 @@ class PlainWriter {
         return PowerText(node);
       case FormulaKind::Root:
         return "√" + Wrapped(node.operands[0], Binding::Atom);
+      case FormulaKind::Absolute:
+        return "|" + Write(node.operands[0]) + "|";
       case FormulaKind::Function:
         return node.name + "(" + Write(node.operands[0]) + ")";
       case FormulaKind::Call:

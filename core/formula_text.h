@@ -8,9 +8,6 @@
 // The plain-text form of a formula, for the `formulas` verb, accessible names and screen
 // readers: "A = (Uc1/R1 + Uc2/R2)·R = (10/1 + 0/1)·10 = 100 мВ".
 
-// A tree in symbols, or with the values of the last run put in for its symbols.
-enum class FormulaForm { Symbols, Values };
-
 std::string FormulaPlainText(const Formula& formula, FormulaForm form,
                              std::string_view decimalPoint = ".");
 // A result in the unit a person writes it in: "1.5 МГц".
