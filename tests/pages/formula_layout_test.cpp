@@ -38,6 +38,7 @@ TEST(FormulaLayout, EverythingStaysInsideItsBox) {
       Rule({x, Relation(x, ">", Sym("E")), -x, Relation(x, "≤", Sym("E"))}, -1),
       Fn("sin", Implicit({Num(2), Sym("π"), Sym("F"), Sym("t")})),
       Num(1.5e-9, "А"),
+      Abs(Sym("U", "c") / Sym("R")),
   };
   for (const Formula& formula : cases) {
     const FormulaBox box = Lay(formula);

@@ -73,6 +73,8 @@ class Layouter {
         return PowerBox(node, level);
       case FormulaKind::Root:
         return RootBox(Lay(node.operands[0], level), level);
+      case FormulaKind::Absolute:
+        return Bars(Lay(node.operands[0], level), level);
       case FormulaKind::Function: {
         FormulaBox box = Text(Utf8(node.name), level, false);
         box.Append(Space(level, 0.08));
@@ -276,6 +278,26 @@ class Layouter {
     box.ascent = -top + thickness;
     box.descent = foot + thickness;
     box.lineWidth = thickness;
+    return box;
+  }
+
+  // Upright bars as tall as what they hold.
+  FormulaBox Bars(const FormulaBox& inner, int level) const {
+    const qreal em = Em(level);
+    const qreal top = -std::max(inner.ascent, Text(QStringLiteral("|"), level, false).ascent);
+    const qreal bottom = inner.descent + em * 0.04;
+    const qreal gap = em * 0.12;
+    FormulaBox box;
+    box.strokes.moveTo(gap, top);
+    box.strokes.lineTo(gap, bottom);
+    box.Place(inner, {2 * gap, 0});
+    box.width = 2 * gap + inner.width + gap;
+    box.strokes.moveTo(box.width, top);
+    box.strokes.lineTo(box.width, bottom);
+    box.width += gap;
+    box.ascent = -top;
+    box.descent = bottom;
+    box.lineWidth = Thickness(level);
     return box;
   }
 
