@@ -42,6 +42,7 @@ WaveformWindow::WaveformWindow(WaveformWindowContents& contents)
   formula_ = new FormulaLineView(buttonStrip_);
   formula_->setObjectName("curveFormula");
   formula_->setFocusPolicy(Qt::NoFocus);
+  formula_->SetRows(1);
   formula_->hide();
   contents.AddView([this] { ShowModel(); });
   setGeometry(description.left, description.top, kWaveformWindowWidth, kWaveformWindowHeight);
@@ -97,13 +98,14 @@ void WaveformWindow::ShowFormula(const FormulaPanel& panel, const std::string& d
 void WaveformWindow::PlaceFormula() {
   if (formula_->isHidden()) return;
   constexpr int kGap = 8;
-  constexpr int kSmallestText = 10;
+  constexpr int kSmallestText = 11;
   const QRect strip = buttonStrip_->contentsRect();
   const int width = closeButton_->x() - kGap - strip.left();
   QFont font = LabelFont();
   while (font.pixelSize() > kSmallestText) {
     formula_->setFont(font);
-    if (formula_->heightForWidth(width) <= strip.height()) break;
+    if (formula_->heightForWidth(width) <= strip.height() && formula_->sizeHint().width() <= width)
+      break;
     font.setPixelSize(font.pixelSize() - 1);
   }
   formula_->setFont(font);

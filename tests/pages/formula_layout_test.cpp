@@ -175,6 +175,11 @@ TEST(FormulaFlow, PartsWrapOntoIndentedRowsOnlyWhereTheyDoNotFit) {
     EXPECT_EQ(flow.origins, c.origins) << c.width;
     EXPECT_EQ(flow.size, c.size) << c.width;
   }
+  // One row: what does not fit beside the first part is left out.
+  const FormulaFlow strip = FlowFormulaParts(parts, 180, 30, 2, 1);
+  EXPECT_EQ(strip.origins, (std::vector<QPointF>{{0, 20}, {100, 20}}));
+  EXPECT_EQ(strip.size, QSizeF(160, 25));
+  EXPECT_EQ(FlowFormulaParts(parts, 10, 30, 2, 1).origins, (std::vector<QPointF>{{0, 10}}));
 }
 
 }  // namespace

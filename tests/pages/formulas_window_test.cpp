@@ -168,4 +168,21 @@ TEST_F(FormulasWindowTest, HiddenItBuildsNothingOnAClick) {
   EXPECT_TRUE(LineTexts()[0].endsWith(QString::fromUtf8("= 10 мВ")));
 }
 
+TEST_F(FormulasWindowTest, AnEnlargedWindowShowsItsCurvesFormulaBesideItsButton) {
+  Play(
+      "show TabSheet10\ntype MaskEdit33 100\nclick UpDown15 up 2\nclick UpDown16 up\n"
+      "click UpDown18 up 9\ndblclick Chart17");
+  WaveformWindow* window = windows_.WaveformWindowNamed("Form2");
+  ASSERT_TRUE(window->isVisible());
+  FormulaLineView* formula = window->Formula();
+  ASSERT_TRUE(formula->isVisible());
+  EXPECT_TRUE(formula->PlainText().startsWith(QString::fromUtf8("Uвых(t) = ")))
+      << formula->PlainText().toStdString();
+  EXPECT_TRUE(formula->PlainText().contains(QString::fromUtf8("cos(2π")));
+  const QWidget* button = window->findChild<QWidget*>("BitBtn1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_LE(formula->geometry().right(), button->geometry().left());
+  EXPECT_GE(formula->height(), formula->heightForWidth(formula->width()));
+}
+
 }  // namespace

@@ -14,18 +14,20 @@ struct Row {
 }  // namespace
 
 FormulaFlow FlowFormulaParts(const std::vector<FormulaBox>& parts, qreal width, qreal indent,
-                             qreal rowGap) {
-  std::vector<Row> rows;
+                             qreal rowGap, std::size_t rows) {
+  const std::size_t rowLimit = rows;
+  std::vector<Row> placed;
   std::vector<qreal> lefts(parts.size(), 0);
   qreal x = 0;
   qreal widest = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool fits = x + parts[i].width <= width;
-    if (rows.empty() || (!fits && rows.back().end > rows.back().first)) {
-      rows.push_back({i, i, 0, 0});
-      x = rows.size() == 1 ? 0 : indent;
+    if (placed.empty() || (!fits && placed.back().end > placed.back().first)) {
+      if (placed.size() == rowLimit) break;
+      placed.push_back({i, i, 0, 0});
+      x = placed.size() == 1 ? 0 : indent;
     }
-    Row& row = rows.back();
+    Row& row = placed.back();
     lefts[i] = x;
     x += parts[i].width;
     widest = std::max(widest, x);
@@ -34,14 +36,14 @@ FormulaFlow FlowFormulaParts(const std::vector<FormulaBox>& parts, qreal width, 
     row.descent = std::max(row.descent, parts[i].descent);
   }
   FormulaFlow flow;
-  flow.origins.resize(parts.size());
+  flow.origins.resize(placed.empty() ? 0 : placed.back().end);
   qreal top = 0;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
+  for (std::size_t r = 0; r < placed.size(); ++r) {
     if (r > 0) top += rowGap;
-    const qreal baseline = top + rows[r].ascent;
-    for (std::size_t i = rows[r].first; i < rows[r].end; ++i)
+    const qreal baseline = top + placed[r].ascent;
+    for (std::size_t i = placed[r].first; i < placed[r].end; ++i)
       flow.origins[i] = {lefts[i], baseline};
-    top = baseline + rows[r].descent;
+    top = baseline + placed[r].descent;
   }
   flow.size = {widest, top};
   return flow;

@@ -49,7 +49,13 @@ int FormulaLineView::Margin() const {
 
 FormulaFlow FormulaLineView::Flow(int width) const {
   const qreal em = font().pixelSize();
-  return FlowFormulaParts(Parts(), width - 2 * Margin(), em * 1.5, em * 0.35);
+  return FlowFormulaParts(Parts(), width - 2 * Margin(), em * 1.5, em * 0.35, rows_);
+}
+
+void FormulaLineView::SetRows(std::size_t rows) {
+  rows_ = rows;
+  updateGeometry();
+  update();
 }
 
 int FormulaLineView::heightForWidth(int width) const {
@@ -66,7 +72,7 @@ std::string FormulaLineView::SourceAt(QPointF point) {
   const FormulaFlow flow = Flow(width());
   const QPointF margin(Margin(), Margin());
   const auto& parts = Parts();
-  for (std::size_t i = 0; i < parts.size(); ++i) {
+  for (std::size_t i = 0; i < flow.origins.size(); ++i) {
     for (const FormulaLink& link : parts[i].links) {
       if (link.area.translated(flow.origins[i] + margin).contains(point)) return link.source;
     }
@@ -82,7 +88,7 @@ void FormulaLineView::paintEvent(QPaintEvent*) {
   ink.marked = marked_;
   const QPointF margin(Margin(), Margin());
   const auto& parts = Parts();
-  for (std::size_t i = 0; i < parts.size(); ++i)
+  for (std::size_t i = 0; i < flow.origins.size(); ++i)
     PaintFormula(painter, parts[i], flow.origins[i] + margin, ink);
   if (hasFocus()) DrawFocusMark(painter, rect().adjusted(1, 1, -2, -2));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@ class FormulaLineView : public QWidget {
   // Quantities from these sources stand on a coloured ground.
   void SetMarked(std::set<std::string> sources);
   const std::set<std::string>& Marked() const { return marked_; }
+  // At most this many rows; the parts that would start a later one are left out.
+  void SetRows(std::size_t rows);
   // The source of the quantity at a point of the view, or empty.
   std::string SourceAt(QPointF point);
 
@@ -61,5 +64,6 @@ class FormulaLineView : public QWidget {
   std::vector<std::string> sources_;
   std::set<std::string> marked_;
   std::string pointed_;
+  std::size_t rows_ = SIZE_MAX;
   mutable std::optional<std::vector<FormulaBox>> parts_;
 };
