@@ -167,7 +167,7 @@ describe("the tools on a chart", () => {
       ["Сохранить изображение (PNG)…", true], ["Сохранить изображение (SVG)…", true],
       ["Копировать изображение", true], ["Сохранить данные (CSV)…", true],
       ["Копировать данные", true], ["Курсоры", true], ["Измерения…", true],
-      ["Отменить масштаб", false], ["Сохранить страницу…", true],
+      ["Отменить масштаб", false], ["Сохранить страницу…", true], ["Формулы", true],
     ]);
     await page.keyboard.press("Escape");
     assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true);
