@@ -1,27 +1,37 @@
 #include "formula_layout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "formula_number.h"
 #include "formula_precedence.h"
 
-void FormulaBox::Append(const FormulaBox& part, qreal rise) {
-  Place(part, {width, rise});
-  width += part.width;
-  ascent = std::max(ascent, part.ascent - rise);
-  descent = std::max(descent, part.descent + rise);
+void FormulaBox::Append(FormulaBox part, qreal rise) {
+  const qreal partAscent = part.ascent;
+  const qreal partDescent = part.descent;
+  const qreal partWidth = part.width;
+  Place(std::move(part), {width, rise});
+  width += partWidth;
+  ascent = std::max(ascent, partAscent - rise);
+  descent = std::max(descent, partDescent + rise);
 }
 
-void FormulaBox::Place(const FormulaBox& part, QPointF offset) {
-  for (FormulaRun run : part.runs) {
+void FormulaBox::Place(FormulaBox part, QPointF offset) {
+  for (FormulaRun& run : part.runs) {
     run.origin += offset;
     runs.push_back(std::move(run));
   }
   for (const QLineF& rule : part.rules) rules.push_back(rule.translated(offset));
-  strokes.addPath(part.strokes.translated(offset));
-  for (FormulaLink link : part.links) {
+  if (!part.strokes.isEmpty()) {
+    part.strokes.translate(offset);
+    strokes.addPath(part.strokes);
+  }
+  for (FormulaLink& link : part.links) {
     link.area.translate(offset);
     links.push_back(std::move(link));
   }
@@ -41,6 +51,36 @@ bool HasLatinLetter(const std::string& text) {
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A face at one size, measured once: a click lays the same few texts out again, and measuring
+// a text shapes it anew each time.
+struct Face {
+  QFont font;
+  qreal capHeight = 0;
+  qreal descent = 0;
+  qreal xHeight = 0;
+  QHash<QString, qreal> advances{};
+
+  qreal Advance(const QString& text) {
+    // Numbers change with every run; the cache forgets them now and then.
+    constexpr qsizetype kMostTexts = 4096;
+    if (const auto found = advances.constFind(text); found != advances.constEnd()) return *found;
+    if (advances.size() > kMostTexts) advances.clear();
+    return advances[text] = QFontMetricsF(font).horizontalAdvance(text);
+  }
+};
+
+Face& FaceOf(const QFont& font) {
+  using Key = std::tuple<QString, int, bool, bool>;
+  static std::map<Key, std::unique_ptr<Face>> faces;
+  auto& face = faces[Key(font.family(), font.pixelSize(), font.italic(), font.bold())];
+  if (!face) {
+    const QFontMetricsF metrics(font);
+    face = std::make_unique<Face>(
+        Face{font, metrics.capHeight(), metrics.descent(), metrics.xHeight()});
+  }
+  return *face;
 }
 
 class Layouter {
@@ -117,22 +157,21 @@ class Layouter {
   qreal Em(int level) const { return FontAt(level, false).pixelSize(); }
 
   // The height of the fraction bar and the minus sign above the baseline.
-  qreal Axis(int level) const { return QFontMetricsF(FontAt(level, false)).xHeight() * 0.55; }
+  qreal Axis(int level) const { return FaceOf(FontAt(level, false)).xHeight * 0.55; }
 
   qreal Thickness(int level) const { return LineWidthFor(FontAt(level, false)); }
 
   // Boxes of text are as tall as capitals and as deep as descenders, whatever the letters, so
   // that bars and scripts line up along a line.
   FormulaBox Text(const QString& text, int level, bool italic) const {
-    const QFont font = FontAt(level, italic);
-    const QFontMetricsF metrics(font);
+    Face& face = FaceOf(FontAt(level, italic));
     FormulaBox box;
     // Slanted letters lean over their advance on both sides: room keeps them off parentheses.
     const qreal lean = italic ? Em(level) * 0.05 : 0;
-    box.width = metrics.horizontalAdvance(text) + 2 * lean;
-    box.ascent = metrics.capHeight() + Em(level) * 0.08;
-    box.descent = metrics.descent() * 0.85;
-    box.runs.push_back({QPointF(lean, 0), text, font});
+    box.width = face.Advance(text) + 2 * lean;
+    box.ascent = face.capHeight + Em(level) * 0.08;
+    box.descent = face.descent * 0.85;
+    box.runs.push_back({QPointF(lean, 0), text, face.font});
     box.lineWidth = Thickness(level);
     return box;
   }

@@ -40,9 +40,9 @@ struct FormulaBox {
 
   QRectF Bounds() const { return {0, -ascent, width, ascent + descent}; }
   // The box after this one on the same baseline, moved down by `rise` (negative: up).
-  void Append(const FormulaBox& part, qreal rise = 0);
+  void Append(FormulaBox part, qreal rise = 0);
   // The box placed with its baseline origin at `offset`, without growing this one's extent.
-  void Place(const FormulaBox& part, QPointF offset);
+  void Place(FormulaBox part, QPointF offset);
 };
 
 // Bars and strokes as thick as the font's own strokes, so a projector's large text stays bold.

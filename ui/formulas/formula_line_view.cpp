@@ -17,19 +17,23 @@ FormulaLineView::FormulaLineView(QWidget* parent) : QWidget(parent) {
   setSizePolicy(policy);
 }
 
+// A line whose text stays is left as it is drawn; a changed one is laid out again, and its
+// window's layout is asked again only when the line's height changed.
 void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decimalPoint) {
+  const QString text = QString::fromStdString(FormulaLinePlainText(line, decimalPoint));
+  if (text == plainText_ && decimalPoint == decimalPoint_) return;
+  const bool announced = !plainText_.isEmpty();
+  const int height = parts_ ? heightForWidth(width()) : -1;
   line_ = line;
   decimalPoint_ = decimalPoint;
   sources_ = FormulaSources(line);
   parts_.reset();
-  const QString text = QString::fromStdString(FormulaLinePlainText(line, decimalPoint));
-  const bool changed = !plainText_.isEmpty() && text != plainText_;
   plainText_ = text;
   setAccessibleName(text);
   KeepWidestPartWhole();
-  updateGeometry();
+  if (heightForWidth(width()) != height) updateGeometry();
   update();
-  if (changed) AnnounceFormulaChange(*this);
+  if (announced) AnnounceFormulaChange(*this);
 }
 
 void FormulaLineView::SetMarked(std::set<std::string> sources) {
