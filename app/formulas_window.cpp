@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,13 +16,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "file_dialogs.h"
 #include "fonts.h"
 #include "formula_latex.h"
 #include "formula_line_view.h"
 #include "formula_mathml.h"
+#include "formula_sheet.h"
 #include "lab_formulas.h"
 #include "main_window.h"
+#include "page_control.h"
+#include "page_export.h"
 #include "pages/page_table.h"
+#include "print_dialog.h"
 #include "source_marks.h"
 
 namespace {
@@ -33,6 +40,10 @@ constexpr int kSmallestTextSize = 14;
 constexpr int kLargestTextSize = 72;
 constexpr int kGapToMainWindow = 8;
 constexpr int kNarrowestWidth = 320;
+// Beside a page in a report: as wide as a chart, in a size between the labels' and the window's.
+constexpr int kSheetWidth = 460;
+constexpr int kSheetTextSize = 18;
+constexpr FileKind kPageKinds[] = {{"PNG", "png"}, {"SVG", "svg"}, {"PDF", "pdf"}};
 
 int NoteSize(int textSize) {
   return std::max(14, textSize * 3 / 4);
@@ -128,6 +139,18 @@ void FormulasWindow::BuildButtons(QVBoxLayout& layout) {
   larger->setAccessibleName(QString::fromUtf8("Крупнее"));
   connect(larger, &QPushButton::clicked, this, [this] { ChangeTextSize(1); });
   for (QPushButton* button : {smaller, larger}) button->setFixedWidth(36);
+  auto* save = new QPushButton(QString::fromUtf8("Сохранить страницу с формулами…"), this);
+  save->setObjectName("savePageWithFormulas");
+  connect(save, &QPushButton::clicked, this, &FormulasWindow::SavePageWithFormulas);
+  auto* print = new QPushButton(QString::fromUtf8("Печать…"), this);
+  print->setObjectName("printPageWithFormulas");
+  print->setAccessibleName(QString::fromUtf8("Печать страницы с формулами"));
+  connect(print, &QPushButton::clicked, this, &FormulasWindow::PrintPageWithFormulas);
+  auto* reportRow = new QHBoxLayout;
+  reportRow->addWidget(save);
+  reportRow->addWidget(print);
+  reportRow->addStretch(1);
+  layout.addLayout(reportRow);
   row->addWidget(latex);
   row->addWidget(mathml);
   row->addStretch(1);
@@ -305,4 +328,42 @@ void FormulasWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+FormulaSheet SheetOf(Lab& lab) {
+  return LayOutFormulaSheet(CurrentPageFormulas(lab), lab.Context().DecimalPoint(), kSheetWidth,
+                            kSheetTextSize);
+}
+
+PageAside AsideOf(const FormulaSheet& sheet) {
+  return {sheet.size, [&sheet](QPainter& painter) { PaintFormulaSheet(painter, sheet); }};
+}
+
+}  // namespace
+
+QString FormulasWindow::PageStem() const {
+  return mainWindow_.Tabs()->ActivePage()->Caption().trimmed() + QString::fromUtf8(" — формулы");
+}
+
+void FormulasWindow::SavePageWithFormulas() {
+  const QString path = AskSaveName(this, QString::fromUtf8("Сохранить страницу с формулами"),
+                                   PageStem(), kPageKinds);
+  if (path.isEmpty()) return;
+  const FormulaSheet sheet = SheetOf(lab_);
+  const PageAside aside = AsideOf(sheet);
+  const WriteResult result = SavePage(*mainWindow_.Tabs()->ActivePage(), path, &aside);
+  if (result != WriteResult::Written)
+    QMessageBox::warning(this, QString::fromUtf8("Ошибка"), WriteFailure(path, result));
+}
+
+void FormulasWindow::PrintPageWithFormulas() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  if (!AskPrint(this, printer, QString::fromUtf8("Печать страницы с формулами"), PageStem()))
+    return;
+  const FormulaSheet sheet = SheetOf(lab_);
+  const PageAside aside = AsideOf(sheet);
+  PrintPage(*mainWindow_.Tabs()->ActivePage(), printer, &aside);
 }

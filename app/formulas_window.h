@@ -44,6 +44,9 @@ class FormulasWindow : public QWidget {
   QString PanelMathML() const;
   void CopyLatex() const;
   void CopyMathML() const;
+  // The current page with the panel beside it, for a report: to a PNG, SVG or PDF, or printed.
+  void SavePageWithFormulas();
+  void PrintPageWithFormulas();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,6 +55,7 @@ class FormulasWindow : public QWidget {
 
  private:
   void BuildButtons(QVBoxLayout& layout);
+  QString PageStem() const;
   void ScheduleRefresh();
   void Refresh();
   void PlaceBesideMainWindow();

@@ -3,11 +3,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "dialog_answers.h"
 #include "formula_line_view.h"
 #include "page_fixture.h"
 
@@ -159,6 +164,35 @@ TEST_F(FormulasWindowTest, EachLineIsNamedByItsPlainTextForScreenReaders) {
     EXPECT_TRUE(face->state().focusable);
   }
   EXPECT_TRUE(Formulas().Lines()[0]->PlainText().endsWith(QString::fromUtf8("= 10 мВ")));
+}
+
+// The page with the panel at its right, as vectors: wider than the page alone, the formulas'
+// text and their bars and roots in the file, no bitmap.
+TEST_F(FormulasWindowTest, SavesThePageWithItsFormulasAsVectors) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  QTemporaryDir folder;
+  for (const char* name : {"сумматор.svg", "сумматор.pdf"}) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    const DialogAnswer answer =
+        AnswerNext<QFileDialog>([&path](QFileDialog& dialog) { AcceptWithPath(dialog, path); });
+    QTest::mouseClick(Formulas().findChild<QPushButton*>("savePageWithFormulas"), Qt::LeftButton);
+    EXPECT_TRUE(answer.Answered()) << name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    const QByteArray saved = file.readAll();
+    if (path.endsWith(".svg")) {
+      QSvgRenderer picture(saved);
+      const QSize page = Main().Registry().Get<TabSheet>("TabSheet2")->size();
+      EXPECT_GT(picture.defaultSize().width(), page.width() + 300);
+      EXPECT_FALSE(saved.contains("<image"));
+      EXPECT_TRUE(saved.contains(QString::fromUtf8("мВ").toUtf8()));
+      EXPECT_TRUE(saved.contains(QString::fromUtf8("вых").toUtf8()));
+    } else {
+      EXPECT_TRUE(saved.startsWith("%PDF"));
+      EXPECT_FALSE(saved.contains("/Subtype /Image"));
+    }
+  }
 }
 
 TEST_F(FormulasWindowTest, HiddenItBuildsNothingOnAClick) {
