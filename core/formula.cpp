@@ -111,6 +111,14 @@ Formula operator-(const Formula& a) {
   return Operation(FormulaKind::Negation, {a});
 }
 
+bool HasValues(const Formula& formula) {
+  const FormulaNode& node = formula.Node();
+  if (node.kind == FormulaKind::Symbol) return node.value.has_value();
+  for (const Formula& operand : node.operands)
+    if (HasValues(operand)) return true;
+  return false;
+}
+
 std::vector<std::string> FormulaSources(const FormulaLine& line) {
   std::vector<std::string> sources;
   CollectSources(line.quantity, sources);

@@ -94,6 +94,9 @@ struct FormulaLine {
   std::string curve{};  // the series a curve's formula draws; empty for a single quantity
 };
 
+// Whether any symbol of the tree carries a value, so that its form with values differs.
+bool HasValues(const Formula& formula);
+
 // The fields and series a line's symbols come from, each once, in the order they appear.
 std::vector<std::string> FormulaSources(const FormulaLine& line);
 

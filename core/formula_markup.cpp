@@ -26,15 +26,20 @@ std::string FormulaMarkup::Write(const Formula& formula, FormulaForm form) const
 std::string FormulaMarkup::WriteLine(const FormulaLine& line) const {
   std::vector<std::string> parts = {Written(line.quantity, FormulaForm::Symbols), Operator("="),
                                     Written(line.expression, FormulaForm::Symbols)};
-  const std::string symbols = FormulaPlainText(line.expression, FormulaForm::Symbols);
-  const std::string values = FormulaPlainText(line.expression, FormulaForm::Values);
-  if (values != symbols) {
+  const bool substituted = HasValues(line.expression);
+  if (substituted) {
     parts.push_back(Operator("="));
     parts.push_back(Written(line.expression, FormulaForm::Values));
   }
   if (line.result) {
     const FormulaResult shown = ForPeople(*line.result);
-    if (FormulaPlainText(Num(shown.value, shown.unit), FormulaForm::Symbols) != values) {
+    // A result is not written twice: "G = 1", not "G = 1 = 1".
+    const FormulaKind kind = line.expression.Node().kind;
+    const bool single = kind == FormulaKind::Number || kind == FormulaKind::Symbol;
+    const bool repeated =
+        single && FormulaPlainText(Num(shown.value, shown.unit), FormulaForm::Symbols) ==
+                      FormulaPlainText(line.expression, FormulaForm::Values);
+    if (!repeated) {
       parts.push_back(Operator("="));
       parts.push_back(ValueOf(shown.value, shown.unit, {}));
     }

@@ -3,7 +3,7 @@
 #include "formula.h"
 
 // How tightly a node binds as a renderer writes it, for the parentheses every linear form needs.
-// Shared by the plain-text and LaTeX writers, which set products and powers alike.
+// Shared by the plain-text writer and the markup (MathML, LaTeX), which differ only for fractions.
 enum class Binding { Rule = 0, Sum = 1, Product = 2, Power = 4, Atom = 5 };
 
 // A number shown with a power of ten or a unit, or negative, binds as a product.

@@ -131,14 +131,16 @@ class PlainWriter {
     return base + "^" + Wrapped(node.operands[1], Binding::Atom);
   }
 
-  // In symbols every branch with its condition; with values the branch that holds.
+  // In symbols every branch with its condition; with values the branch that holds, its
+  // condition in parentheses so that the result after it reads apart: 1 (при 0 + 0 = 0) = 1.
   std::string RuleText(const FormulaNode& node) const {
+    const bool holding = form_ == FormulaForm::Values && node.branch >= 0;
     std::string text;
     for (std::size_t i = 0; i + 1 < node.operands.size(); i += 2) {
-      const int branch = static_cast<int>(i / 2);
-      if (form_ == FormulaForm::Values && node.branch >= 0 && branch != node.branch) continue;
+      if (holding && static_cast<int>(i / 2) != node.branch) continue;
       if (!text.empty()) text += "; ";
-      text += Write(node.operands[i]) + " при " + Write(node.operands[i + 1]);
+      const std::string condition = "при " + Write(node.operands[i + 1]);
+      text += Write(node.operands[i]) + (holding ? " (" + condition + ")" : " " + condition);
     }
     return text;
   }
@@ -162,9 +164,11 @@ std::string ResultPlainText(const FormulaResult& result, std::string_view decima
 std::string FormulaLinePlainText(const FormulaLine& line, std::string_view decimalPoint) {
   std::string text = FormulaPlainText(line.quantity, FormulaForm::Symbols, decimalPoint);
   const std::string symbols = FormulaPlainText(line.expression, FormulaForm::Symbols, decimalPoint);
-  const std::string values = FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint);
   text += " = " + symbols;
-  if (values != symbols) text += " = " + values;
+  const bool substituted = HasValues(line.expression);
+  const std::string values =
+      substituted ? FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint) : symbols;
+  if (substituted) text += " = " + values;
   if (line.result) {
     const std::string result = ResultPlainText(*line.result, decimalPoint);
     if (result != values) text += " = " + result;

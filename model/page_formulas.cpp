@@ -27,6 +27,13 @@ std::string RefusalNote(const std::vector<FormulaLine>& lines, const RoutineOutc
   return "Расчёт не выполнен: " + named + " — " + outcome.refusal;
 }
 
+std::string FaultNote(const std::string& fault, std::span<const FaultOperation> operations) {
+  std::string note(DescribeFault(fault).text);
+  for (const FaultOperation& known : operations)
+    if (known.fault == fault) note += " Операция: " + std::string(known.operation) + ".";
+  return note;
+}
+
 }  // namespace
 
 Formula ValuedForPeople(const Formula& symbol, bool known, double value, const char* unit) {
@@ -35,11 +42,11 @@ Formula ValuedForPeople(const Formula& symbol, bool known, double value, const c
 }
 
 FormulaPanel PagePanel(std::vector<FormulaLine> lines, bool ran, bool completed,
-                       const RoutineOutcome& outcome) {
+                       const RoutineOutcome& outcome, std::span<const FaultOperation> operations) {
   FormulaPanel panel;
   if (ran && !completed) {
     if (!outcome.fault.empty())
-      panel.note = std::string(DescribeFault(outcome.fault).text);
+      panel.note = FaultNote(outcome.fault, operations);
     else if (!outcome.refusedField.empty())
       panel.note = RefusalNote(lines, outcome);
   }

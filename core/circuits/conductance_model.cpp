@@ -6,7 +6,7 @@ namespace {
 
 // First-order roll-off of the stage's gain Kdc with the op-amp's unity-gain frequency.
 double GainAt(double frequencyHz, double Kdc) {
-  const double unityGainHz = 15'000'000;
+  const double unityGainHz = kConductanceGainBandwidthHz;
   const double relativeFrequency = frequencyHz * Kdc / unityGainHz;
   return Kdc / std::sqrt(1 + relativeFrequency * relativeFrequency);
 }

@@ -23,6 +23,9 @@ struct ConductanceSeries {
   Series& responseRangePoint;  // invisible, keeps 1 dB above the low-frequency gain in view
 };
 
+// The op-amp's unity-gain frequency, which sets the response's roll-off.
+inline constexpr double kConductanceGainBandwidthHz = 15'000'000;
+
 // What the routine worked the curves out with, kept for the page's formulas.
 struct ConductanceWorking {
   double U0;      // where the channel's line reaches zero conductance, V

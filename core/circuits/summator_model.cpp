@@ -11,7 +11,7 @@ SummatorWorking SummatorCurves(SummatorValues values, Series& timeCurve, Series&
   const double amplitude = (values.Uc1 / values.R1 + values.Uc2 / values.R2) * values.R;
   const double inputSum = values.Uc1 + values.Uc2;
   const double gain = inputSum != 0 ? amplitude / inputSum : 1;
-  const double gainBandwidthHz = 15'000'000;
+  const double gainBandwidthHz = kSummatorGainBandwidthHz;
 
   timeCurve.Clear();
   frequencyCurve.Clear();
@@ -30,8 +30,5 @@ SummatorWorking SummatorCurves(SummatorValues values, Series& timeCurve, Series&
   // division would raise a fault the curves never had.
   const double cornerHz =
       gain != 0 ? gainBandwidthHz / gain : std::numeric_limits<double>::infinity();
-  return {.amplitude = amplitude,
-          .gain = gain,
-          .gainBandwidthHz = gainBandwidthHz,
-          .cornerHz = cornerHz};
+  return {.amplitude = amplitude, .gain = gain, .cornerHz = cornerHz};
 }

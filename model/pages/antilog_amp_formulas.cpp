@@ -2,6 +2,15 @@
 
 #include "page_formulas.h"
 
+namespace {
+
+// The operations whose faults the routine can raise.
+constexpr FaultOperation kFaultOperations[] = {
+    {"Floating point overflow", "U0·10^(Uвх / 60 мВ) или число в поле больше наибольшего"},
+};
+
+}  // namespace
+
 FormulaPanel AntilogAmpFormulas(const RoutineRecord<AntilogAmpRun>& record) {
   const AntilogAmpRun* run = record.Completed();
   const bool known = run != nullptr;
@@ -35,5 +44,5 @@ FormulaPanel AntilogAmpFormulas(const RoutineRecord<AntilogAmpRun>& record) {
        .expression = characteristic(last),
        .result = ResultIf(known, out.lastOutput, "В")},
   };
-  return PagePanel(std::move(lines), record);
+  return PagePanel(std::move(lines), record, kFaultOperations);
 }

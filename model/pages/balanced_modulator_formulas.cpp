@@ -2,6 +2,16 @@
 
 #include "page_formulas.h"
 
+namespace {
+
+// The operations whose faults the routine can raise.
+constexpr FaultOperation kFaultOperations[] = {
+    {"Floating point overflow", "Uc2/Uзи.отс при крайнем Uзи.отс"},
+    {"Invalid floating point operation", "Uc2/Uзи.отс при крайнем Uзи.отс"},
+};
+
+}  // namespace
+
 FormulaPanel BalancedModulatorFormulas(const RoutineRecord<BalancedModulatorRun>& record) {
   const BalancedModulatorRun* run = record.Completed();
   const bool known = run != nullptr;
@@ -46,7 +56,7 @@ FormulaPanel BalancedModulatorFormulas(const RoutineRecord<BalancedModulatorRun>
        .expression = F1 + F2,
        .result = ResultIf(spectrum, in.F1 + in.F2, "кГц")},
   };
-  FormulaPanel panel = PagePanel(std::move(lines), record);
+  FormulaPanel panel = PagePanel(std::move(lines), record, kFaultOperations);
   if (known && !spectrum) panel.note = "Спектр не строится: F1 < F2";
   return panel;
 }

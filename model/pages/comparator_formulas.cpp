@@ -2,6 +2,16 @@
 
 #include "page_formulas.h"
 
+namespace {
+
+// The operations whose faults the routine can raise.
+constexpr FaultOperation kFaultOperations[] = {
+    {"Floating point division by zero", "2/(F·1000) при F = 0"},
+    {"Floating point overflow", "F·1000 при F вне пределов чисел"},
+};
+
+}  // namespace
+
 FormulaPanel ComparatorFormulas(const RoutineRecord<ComparatorRun>& record) {
   const ComparatorRun* run = record.Completed();
   const bool known = run != nullptr;
@@ -34,5 +44,5 @@ FormulaPanel ComparatorFormulas(const RoutineRecord<ComparatorRun>& record) {
            Rule({pulse, Relation(Uc, ">", Eop), Num(0), Relation(Uc, "≤", Eop)}, pulseBranch),
        .result = ResultIf(known, out.pulseMicroseconds, "мкс")},
   };
-  return PagePanel(std::move(lines), record);
+  return PagePanel(std::move(lines), record, kFaultOperations);
 }

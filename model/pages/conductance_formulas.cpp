@@ -17,7 +17,7 @@ FormulaPanel ConductanceFormulas(const RoutineRecord<ConductanceRun>& record) {
   const Formula U0 = Valued(Sym("U", "0"), ValueIf(known, out.U0), "В", true);
   const Formula Kdc = Valued(Sym("K", "dc"), ValueIf(known, out.Kdc));
   const Formula f = Sym("f", "", "Series8");
-  const Formula unityGainFrequency = Num(15, "МГц");
+  const Formula unityGainFrequency = Num(kConductanceGainBandwidthHz / 1e6, "МГц");
   const auto response = [&](const Formula& frequency) {
     const Formula relative = frequency * Kdc / unityGainFrequency;
     return Implicit({Num(20), Fn("lg", Kdc / Sqrt(Num(1) + Pow(relative, Num(2))))});

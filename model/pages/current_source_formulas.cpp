@@ -2,6 +2,15 @@
 
 #include "page_formulas.h"
 
+namespace {
+
+// The operations whose faults the routine can raise.
+constexpr FaultOperation kFaultOperations[] = {
+    {"Floating point overflow", "чтение К вне пределов чисел"},
+};
+
+}  // namespace
+
 FormulaPanel CurrentSourceFormulas(const RoutineRecord<CurrentSourceRun>& record) {
   const CurrentSourceRun* run = record.Completed();
   const bool known = run != nullptr;
@@ -40,5 +49,5 @@ FormulaPanel CurrentSourceFormulas(const RoutineRecord<CurrentSourceRun>& record
        .expression = deltaR / (Implicit({Ro / Rmid, Num(1) + K}) + Num(1)),
        .curve = "Series2"},
   };
-  return PagePanel(std::move(lines), record);
+  return PagePanel(std::move(lines), record, kFaultOperations);
 }

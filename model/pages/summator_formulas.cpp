@@ -2,6 +2,15 @@
 
 #include "page_formulas.h"
 
+namespace {
+
+// The operations whose faults the routine can raise.
+constexpr FaultOperation kFaultOperations[] = {
+    {"Floating point overflow", "F·1000 при F вне пределов чисел"},
+};
+
+}  // namespace
+
 FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
   const SummatorRun* run = record.Completed();
   const bool known = run != nullptr;
@@ -17,7 +26,7 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
   const Formula A = Valued(Sym("A"), ValueIf(known, out.amplitude), "мВ");
   const Formula amplitudeWithUnit = Valued(A, ValueIf(known, out.amplitude), "мВ", true);
   const Formula G = Valued(Sym("G"), ValueIf(known, out.gain));
-  const Formula unityGainFrequency = Num(15, "МГц");
+  const Formula unityGainFrequency = Num(kSummatorGainBandwidthHz / 1e6, "МГц");
   const Formula t = Sym("t", "", "Series12");
   const Formula f = Sym("f", "", "Series13");
   const Formula Uout = Sym("U", "вых");
@@ -47,5 +56,5 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
        .expression = amplitudeWithUnit / Sqrt(Pow(relativeFrequency, Num(2)) + Num(1)),
        .curve = "Series13"},
   };
-  return PagePanel(std::move(lines), record);
+  return PagePanel(std::move(lines), record, kFaultOperations);
 }

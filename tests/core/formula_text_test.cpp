@@ -65,7 +65,7 @@ TEST(FormulaText, SymbolsAndValuesWithTheParenthesesALineNeeds) {
       {-(a + b), "−(Uc1 + R1)", "−(10 + 2)"},
       {Call(Sym("U", "вых"), t), "Uвых(t)", "Uвых(t)"},
       {Rule({a, Relation(t, ">", b), c, Relation(t, "≤", b)}, 1), "Uc1 при t > R1; Uc2 при t ≤ R1",
-       "−3 при t ≤ 2"},
+       "−3 (при t ≤ 2)"},
       {Rule({a, Relation(t, ">", b), c, Relation(t, "≤", b)}, -1), "Uc1 при t > R1; Uc2 при t ≤ R1",
        "10 при t > 2; −3 при t ≤ 2"},
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -256,6 +257,10 @@ struct ModulatorCase {
   const char* upperLine;
 };
 
+void PrintTo(const ModulatorCase& c, std::ostream* out) {
+  *out << c.sheet;
+}
+
 class ModulatorResults : public FormulaResults,
                          public ::testing::WithParamInterface<ModulatorCase> {};
 
@@ -288,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModulatorCase{"TabSheet10", "MaskEdit33", "MaskEdit28", "MaskEdit29",
                                     "Series24", "Series23", "Series25"},
                       ModulatorCase{"TabSheet11", "MaskEdit37", "MaskEdit32", "MaskEdit36",
-                                    "Series38", "Series29", "Series30"}));
+                                    "Series38", "Series29", "Series30"}),
+    [](const auto& info) { return std::string(info.param.sheet); });
 
 // The AM waveform's envelope swings between Uн·(1 − m) and Uн·(1 + m).
 TEST_F(FormulaResults, AmModulatorDepthIsTheWaveformsEnvelope) {

@@ -3,7 +3,9 @@
 // focusing a quantity marks the field or chart it comes from, and a focused field marks its
 // symbols. Built only while the panel is shown.
 import type { Lab } from "./lab.js";
-import type { ChangeReport, FormulaLineData, FormulaPanelData, LabDescription } from "./lab_types.js";
+import type {
+  ChangeReport, FormulaLineDescription, FormulaPanel as PanelDescription, LabDescription,
+} from "./lab_types.js";
 import { copyText } from "./tools/download.js";
 
 const kMathNamespace = "http://www.w3.org/1998/Math/MathML";
@@ -58,7 +60,7 @@ export class FormulaPanel {
   private readonly list: HTMLElement;
   private readonly news: HTMLElement;
   private readonly chartOfSeries = new Map<string, string>();
-  private shown: FormulaPanelData | null = null;
+  private shown: PanelDescription | null = null;
   private shownPage = "";
   private marked: HTMLElement[] = [];
   private returnFocus: HTMLElement | null = null;
@@ -193,7 +195,7 @@ export class FormulaPanel {
     this.markSymbolsOf(document.activeElement);
   }
 
-  private fill(item: HTMLElement, line: FormulaLineData): void {
+  private fill(item: HTMLElement, line: FormulaLineDescription): void {
     item.dataset["plain"] = line.plain;
     item.dataset["sources"] = line.sources.join(" ");
     item.setAttribute("aria-label", line.plain);

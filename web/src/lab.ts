@@ -1,8 +1,8 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
-  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, FormulaPanelData, LabDescription,
-  PixelBox, Spans,
+  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, FormulaPanel, LabDescription, PixelBox,
+  Spans,
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
@@ -63,12 +63,6 @@ export class Lab {
 
   closeWindow(window: string): ChangeReport {
     return this.call([window], (name) => this.module._opamp_close_window(name));
-  }
-
-  // The current page's formula panel, or a waveform window's ("Form2").
-  formulas(window = ""): FormulaPanelData {
-    return this.withTexts([window], (name) =>
-      this.json(this.module._opamp_formulas(name))) as FormulaPanelData;
   }
 
   setupText(): string {
@@ -157,6 +151,12 @@ export class Lab {
   chartMeasurements(chart: string): string[][] {
     return this.withTexts([chart], (name) =>
       this.json(this.module._opamp_chart_measurements(name))) as string[][];
+  }
+
+  // The formula panel of the current page, or of a waveform window when one is named.
+  formulas(window = ""): FormulaPanel {
+    return this.withTexts([window], (name) =>
+      this.json(this.module._opamp_formulas(name))) as FormulaPanel;
   }
 
   // Every shown curve's value at cursors a and b, and what lies between them.

@@ -197,9 +197,9 @@ export interface AxisTicks {
   labels: string[];
 }
 
-// A formula panel: each line in plain text (its accessible name), MathML and LaTeX, the fields
-// and series its symbols come from, and the series it draws when it is a curve's.
-export interface FormulaLineData {
+// One quantity of a formula panel: its symbol, the line in each form a person needs, the fields
+// and series its symbols come from, and the series it draws (empty for a single quantity).
+export interface FormulaLineDescription {
   symbol: string;
   plain: string;
   mathml: string;
@@ -208,7 +208,8 @@ export interface FormulaLineData {
   curve: string;
 }
 
-export interface FormulaPanelData {
+// A page's or a waveform window's formulas; the note says why the last run gave no numbers.
+export interface FormulaPanel {
   note: string;
-  lines: FormulaLineData[];
+  lines: FormulaLineDescription[];
 }
