@@ -226,7 +226,8 @@ void FormulasWindow::Refresh() {
       MarkSources(focused ? std::set<std::string>(sources.begin(), sources.end())
                           : std::set<std::string>{});
     });
-    linesLayout_->insertWidget(static_cast<int>(lines_.size()), line);
+    // Under the note, which says first why a run gave no values.
+    linesLayout_->insertWidget(1 + static_cast<int>(lines_.size()), line);
     lines_.push_back(line);
   }
   for (std::size_t i = 0; i < lines_.size(); ++i) {

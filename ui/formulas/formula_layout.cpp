@@ -325,7 +325,7 @@ class Layouter {
     const qreal em = Em(level);
     const qreal top = -std::max(inner.ascent, Text(QStringLiteral("|"), level, false).ascent);
     const qreal bottom = inner.descent + em * 0.04;
-    const qreal gap = em * 0.12;
+    const qreal gap = em * 0.16;
     FormulaBox box;
     box.strokes.moveTo(gap, top);
     box.strokes.lineTo(gap, bottom);

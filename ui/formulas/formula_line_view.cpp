@@ -47,13 +47,18 @@ const std::vector<FormulaBox>& FormulaLineView::Parts() const {
   return *parts_;
 }
 
+// A later part that starts a row of its own stands in by this much.
+qreal FormulaLineView::Indent() const {
+  return font().pixelSize() * 1.5;
+}
+
 int FormulaLineView::Margin() const {
   return std::max(4, font().pixelSize() / 3);
 }
 
 FormulaFlow FormulaLineView::Flow(int width) const {
   const qreal em = font().pixelSize();
-  return FlowFormulaParts(Parts(), width - 2 * Margin(), em * 1.5, em * 0.35, rows_);
+  return FlowFormulaParts(Parts(), width - 2 * Margin(), Indent(), em * 0.35, rows_);
 }
 
 void FormulaLineView::SetRows(std::size_t rows) {
@@ -128,8 +133,11 @@ void FormulaLineView::focusOutEvent(QFocusEvent* event) {
 
 // A part never breaks inside: a view narrower than it scrolls rather than cutting it off.
 void FormulaLineView::KeepWidestPartWhole() {
+  const auto& parts = Parts();
+  const qreal indent = Indent();
   qreal widest = 0;
-  for (const FormulaBox& part : Parts()) widest = std::max(widest, part.width);
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    widest = std::max(widest, parts[i].width + (i > 0 ? indent : 0));
   setMinimumWidth(static_cast<int>(std::ceil(widest)) + 2 * Margin());
 }
 

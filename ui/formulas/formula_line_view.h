@@ -56,6 +56,7 @@ class FormulaLineView : public QWidget {
   const std::vector<FormulaBox>& Parts() const;
   FormulaFlow Flow(int width) const;
   int Margin() const;
+  qreal Indent() const;
   void KeepWidestPartWhole();
 
   FormulaLine line_;
