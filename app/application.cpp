@@ -7,6 +7,8 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "formulas_entries.h"
+#include "lab_formulas.h"
 #include "main_window_files.h"
 
 // The pictures are compiled into this static library; its users must register them.
@@ -21,8 +23,28 @@ Application::Application() {
   mainWindow = std::make_unique<MainWindow>(*lab);
   for (const auto& contents : lab->Context().WaveformWindows())
     waveformWindows.push_back(std::make_unique<WaveformWindow>(*contents));
+  formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
+  OfferFormulas(*mainWindow, *formulasWindow);
+  for (const auto& window : waveformWindows) {
+    OfferFormulas(*window, *formulasWindow);
+    ShowCurveFormulaOnOpening(*window);
+  }
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
+}
+
+// Once the opening double-click has filled the curve, from the values it was drawn with.
+void Application::ShowCurveFormulaOnOpening(WaveformWindow& window) {
+  window.Contents().AddView([this, &window] {
+    if (!window.Contents().Visible()) return;
+    QMetaObject::invokeMethod(
+        &window,
+        [this, &window] {
+          window.ShowFormula(WaveformWindowFormulas(*lab, window.Contents().Description().name),
+                             lab->Context().DecimalPoint());
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 WaveformWindow* Application::WaveformWindowNamed(std::string_view name) const {

@@ -49,3 +49,9 @@ void AnnounceReadout(QWidget& readout) {
   QAccessibleEvent event(&readout, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
+
+void AnnounceFormulaChange(QWidget& line) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&line, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}

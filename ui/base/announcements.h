@@ -12,3 +12,5 @@ void AnnounceCurrentTabFocus(QWidget& pages, const std::function<int()>& current
 void AnnounceChartChange(QWidget& chart);
 void AnnounceSpinnerMove(QWidget& spinner);
 void AnnounceReadout(QWidget& readout);
+// A formula line whose text (its accessible name) a run has changed.
+void AnnounceFormulaChange(QWidget& line);

@@ -3,6 +3,7 @@
 import type { ChartView } from "./chart_view.js";
 import { FaultDialog } from "./fault_dialog.js";
 import type { FieldView } from "./field_view.js";
+import { FormulaPanel } from "./formula_panel.js";
 import type { Lab, PageStep } from "./lab.js";
 import type { ChangeReport, LabDescription, SeriesChange } from "./lab_types.js";
 import { buildPageControl, type PageControl } from "./page_control.js";
@@ -27,6 +28,7 @@ export class Shell {
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
   private readonly stacked: StackedPage[] = [];
+  private readonly formulas: FormulaPanel;
   private tools: LabTools | null = null;
 
   constructor(private readonly lab: Lab, description: LabDescription,
@@ -53,9 +55,17 @@ export class Shell {
       document.body.append(view.element);
     }
     document.body.append(this.faults.element);
+    this.formulas = new FormulaPanel({
+      lab, description,
+      currentPage: () => this.pages.current(),
+      sheet: (name) => this.pages.sheets.get(name),
+      placed: () => this.placeFormulas(),
+    });
+    document.body.append(this.formulas.element);
     this.showSheet(description.firstPage);
     globalThis.addEventListener("resize", () => {
       for (const view of this.windows.values()) if (view.visible) view.layout();
+      if (this.formulas.visible) this.placeFormulas();
     });
     document.addEventListener("keydown", (event) => this.pageKeys(event));
     this.tools = new LabTools({
@@ -64,6 +74,7 @@ export class Shell {
       sheet: (name) => this.pages.sheets.get(name),
       pageCharts: this.charts,
       windowCharts: [...this.windows.values()].map((window) => window.chart),
+      showFormulas: () => this.formulas.open(),
     });
     this.apply(lab.state());
     this.relayout();
@@ -86,6 +97,24 @@ export class Shell {
       this.stage.inert = [...this.windows.values()].some((window) => window.visible);
     }
     if (report.faults?.length) this.faults.show(report.faults);
+    this.formulas.noteReport(report);
+  }
+
+  // The window gives the panel its room: a column at the right, or all the room below the
+  // window drawn as wide as the screen.
+  private placeFormulas(): void {
+    this.formulas.resized();
+    const room = document.documentElement;
+    const reserved = { right: 0, bottom: 0 };
+    if (this.formulas.visible && this.formulas.side() === "right") {
+      reserved.right = Math.min(Math.max(320, room.clientWidth * 0.34), 620);
+    } else if (this.formulas.visible) {
+      const windowHeight = (room.clientWidth - 16) * this.stage.offsetHeight / this.stage.offsetWidth;
+      reserved.bottom = Math.max(room.clientHeight * 0.4, room.clientHeight - windowHeight - 16);
+    }
+    this.scale.reserve(reserved);
+    this.formulas.element.style.setProperty("--panel-width", `${reserved.right}px`);
+    this.formulas.element.style.setProperty("--panel-height", `${reserved.bottom}px`);
   }
 
   // Shown at once; the lab's report then says which page is current.
