@@ -22,8 +22,8 @@
 #include "chart_menu_entries.h"
 #include "chart_narration.h"
 #include "column_thinning.h"
-#include "cursor_panel.h"
 #include "cursor_hint.h"
+#include "cursor_panel.h"
 #include "cursor_start.h"
 #include "cursor_values.h"
 #include "data_table.h"
@@ -413,6 +413,11 @@ const char* opamp_zoom_drag(double dx, double dy) {
 
 int opamp_pan_started(double dx, double dy) {
   return PanStarted(dx, dy) ? 1 : 0;
+}
+
+int opamp_on_plotting_area(double left, double top, double width, double height, double x,
+                           double y) {
+  return OnBox({left, top, width, height}, x, y) ? 1 : 0;
 }
 
 const char* opamp_shown_curves(const char* chart) {

@@ -214,6 +214,11 @@ export class Lab {
     return this.module._opamp_pan_started(dx, dy) !== 0;
   }
 
+  // Whether a point stands on the plotting area, as the readout and a zoom's press take it.
+  onPlottingArea(area: PixelBox, x: number, y: number): boolean {
+    return this.module._opamp_on_plotting_area(area.left, area.top, area.width, area.height, x, y) !== 0;
+  }
+
   // The indices of the chart's series a student reads.
   shownCurves(chart: string): number[] {
     return this.withTexts([chart], (name) =>
