@@ -1,6 +1,6 @@
 // libFuzzer target for the setup reader, which reads files from outside: no crash, and every text
-// (lesson lines included) is either refused with a message naming its line, or read into a state that, written out and
-// read again, comes back the same and is written out the same.
+// (lesson lines included) is either refused with a message naming its line, or read into a state
+// that, written out and read again, comes back the same and is written out the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
