@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "lesson_result_dialog.h"
 #include "main_window_files.h"
 
 // The pictures are compiled into this static library; its users must register them.
@@ -21,6 +22,13 @@ Application::Application() {
   mainWindow = std::make_unique<MainWindow>(*lab);
   for (const auto& contents : lab->Context().WaveformWindows())
     waveformWindows.push_back(std::make_unique<WaveformWindow>(*contents));
+  lessonWindow = std::make_unique<LessonWindow>(*lab, *mainWindow);
+  QObject::connect(lessonWindow.get(), &LessonWindow::resultAsked, lessonWindow.get(), [this] {
+    if (LessonSession* lesson = lab->CurrentLesson()) {
+      LessonResultDialog result(lessonWindow.get(), *lesson);
+      result.exec();
+    }
+  });
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
 }

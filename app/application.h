@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lesson_window.h"
 #include "main_window.h"
 #include "waveform_windows/waveform_window.h"
 
@@ -19,6 +20,8 @@ struct Application {
   std::unique_ptr<Lab> lab;
   std::unique_ptr<MainWindow> mainWindow;
   std::vector<std::unique_ptr<WaveformWindow>> waveformWindows;
+  // «Урок», shown beside the main window while a lesson is open.
+  std::unique_ptr<LessonWindow> lessonWindow;
 };
 
 // Default look of the program: the desktop's button-face background, the layout's fonts, and Qt's

@@ -49,3 +49,11 @@ void AnnounceReadout(QWidget& readout) {
   QAccessibleEvent event(&readout, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
+
+void AnnounceLessonNews(QWidget& label) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent named(&label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent alert(&label, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}

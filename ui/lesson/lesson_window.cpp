@@ -1,0 +1,203 @@
+#include "lesson_window.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "announcements.h"
+#include "controls.h"
+
+namespace {
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// Whatever the teacher wrote is shown as it stands: a "<b>" stays two angle brackets and a letter.
+QLabel* PlainLabel(QWidget* parent, const QString& text, const QString& name) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setText(text);
+  label->setObjectName(name);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::TabFocus);
+  label->setAccessibleName(text);
+  return label;
+}
+
+QString TaskName(const char* what, int task) {
+  return QString("%1%2").arg(what).arg(task);
+}
+
+QString HintName(const char* what, int task, int hint) {
+  return QString("%1%2_%3").arg(what).arg(task).arg(hint);
+}
+
+}  // namespace
+
+LessonWindow::LessonWindow(Lab& lab, QWidget& mainWindow)
+    : QWidget(nullptr, Qt::Window), lab_(lab), mainWindow_(mainWindow) {
+  setObjectName("LessonWindow");
+  setWindowTitle(QString::fromUtf8("Урок"));
+  auto* outer = new QVBoxLayout(this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  outer->addWidget(scroll);
+  content_ = new QWidget(scroll);
+  rows_ = new QVBoxLayout(content_);
+  rows_->setAlignment(Qt::AlignTop);
+  scroll->setWidget(content_);
+  auto* result = new QPushButton(QString::fromUtf8("Итог урока…"), this);
+  result->setObjectName("lessonResult");
+  result->setAccessibleName(QString::fromUtf8("Итог урока"));
+  connect(result, &QPushButton::clicked, this, &LessonWindow::resultAsked);
+  outer->addWidget(result);
+  news_ = new QLabel(this);
+  news_->setObjectName("lessonNews");
+  news_->setTextFormat(Qt::PlainText);
+  news_->setWordWrap(true);
+  outer->addWidget(news_);
+  resize(380, mainWindow.height());
+  lab_.AddLessonView([this] { LessonOpenedOrClosed(); });
+}
+
+void LessonWindow::LessonOpenedOrClosed() {
+  ShowLocks();
+  announced_.clear();
+  news_->clear();
+  news_->setAccessibleName(QString());
+  LessonSession* lesson = lab_.CurrentLesson();
+  if (!lesson) {
+    hide();
+    return;
+  }
+  for (const LessonPanelTask& task : DescribeLessonPanel(lesson->Progress()).tasks)
+    if (task.state == "met") announced_.insert(task.number);
+  lesson->AddView([this] { Refresh(); });
+  Build();
+  PlaceBesideMainWindow();
+  show();
+}
+
+void LessonWindow::ShowLocks() {
+  for (UpDown* spinner : mainWindow_.findChildren<UpDown*>())
+    spinner->setEnabled(!spinner->Model().Locked());
+}
+
+void LessonWindow::Build() {
+  while (QLayoutItem* item = rows_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  const LessonPanel panel = DescribeLessonPanel(lab_.CurrentLesson()->Progress());
+  setWindowTitle(Text(panel.windowTitle));
+  QLabel* title = PlainLabel(content_, Text(panel.title), "lessonTitle");
+  QFont bold = title->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  title->setFont(bold);
+  rows_->addWidget(title);
+  if (!panel.text.empty()) rows_->addWidget(PlainLabel(content_, Text(panel.text), "lessonText"));
+  for (const LessonPanelTask& task : panel.tasks) {
+    auto* box = new QWidget(content_);
+    box->setObjectName(TaskName("task", task.number));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 8, 0, 0);
+    QLabel* heading =
+        PlainLabel(box, Text(task.heading + ". " + task.text), TaskName("taskText", task.number));
+    column->addWidget(heading);
+    QLabel* state = PlainLabel(box, Text(task.stateText), TaskName("taskState", task.number));
+    column->addWidget(state);
+    if (task.question) {
+      auto* line = new QHBoxLayout;
+      auto* answer = new QLineEdit(box);
+      answer->setObjectName(TaskName("answer", task.number));
+      answer->setAccessibleName(Text(task.answerName));
+      answer->setAccessibleDescription(Text(task.text));
+      auto* check = new QPushButton(QString::fromUtf8("Проверить"), box);
+      check->setObjectName(TaskName("check", task.number));
+      check->setAccessibleName(QString::fromUtf8("Проверить ") + Text(task.answerName));
+      const int number = task.number;
+      connect(answer, &QLineEdit::returnPressed, this, [this, number] { EnterAnswer(number); });
+      connect(check, &QPushButton::clicked, this, [this, number] { EnterAnswer(number); });
+      line->addWidget(answer);
+      line->addWidget(check);
+      column->addLayout(line);
+    }
+    for (std::size_t index = 0; index < task.hints.size(); ++index) {
+      const int hint = static_cast<int>(index) + 1;
+      auto* open = new QPushButton(Text(task.hints[index].caption), box);
+      open->setObjectName(HintName("hint", task.number, hint));
+      open->setAccessibleName(Text(task.hints[index].caption + " к заданию ") +
+                              QString::number(task.number));
+      QLabel* text =
+          PlainLabel(box, Text(task.hints[index].text), HintName("hintText", task.number, hint));
+      text->setVisible(task.hints[index].opened);
+      const int number = task.number;
+      connect(open, &QPushButton::clicked, this, [this, number, hint] {
+        if (LessonSession* lesson = lab_.CurrentLesson()) lesson->OpenHint(number, hint);
+      });
+      column->addWidget(open, 0, Qt::AlignLeft);
+      column->addWidget(text);
+    }
+    rows_->addWidget(box);
+  }
+}
+
+void LessonWindow::Refresh() {
+  LessonSession* lesson = lab_.CurrentLesson();
+  if (!lesson) return;
+  const LessonPanel panel = DescribeLessonPanel(lesson->Progress());
+  for (const LessonPanelTask& task : panel.tasks) {
+    if (auto* state = content_->findChild<QLabel*>(TaskName("taskState", task.number))) {
+      state->setText(Text(task.stateText));
+      state->setAccessibleName(Text(task.stateText));
+    }
+    for (std::size_t index = 0; index < task.hints.size(); ++index) {
+      const int hint = static_cast<int>(index) + 1;
+      if (auto* text = content_->findChild<QLabel*>(HintName("hintText", task.number, hint)))
+        text->setVisible(task.hints[index].opened);
+    }
+    if (task.state == "met" && announced_.insert(task.number).second) {
+      const QString news = Text(GoalMetAnnouncement(lesson->Progress(), task.number));
+      news_->setText(news);
+      news_->setAccessibleName(news);
+      AnnounceLessonNews(*news_);
+    }
+  }
+}
+
+QLineEdit* LessonWindow::AnswerField(int task) const {
+  return content_->findChild<QLineEdit*>(TaskName("answer", task));
+}
+
+bool LessonWindow::EnterAnswer(int task) {
+  LessonSession* lesson = lab_.CurrentLesson();
+  QLineEdit* field = AnswerField(task);
+  if (!lesson || !field) return false;
+  const std::optional<double> value = ReadLessonAnswer(field->text().toStdString());
+  if (!value) {
+    const QString refusal = Text(LessonAnswerRefusal());
+    news_->setText(refusal);
+    news_->setAccessibleName(refusal);
+    AnnounceLessonNews(*news_);
+    return false;
+  }
+  return lesson->Answer(task, *value);
+}
+
+// To the right of the main window, which keeps its own place; inside the screen where it fits.
+void LessonWindow::PlaceBesideMainWindow() {
+  const QRect main = mainWindow_.frameGeometry();
+  QPoint place(main.right() + 8, main.top());
+  if (QScreen* screen = mainWindow_.screen()) {
+    const QRect free = screen->availableGeometry();
+    if (place.x() + width() > free.right())
+      place.setX(std::max(free.left(), free.right() - width()));
+  }
+  move(place);
+}
