@@ -33,6 +33,10 @@ Application::Application() {
   new MainWindowFiles(*mainWindow);
 }
 
+Application::~Application() {
+  lab->CloseLesson();
+}
+
 WaveformWindow* Application::WaveformWindowNamed(std::string_view name) const {
   for (const auto& window : waveformWindows)
     if (window->Contents().Description().name == name) return window.get();

@@ -12,6 +12,8 @@
 // the lab's, all hidden.
 struct Application {
   Application();
+  // A lesson still open gives its fields back to their widgets while they stand.
+  ~Application();
 
   // The waveform window by its name ("Form2"), or null.
   WaveformWindow* WaveformWindowNamed(std::string_view name) const;

@@ -79,8 +79,8 @@ void LessonWindow::LessonOpenedOrClosed() {
     if (task.state == "met") announced_.insert(task.number);
   lesson->AddView([this] { Refresh(); });
   Build();
-  PlaceBesideMainWindow();
   show();
+  PlaceBesideMainWindow();
 }
 
 void LessonWindow::ShowLocks() {
@@ -98,7 +98,7 @@ void LessonWindow::Build() {
   QLabel* title = PlainLabel(content_, Text(panel.title), "lessonTitle");
   QFont bold = title->font();
   bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  if (bold.pixelSize() > 0) bold.setPixelSize(bold.pixelSize() * 6 / 5);
   title->setFont(bold);
   rows_->addWidget(title);
   if (!panel.text.empty()) rows_->addWidget(PlainLabel(content_, Text(panel.text), "lessonText"));
