@@ -41,7 +41,8 @@ std::string StateText(const LessonProgress& progress, int task, bool question) {
 
 LessonPanel DescribeLessonPanel(const LessonProgress& progress) {
   const Lesson& lesson = progress.Of();
-  LessonPanel panel{"Урок", lesson.title, lesson.text, {}};
+  LessonPanel panel{"Урок",      lesson.title,  lesson.text,  {},
+                    "Проверить", "Итог урока…", "Итог урока", "Имя ученика:"};
   for (std::size_t index = 0; index < lesson.tasks.size(); ++index) {
     const LessonTask& task = lesson.tasks[index];
     const int number = static_cast<int>(index) + 1;
@@ -93,4 +94,9 @@ std::optional<double> ReadLessonAnswer(std::string_view text) {
 
 std::string LessonAnswerRefusal() {
   return "Ответ должен быть числом, например 12,5";
+}
+
+std::string LessonDate(int year, int month, int day) {
+  const auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+  return twoDigits(day) + '.' + twoDigits(month) + '.' + std::to_string(year);
 }

@@ -31,7 +31,14 @@ struct LessonPanel {
   std::string title;
   std::string text;
   std::vector<LessonPanelTask> tasks;
+  std::string checkCaption;    // beside an answer field
+  std::string resultCaption;   // the button that opens «Итог урока»
+  std::string resultTitle;     // «Итог урока» itself
+  std::string studentCaption;  // the name field's label there
 };
+
+// The date a result carries, "02.01.2027".
+std::string LessonDate(int year, int month, int day);
 
 LessonPanel DescribeLessonPanel(const LessonProgress& progress);
 

@@ -109,6 +109,11 @@ TEST(LessonPanel, ClockWritesMinutesAndSeconds) {
   for (const auto& [seconds, text] : cases) EXPECT_EQ(LessonClock(seconds), text) << seconds;
 }
 
+TEST(LessonPanel, DatesHaveTwoDigitDaysAndMonths) {
+  EXPECT_EQ(LessonDate(2027, 1, 2), "02.01.2027");
+  EXPECT_EQ(LessonDate(2026, 12, 31), "31.12.2026");
+}
+
 TEST(LessonResult, ListsEveryTaskEveryAnswerWithItsTimeAndTheHintsOpened) {
   Walk walk;
   walk.values = {{"TabSheet2A", 50}, {"TabSheet2R", 25}};

@@ -14,6 +14,7 @@
 
 #include "file_dialogs.h"
 #include "file_messages.h"
+#include "lesson_panel.h"
 #include "lesson_result.h"
 #include "print_dialog.h"
 
@@ -21,26 +22,33 @@ namespace {
 
 constexpr std::array<FileKind, 1> kPdfKind = {{{"PDF (*.pdf)", "pdf"}}};
 
+QString DateToday() {
+  const QDate today = QDate::currentDate();
+  return QString::fromStdString(LessonDate(today.year(), today.month(), today.day()));
+}
+
 }  // namespace
 
 LessonResultDialog::LessonResultDialog(QWidget* parent, const LessonSession& lesson)
     : QDialog(parent),
       lesson_(lesson),
-      date_(QDate::currentDate().toString("dd.MM.yyyy")),
+      date_(DateToday()),
       seconds_(lesson.Seconds()),
       name_(new QLineEdit(this)),
       text_(new QPlainTextEdit(this)) {
   setObjectName("LessonResult");
-  setWindowTitle(QString::fromUtf8("Итог урока"));
+  const LessonPanel words = DescribeLessonPanel(lesson.Progress());
+  setWindowTitle(QString::fromStdString(words.resultTitle));
   auto* column = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   name_->setObjectName("studentName");
-  name_->setAccessibleName(QString::fromUtf8("Имя ученика"));
-  form->addRow(QString::fromUtf8("Имя ученика:"), name_);
+  const QString student = QString::fromStdString(words.studentCaption);
+  name_->setAccessibleName(student.chopped(1));
+  form->addRow(student, name_);
   column->addLayout(form);
   text_->setObjectName("resultText");
   text_->setReadOnly(true);
-  text_->setAccessibleName(QString::fromUtf8("Итог урока"));
+  text_->setAccessibleName(windowTitle());
   text_->setMinimumSize(440, 320);
   column->addWidget(text_);
   auto* buttons = new QDialogButtonBox(this);

@@ -51,11 +51,10 @@ LessonWindow::LessonWindow(Lab& lab, QWidget& mainWindow)
   rows_ = new QVBoxLayout(content_);
   rows_->setAlignment(Qt::AlignTop);
   scroll->setWidget(content_);
-  auto* result = new QPushButton(QString::fromUtf8("Итог урока…"), this);
-  result->setObjectName("lessonResult");
-  result->setAccessibleName(QString::fromUtf8("Итог урока"));
-  connect(result, &QPushButton::clicked, this, &LessonWindow::resultAsked);
-  outer->addWidget(result);
+  result_ = new QPushButton(this);
+  result_->setObjectName("lessonResult");
+  connect(result_, &QPushButton::clicked, this, &LessonWindow::resultAsked);
+  outer->addWidget(result_);
   news_ = new QLabel(this);
   news_->setObjectName("lessonNews");
   news_->setTextFormat(Qt::PlainText);
@@ -67,7 +66,6 @@ LessonWindow::LessonWindow(Lab& lab, QWidget& mainWindow)
 
 void LessonWindow::LessonOpenedOrClosed() {
   ShowLocks();
-  announced_.clear();
   news_->clear();
   news_->setAccessibleName(QString());
   LessonSession* lesson = lab_.CurrentLesson();
@@ -75,8 +73,6 @@ void LessonWindow::LessonOpenedOrClosed() {
     hide();
     return;
   }
-  for (const LessonPanelTask& task : DescribeLessonPanel(lesson->Progress()).tasks)
-    if (task.state == "met") announced_.insert(task.number);
   lesson->AddView([this] { Refresh(); });
   Build();
   show();
@@ -95,6 +91,8 @@ void LessonWindow::Build() {
   }
   const LessonPanel panel = DescribeLessonPanel(lab_.CurrentLesson()->Progress());
   setWindowTitle(Text(panel.windowTitle));
+  result_->setText(Text(panel.resultCaption));
+  result_->setAccessibleName(Text(panel.resultTitle));
   QLabel* title = PlainLabel(content_, Text(panel.title), "lessonTitle");
   QFont bold = title->font();
   bold.setBold(true);
@@ -118,9 +116,9 @@ void LessonWindow::Build() {
       answer->setObjectName(TaskName("answer", task.number));
       answer->setAccessibleName(Text(task.answerName));
       answer->setAccessibleDescription(Text(task.text));
-      auto* check = new QPushButton(QString::fromUtf8("Проверить"), box);
+      auto* check = new QPushButton(Text(panel.checkCaption), box);
       check->setObjectName(TaskName("check", task.number));
-      check->setAccessibleName(QString::fromUtf8("Проверить ") + Text(task.answerName));
+      check->setAccessibleName(Text(panel.checkCaption + " " + task.answerName));
       const int number = task.number;
       connect(answer, &QLineEdit::returnPressed, this, [this, number] { EnterAnswer(number); });
       connect(check, &QPushButton::clicked, this, [this, number] { EnterAnswer(number); });
@@ -162,12 +160,12 @@ void LessonWindow::Refresh() {
       if (auto* text = content_->findChild<QLabel*>(HintName("hintText", task.number, hint)))
         text->setVisible(task.hints[index].opened);
     }
-    if (task.state == "met" && announced_.insert(task.number).second) {
-      const QString news = Text(GoalMetAnnouncement(lesson->Progress(), task.number));
-      news_->setText(news);
-      news_->setAccessibleName(news);
-      AnnounceLessonNews(*news_);
-    }
+  }
+  for (const int met : lesson->JustMet()) {
+    const QString news = Text(GoalMetAnnouncement(lesson->Progress(), met));
+    news_->setText(news);
+    news_->setAccessibleName(news);
+    AnnounceLessonNews(*news_);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-#include <set>
 
 #include "lab.h"
 #include "lesson_panel.h"
@@ -40,6 +39,6 @@ class LessonWindow : public QWidget {
   QWidget& mainWindow_;
   QWidget* content_ = nullptr;
   QVBoxLayout* rows_ = nullptr;
+  QPushButton* result_ = nullptr;
   QLabel* news_ = nullptr;  // the last announcement, for a screen reader
-  std::set<int> announced_;
 };
