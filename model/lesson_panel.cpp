@@ -100,3 +100,7 @@ std::string LessonDate(int year, int month, int day) {
   const auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
   return twoDigits(day) + '.' + twoDigits(month) + '.' + std::to_string(year);
 }
+
+std::string LessonLinkRefusal() {
+  return "ссылка на урок повреждена: после «#lesson=» должен идти текст урока в base64url";
+}

@@ -53,3 +53,6 @@ std::optional<double> ReadLessonAnswer(std::string_view text);
 
 // What the student is told when an answer is not a number.
 std::string LessonAnswerRefusal();
+
+// Why a lesson link did not open: its text is not base64url.
+std::string LessonLinkRefusal();

@@ -1,7 +1,8 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
-  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, LabDescription, PixelBox, Spans,
+  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, LabDescription, LessonDescription,
+  PixelBox, Spans,
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
@@ -70,6 +71,27 @@ export class Lab {
 
   openSetup(text: string): ChangeReport {
     return this.call([text], (setup) => this.module._opamp_open_setup(setup));
+  }
+
+  openLessonLink(link: string): ChangeReport {
+    return this.call([link], (text) => this.module._opamp_open_lesson_link(text));
+  }
+
+  lesson(): LessonDescription | null {
+    return this.json(this.module._opamp_lesson()) as LessonDescription | null;
+  }
+
+  answerLesson(task: number, text: string): ChangeReport {
+    return this.call([text], (answer) => this.module._opamp_lesson_answer(task, answer));
+  }
+
+  openLessonHint(task: number, hint: number): ChangeReport {
+    return this.report(this.module._opamp_lesson_hint(task, hint));
+  }
+
+  lessonResult(student: string, date: Date): string {
+    return this.withTexts([student], (name) => this.module.UTF8ToString(this.module
+      ._opamp_lesson_result(name, date.getFullYear(), date.getMonth() + 1, date.getDate())));
   }
 
   chartSpans(chart: string, keyPixels: number, valuePixels: number): Spans | null {

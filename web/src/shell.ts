@@ -8,6 +8,7 @@ import type { ChangeReport, LabDescription, SeriesChange } from "./lab_types.js"
 import { buildPageControl, type PageControl } from "./page_control.js";
 import { buildPage, showPictures } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
+import { LessonPanel } from "./lesson_panel.js";
 import type { SpinnerView } from "./spinner_view.js";
 import { LabTools } from "./tools/lab_tools.js";
 import { WaveformWindow } from "./waveform_window.js";
@@ -23,12 +24,16 @@ export class Shell {
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
   private tools: LabTools | null = null;
+  private readonly lesson: LessonPanel;
 
   constructor(private readonly lab: Lab, description: LabDescription,
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.redrawAll());
+    this.lesson = new LessonPanel(lab, apply, () => this.scale.fit());
+    document.body.append(this.lesson.element);
+    this.scale.reserve(() => this.lessonRoom());
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
       (step) => this.apply(lab.stepPage(step)));
@@ -79,6 +84,30 @@ export class Shell {
       this.stage.inert = [...this.windows.values()].some((window) => window.visible);
     }
     if (report.faults?.length) this.faults.show(report.faults);
+    if (report.lesson) this.lessonChanged();
+    if (report.lessonNews?.length) this.lesson.tell(report.lessonNews);
+  }
+
+  // A lesson carried in the page's address after "#lesson=".
+  openLessonLink(link: string): void {
+    this.tools?.setups.openLink(link);
+  }
+
+  private lessonChanged(): void {
+    const lesson = this.lab.lesson();
+    this.lesson.show(lesson);
+    for (const field of this.fields.values())
+      field.setHidden(lesson?.hidden.includes(field.description.name) ?? false);
+    for (const spinner of this.spinners.values())
+      spinner.setLocked(lesson?.locked.includes(spinner.description.name) ?? false);
+  }
+
+  // The panel stands beside the window where it leaves the full height, below it otherwise.
+  private lessonRoom(): { width: number; height: number } {
+    if (this.lesson.element.hidden) return { width: 0, height: 0 };
+    const box = this.lesson.element.getBoundingClientRect();
+    const beside = box.width < document.documentElement.clientWidth;
+    return beside ? { width: box.width, height: 0 } : { width: 0, height: box.height };
   }
 
   // Shown at once; the lab's report then says which page is current.

@@ -3,6 +3,8 @@ const kGap = 8;
 
 export class WindowScale {
   private scale = 1;
+  // The room a panel beside or below the window takes (the lesson panel).
+  private reserved: () => { width: number; height: number } = () => ({ width: 0, height: 0 });
 
   constructor(private readonly stage: HTMLElement, private readonly width: number,
     private readonly height: number, private readonly changed: () => void) {
@@ -18,12 +20,20 @@ export class WindowScale {
     return this.scale;
   }
 
+  reserve(room: () => { width: number; height: number }): void {
+    this.reserved = room;
+    this.fit();
+  }
+
   fit(): void {
     const room = document.documentElement;
-    const scale = Math.max(0.1, Math.min((room.clientWidth - 2 * kGap) / this.width,
-      (room.clientHeight - 2 * kGap) / this.height));
-    const left = Math.max(0, (room.clientWidth - this.width * scale) / 2);
-    const top = Math.max(0, (room.clientHeight - this.height * scale) / 2);
+    const taken = this.reserved();
+    const roomWidth = room.clientWidth - taken.width;
+    const roomHeight = room.clientHeight - taken.height;
+    const scale = Math.max(0.1, Math.min((roomWidth - 2 * kGap) / this.width,
+      (roomHeight - 2 * kGap) / this.height));
+    const left = Math.max(0, (roomWidth - this.width * scale) / 2);
+    const top = Math.max(0, (roomHeight - this.height * scale) / 2);
     this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     // Message boxes and menus, outside the stage, take the same scale through this property.
     document.documentElement.style.setProperty("--window-scale", String(scale));
