@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "chart.h"
 #include "chart_export.h"
 #include "chart_readout.h"
+#include "data_table.h"
+#include "hover_readout.h"
 
 namespace {
 
@@ -48,6 +51,31 @@ void ReadoutNearestPoint(benchmark::State& state) {
 }
 BENCHMARK(ReadoutNearestPoint);
 
+// One mouse move's whole readout: the nearest point, its pixel, its ring and its text.
+void ReadoutLines(benchmark::State& state) {
+  Chart& chart = FilledChart();
+  const QCPAxis* keys = chart.xAxis;
+  const QCPAxis* values = chart.yAxis;
+  const ReadoutAxes axes{{[keys](double key) { return keys->coordToPixel(key); },
+                          [keys](double pixel) { return keys->pixelToCoord(pixel); }},
+                         {[values](double value) { return values->coordToPixel(value); },
+                          [values](double pixel) { return values->pixelToCoord(pixel); }},
+                         true,
+                         kChart.bottomTitle,
+                         kChart.leftTitle};
+  const QRect plotting = chart.axisRect()->rect();
+  const PixelBox area{static_cast<double>(plotting.left()), static_cast<double>(plotting.top()),
+                      static_cast<double>(plotting.width()),
+                      static_cast<double>(plotting.height())};
+  int column = plotting.left();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        HoverReadout(chart.AllSeries(), column, plotting.center().y(), area, axes));
+    if (++column > plotting.right()) column = plotting.left();
+  }
+}
+BENCHMARK(ReadoutLines);
+
 // Floor: the bare search for the pixel's x in the points.
 void ReadoutNearestPointFloor(benchmark::State& state) {
   Chart& chart = FilledChart();
@@ -69,6 +97,26 @@ void DataTableOfAMillionPoints(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ChartDataTable(chart, ',').size());
 }
 BENCHMARK(DataTableOfAMillionPoints)->Unit(benchmark::kMillisecond);
+
+// The same table as the browser hands it out: 20,000 rows a chunk into a reused text, as many
+// chunks as it takes; within a little of the whole table at once.
+void DataTableInChunksOfAMillionPoints(benchmark::State& state) {
+  const Series* series = FilledChart().AllSeries().front().get();
+  const DataTableWriter writer({series}, "F, кГц", "Uвых, мВ", ',');
+  std::string chunk;
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    chunk.clear();
+    writer.AppendHeading(chunk);
+    for (std::size_t row = 0; row < writer.Rows();) {
+      row = writer.AppendRows(chunk, row, 20'000);
+      bytes += chunk.size();
+      chunk.clear();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(DataTableInChunksOfAMillionPoints)->Unit(benchmark::kMillisecond);
 
 // Floor: the same twelve significant digits into reused bytes.
 void DataTableOfAMillionPointsFloor(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "number_chars.h"
 
@@ -56,20 +57,20 @@ void AppendCell(std::string& text, std::string_view cell, char separator) {
   text += '"';
 }
 
-void AppendHeading(std::string& text, const Series& series, std::string_view axisTitle,
-                   char separator) {
+void AppendColumnHeading(std::string& text, const Series& series, std::string_view axisTitle,
+                         char separator) {
   std::string heading = series.CurveName();
   heading += ": ";
   heading += axisTitle;
   AppendCell(text, heading, separator);
 }
 
-struct ColumnBounds {
+struct Bounds {
   double x = 0;
   double y = 0;
 };
 
-ColumnBounds ZeroBoundsOf(const Series& series) {
+Bounds ZeroBoundsOf(const Series& series) {
   double x = 0, y = 0;
   for (const SeriesPoint& point : series.Points()) {
     if (std::isfinite(point.x)) x = std::max(x, std::fabs(point.x));
@@ -84,37 +85,59 @@ std::string TableNumber(double value, double columnLargest) {
   return NumberAgainst(value, ZeroBelow(columnLargest));
 }
 
+DataTableWriter::DataTableWriter(std::vector<const Series*> series, std::string_view bottomTitle,
+                                 std::string_view leftTitle, char separator, char decimalPoint)
+    : series_(std::move(series)),
+      bottomTitle_(bottomTitle),
+      leftTitle_(leftTitle),
+      separator_(separator),
+      decimalPoint_(decimalPoint) {
+  for (const Series* one : series_) {
+    const Bounds bounds = ZeroBoundsOf(*one);
+    zeroBelow_.push_back({bounds.x, bounds.y});
+    rows_ = std::max(rows_, one->Count());
+  }
+}
+
+void DataTableWriter::AppendHeading(std::string& text) const {
+  for (std::size_t column = 0; column < series_.size(); ++column) {
+    if (column > 0) text += separator_;
+    AppendColumnHeading(text, *series_[column], bottomTitle_, separator_);
+    text += separator_;
+    AppendColumnHeading(text, *series_[column], leftTitle_, separator_);
+  }
+  text += '\n';
+}
+
+std::size_t DataTableWriter::AppendRows(std::string& text, std::size_t first,
+                                        std::size_t count) const {
+  const std::size_t end = std::min(rows_, first + std::min(count, rows_));
+  for (std::size_t row = first; row < end; ++row) {
+    for (std::size_t column = 0; column < series_.size(); ++column) {
+      if (column > 0) text += separator_;
+      const auto& points = series_[column]->Points();
+      if (row < points.size()) {
+        AppendNumber(text, points[row].x, zeroBelow_[column].x, decimalPoint_);
+        text += separator_;
+        AppendNumber(text, points[row].y, zeroBelow_[column].y, decimalPoint_);
+      } else {
+        text += separator_;
+      }
+    }
+    text += '\n';
+  }
+  return std::max(first, end);
+}
+
 std::string DataTable(const std::vector<const Series*>& series, std::string_view bottomTitle,
                       std::string_view leftTitle, char separator, char decimalPoint) {
   std::string table;
   if (series.empty()) return table;
-  std::size_t rows = 0;
-  std::vector<ColumnBounds> zeroBelow;
-  for (std::size_t column = 0; column < series.size(); ++column) {
-    zeroBelow.push_back(ZeroBoundsOf(*series[column]));
-    if (column > 0) table += separator;
-    AppendHeading(table, *series[column], bottomTitle, separator);
-    table += separator;
-    AppendHeading(table, *series[column], leftTitle, separator);
-    rows = std::max(rows, series[column]->Count());
-  }
-  table += '\n';
+  const DataTableWriter writer(series, bottomTitle, leftTitle, separator, decimalPoint);
+  writer.AppendHeading(table);
   // About two dozen bytes a number, reserved once for a million-point curve.
-  table.reserve(table.size() + rows * series.size() * 48);
-  for (std::size_t row = 0; row < rows; ++row) {
-    for (std::size_t column = 0; column < series.size(); ++column) {
-      if (column > 0) table += separator;
-      const auto& points = series[column]->Points();
-      if (row < points.size()) {
-        AppendNumber(table, points[row].x, zeroBelow[column].x, decimalPoint);
-        table += separator;
-        AppendNumber(table, points[row].y, zeroBelow[column].y, decimalPoint);
-      } else {
-        table += separator;
-      }
-    }
-    table += '\n';
-  }
+  table.reserve(table.size() + writer.Rows() * series.size() * 48);
+  writer.AppendRows(table, 0, writer.Rows());
   return table;
 }
 

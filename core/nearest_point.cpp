@@ -4,6 +4,24 @@
 #include <cmath>
 #include <iterator>
 
+AxisPixels DrawnAxisPixels(AxisSpan span, double origin, double length, bool logarithmic) {
+  auto unit = [logarithmic](double coordinate) {
+    return logarithmic ? std::log10(coordinate) : coordinate;
+  };
+  const double low = unit(span.lower);
+  const double width = unit(span.upper) - low;
+  // A span of no width maps every coordinate to one pixel rather than to none.
+  const double pixelsPerUnit = length / (width != 0 ? width : 1);
+  auto toPixel = [=](double coordinate) {
+    return origin + (unit(coordinate) - low) * pixelsPerUnit;
+  };
+  auto toCoordinate = [=](double pixel) {
+    const double reached = low + (pixel - origin) / length * width;
+    return logarithmic ? std::pow(10.0, reached) : reached;
+  };
+  return {toPixel, toCoordinate};
+}
+
 std::optional<std::size_t> NearestPointIndex(const std::vector<SeriesPoint>& points, double pixelX,
                                              double pixelY, const AxisPixels& keys,
                                              const AxisPixels& values, bool positiveKeysOnly) {

@@ -31,6 +31,9 @@ struct SeriesLook {
   bool widensRangesForMarkers = true;
 };
 
+// A pinned copy of a curve is drawn in the curve's colours at this opacity, of 255.
+constexpr int kPinnedCopyAlpha = 70;
+
 // An ordered list of points kept in ascending x: a new point goes after the last point whose x is
 // less than or equal to its own, so ascending adds are plain appends.
 class Series {

@@ -50,6 +50,7 @@ struct ImageDescription {
   const char* name;
   int left, top, width, height;
   const char* resource;  // an SVG in the resources, shown at natural size from its top-left corner
+  const char* accessibleName;  // what a screen reader calls it: "Схема компаратора"
 };
 
 struct ButtonDescription {

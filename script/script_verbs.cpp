@@ -106,6 +106,13 @@ std::optional<ScriptKey> KeyByName(std::string_view name) {
   return std::nullopt;
 }
 
+const char* KeyName(ScriptKey key) {
+  for (const auto& [keyName, named] : kKeys) {
+    if (named == key) return keyName;
+  }
+  return "";
+}
+
 std::optional<double> ScriptReal(const std::string& text) {
   std::istringstream stream(text);
   stream.imbue(std::locale::classic());

@@ -79,3 +79,5 @@ enum class ScriptKey {
   Space,
 };
 std::optional<ScriptKey> KeyByName(std::string_view name);
+// The name a script writes the key with, which is also its Qt name without "Key_".
+const char* KeyName(ScriptKey key);

@@ -12,6 +12,7 @@
 #include "guarded_application.h"
 #include "lab_script_verbs.h"
 #include "parse_real.h"
+#include "script_verbs.h"
 
 namespace {
 
@@ -19,11 +20,9 @@ QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// A script names its keys as Qt does, without "Key_".
 Qt::Key QtKey(ScriptKey key) {
-  static const char* const kNames[] = {"Backspace", "Delete", "Left", "Right",  "Home",
-                                       "End",       "Up",     "Down", "Return", "Enter",
-                                       "Escape",    "Tab",    "Space"};
-  const QByteArray name = QByteArray("Key_") + kNames[static_cast<int>(key)];
+  const QByteArray name = QByteArray("Key_") + KeyName(key);
   return static_cast<Qt::Key>(QMetaEnum::fromType<Qt::Key>().keyToValue(name.constData()));
 }
 

@@ -1,7 +1,8 @@
 // The browser page's speed in headless Chromium, driven by real mouse and key events: the file
-// opened from disk to the first page shown, and each of the desktop's spinner clicks
-// (bench/clicks.json) to the frame that shows it, set up as the desktop sets it up. Prints JSON;
-// tools/web-bench.sh puts it beside the desktop's figures.
+// opened from disk to the first page shown, each of the desktop's spinner clicks
+// (bench/clicks.json) to the frame that shows it, set up as the desktop sets it up, and mouse
+// moves over a chart to the frame that shows the hover readout. Prints JSON; tools/web-bench.sh
+// puts it beside the desktop's figures.
 import { readFileSync } from "node:fs";
 import { pathToFileURL, fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
@@ -13,6 +14,14 @@ const repeats = Number(process.env.WEB_BENCH_REPEATS ?? 20);
 // The desktop's click benchmarks, each a row of the table: the same set-up and the same clicks.
 const clicks = JSON.parse(readFileSync(`${root}bench/clicks.json`, "utf8")).clicks;
 const cases = clicks.map((click) => ({ ...click, row: click.page + click.name }));
+// Mouse moves across a chart's plotting area: the comparator's input at F = 0.0011 kHz holds
+// 1.8 million points, the summator's output a thousand.
+const hovers = [
+  { row: "ComparatorHover", tab: "TabSheet3", chart: "Chart12",
+    setup: ["click UpDown8 up 5", "paste MaskEdit25 0.0011"] },
+  { row: "SummatorHover", tab: "TabSheet2", chart: "Chart11", setup: ["click UpDown5 up 10"] },
+];
+const hoverMoves = 60;
 
 // Every input event is timed from its arrival to the end of the frame that follows it: the time
 // the page's handlers took, then the drawing in that frame, between a frame callback registered
@@ -43,6 +52,13 @@ function instrument() {
   for (const type of ["pointerdown", "mousedown", "keydown"]) window.addEventListener(type, start, true);
   for (const type of ["pointerdown", "mousedown", "pointerup", "mouseup", "click", "keydown", "input", "keyup"])
     window.addEventListener(type, handled, false);
+  // Mouse moves are timed only while a hover is measured: a click's own move would start its
+  // timing early.
+  const whileHovering = (listener) => () => {
+    if (window.benchHovering) listener();
+  };
+  window.addEventListener("mousemove", whileHovering(start), true);
+  window.addEventListener("mousemove", whileHovering(handled), false);
   window.benchFrames = frames;
 }
 
@@ -57,7 +73,7 @@ async function clickArrow(page, spinner, arrow) {
   await page.mouse.click(x, y);
 }
 
-// The set-up lines the scripted sessions write: click, type, paste (as typing), clear.
+// The set-up lines the scripted sessions write: click, type, paste, clear.
 async function play(page, lines) {
   for (const line of lines) {
     const [verb, name, ...rest] = line.split(" ");
@@ -71,11 +87,13 @@ async function play(page, lines) {
         await page.keyboard.down("Control");
         await page.keyboard.press("a");
         await page.keyboard.up("Control");
-        await page.keyboard.press("Backspace");
       } else {
         await page.keyboard.press("End");
       }
-      if (verb !== "clear") await page.keyboard.type(rest.join(" "));
+      // A paste puts the whole text over the selection at once, never an empty field between.
+      if (verb === "clear") await page.keyboard.press("Backspace");
+      else if (verb === "paste") await page.keyboard.sendCharacter(rest.join(" "));
+      else await page.keyboard.type(rest.join(" "));
     }
   }
 }
@@ -133,6 +151,28 @@ async function main() {
         result.pages[benched.row] ??= [];
         result.pages[benched.row].push(slowest);
       }
+    }
+    for (const hovered of hovers) {
+      const [x, y] = await centre(page, `[data-name="${hovered.tab}"]`);
+      await page.mouse.click(x, y);
+      await play(page, hovered.setup);
+      await settle(page);
+      const chart = await (await page.waitForSelector(`[data-name="${hovered.chart}"]`)).boundingBox();
+      const middle = chart.y + chart.height / 2;
+      await page.mouse.move(chart.x + chart.width * 0.2, middle);
+      await page.waitForSelector(`[data-name="${hovered.chart}"] [data-name="readout"]:not([hidden])`);
+      await page.evaluate(() => { window.benchHovering = true; });
+      for (let i = 0; i < hoverMoves; ++i) {
+        await page.evaluate(() => { window.benchFrames.length = 0; });
+        const along = 0.2 + (0.6 * i) / hoverMoves;
+        await page.mouse.move(chart.x + chart.width * along, middle + (i % 2 ? 5 : -5));
+        await settle(page);
+        const frames = await page.evaluate(() => window.benchFrames);
+        result.pages[hovered.row] ??= [];
+        result.pages[hovered.row].push(...frames);
+      }
+      await page.evaluate(() => { window.benchHovering = false; });
+      await page.mouse.move(1, 1);
     }
   } finally {
     await browser.close();

@@ -2,6 +2,7 @@
 
 #include "field_number.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -153,7 +154,8 @@ constexpr ImageDescription kImages[] = {
      .top = 320,
      .width = 273,
      .height = 185,
-     .resource = ":/schematics/Image10.svg"},
+     .resource = ":/schematics/Image10.svg",
+     .accessibleName = "Схема амплитудного модулятора"},
 };
 
 constexpr ButtonDescription kButtons[] = {
@@ -228,6 +230,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet10",
                                    .buttons = kButtons,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -239,8 +242,11 @@ AmModulatorPage::AmModulatorPage(PageContext& context) : ModulatorPage(kPage, co
       {"UpDown20", &AmModulatorPage::Recompute},
       {"UpDown21", &AmModulatorPage::Recompute},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<AmModulatorPage>(this, context.Controls(), kWiring);
-  WireSharedControls({"UpDown15", "UpDown16", "MaskEdit33", "BitBtn2", "Chart17"});
+  WireSharedControls({Named(kPage, "UpDown15"), Named(kPage, "UpDown16"),
+                      Named(kPage, "MaskEdit33"), Named(kPage, "BitBtn2"),
+                      Named(kPage, "Chart17")});
 }
 
 bool AmModulatorPage::Calculate(Run run) {

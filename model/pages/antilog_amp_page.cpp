@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ constexpr ImageDescription kImages[] = {
      .top = 96,
      .width = 209,
      .height = 137,
-     .resource = ":/schematics/Image3.svg"},
+     .resource = ":/schematics/Image3.svg",
+     .accessibleName = "Схема антилогарифматора"},
 };
 
 constexpr SeriesDescription kSeries[] = {
@@ -110,6 +112,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet6",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -120,6 +123,7 @@ AntilogAmpPage::AntilogAmpPage(PageContext& context) : CircuitPage(kPage), conte
       {"UpDown34", &AntilogAmpPage::CalcAntilogAmp},
       {"MaskEdit7", &AntilogAmpPage::CalcAntilogAmp},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<AntilogAmpPage>(this, context.Controls(), kWiring);
 }
 

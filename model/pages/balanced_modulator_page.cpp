@@ -2,6 +2,7 @@
 
 #include "field_number.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ constexpr ImageDescription kImages[] = {
      .top = 320,
      .width = 393,
      .height = 185,
-     .resource = ":/schematics/Image11.svg"},
+     .resource = ":/schematics/Image11.svg",
+     .accessibleName = "Схема балансного модулятора"},
 };
 
 constexpr ButtonDescription kButtons[] = {
@@ -229,6 +231,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet11",
                                    .buttons = kButtons,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -241,8 +244,11 @@ BalancedModulatorPage::BalancedModulatorPage(PageContext& context)
       {"UpDown22", &BalancedModulatorPage::Recompute},
       {"UpDown24", &BalancedModulatorPage::Recompute},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<BalancedModulatorPage>(this, context.Controls(), kWiring);
-  WireSharedControls({"UpDown25", "UpDown26", "MaskEdit37", "BitBtn1", "Chart19"});
+  WireSharedControls({Named(kPage, "UpDown25"), Named(kPage, "UpDown26"),
+                      Named(kPage, "MaskEdit37"), Named(kPage, "BitBtn1"),
+                      Named(kPage, "Chart19")});
 }
 
 // R1 keeps to its own grid whatever the spinner's hidden position; at either end of the grid the

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ constexpr ImageDescription kImages[] = {
      .top = 344,
      .width = 209,
      .height = 73,
-     .resource = ":/schematics/Image9.svg"},
+     .resource = ":/schematics/Image9.svg",
+     .accessibleName = "Схема компаратора"},
 };
 
 constexpr SeriesDescription kInputSeries[] = {
@@ -142,6 +144,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet3",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -154,6 +157,7 @@ ComparatorPage::ComparatorPage(PageContext& context) : CircuitPage(kPage), conte
       {"UpDown10", &ComparatorPage::CalcComparator},
       {"MaskEdit25", &ComparatorPage::CalcComparator},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<ComparatorPage>(this, context.Controls(), kWiring);
 }
 

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ constexpr ImageDescription kImages[] = {
      .top = 336,
      .width = 337,
      .height = 153,
-     .resource = ":/schematics/Image6.svg"},
+     .resource = ":/schematics/Image6.svg",
+     .accessibleName = "Схема преобразователя проводимости"},
 };
 
 // Small black dots that mark points without pushing the axes out for their size.
@@ -195,6 +197,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet9",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -208,6 +211,7 @@ ConductancePage::ConductancePage(PageContext& context) : CircuitPage(kPage), con
       {"MaskEdit16", &ConductancePage::CalcConductance},
       {"MaskEdit15", &ConductancePage::CalcConductance},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<ConductancePage>(this, context.Controls(), kWiring);
 }
 

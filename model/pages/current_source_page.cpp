@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -73,13 +74,15 @@ constexpr ImageDescription kImages[] = {
      .top = 360,
      .width = 225,
      .height = 89,
-     .resource = ":/schematics/Image1.svg"},
+     .resource = ":/schematics/Image1.svg",
+     .accessibleName = "Схема генератора стабильного тока"},
     {.name = "Image7",
      .left = 280,
      .top = 368,
      .width = 153,
      .height = 73,
-     .resource = ":/schematics/Image7.svg"},
+     .resource = ":/schematics/Image7.svg",
+     .accessibleName = "Формула нестабильности тока нагрузки"},
 };
 
 constexpr SeriesDescription kCurrentSeries[] = {
@@ -133,6 +136,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet4",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -143,6 +147,7 @@ CurrentSourcePage::CurrentSourcePage(PageContext& context) : CircuitPage(kPage),
       {"UpDown1", &CurrentSourcePage::CalcCurrentSource},
       {"MaskEdit42", &CurrentSourcePage::CalcCurrentSource},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<CurrentSourcePage>(this, context.Controls(), kWiring);
 }
 

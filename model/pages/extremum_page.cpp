@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ constexpr ImageDescription kImages[] = {
      .top = 328,
      .width = 353,
      .height = 169,
-     .resource = ":/schematics/Image4.svg"},
+     .resource = ":/schematics/Image4.svg",
+     .accessibleName = "Схема экстрематора"},
 };
 
 constexpr SeriesDescription kInputSeries[] = {
@@ -165,6 +167,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet8",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -175,6 +178,7 @@ ExtremumPage::ExtremumPage(PageContext& context) : CircuitPage(kPage), context_(
       {"UpDown28", &ExtremumPage::CalcExtremum},
       {"UpDown12", &ExtremumPage::CalcExtremum},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<ExtremumPage>(this, context.Controls(), kWiring);
 }
 

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ constexpr ImageDescription kImages[] = {
      .top = 88,
      .width = 217,
      .height = 137,
-     .resource = ":/schematics/Image2.svg"},
+     .resource = ":/schematics/Image2.svg",
+     .accessibleName = "Схема логарифматора"},
 };
 
 constexpr SeriesDescription kSeries[] = {
@@ -98,6 +100,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet5",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -109,6 +112,7 @@ LogAmpPage::LogAmpPage(PageContext& context) : CircuitPage(kPage), context_(cont
       {"UpDown32", &LogAmpPage::CalcLogAmp},
       {"MaskEdit4", &LogAmpPage::CalcLogAmp},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<LogAmpPage>(this, context.Controls(), kWiring);
 }
 

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -144,7 +145,8 @@ constexpr ImageDescription kImages[] = {
      .top = 352,
      .width = 225,
      .height = 121,
-     .resource = ":/schematics/Image8.svg"},
+     .resource = ":/schematics/Image8.svg",
+     .accessibleName = "Схема инвертирующего сумматора"},
 };
 
 constexpr SeriesDescription kTimeSeries[] = {
@@ -199,6 +201,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet2",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -209,6 +212,7 @@ SummatorPage::SummatorPage(PageContext& context) : CircuitPage(kPage), context_(
       {"UpDown4", &SummatorPage::CalcSummator}, {"UpDown5", &SummatorPage::CalcSummator},
       {"UpDown6", &SummatorPage::CalcSummator}, {"UpDown7", &SummatorPage::CalcSummator},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<SummatorPage>(this, context.Controls(), kWiring);
 }
 

@@ -4,6 +4,7 @@
 #include "field_number.h"
 #include "field_refusal.h"
 #include "page_controls.h"
+#include "page_names.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ constexpr ImageDescription kImages[] = {
      .top = 312,
      .width = 393,
      .height = 193,
-     .resource = ":/schematics/Image5.svg"},
+     .resource = ":/schematics/Image5.svg",
+     .accessibleName = "Схема преобразователя напряжения"},
 };
 
 constexpr SeriesLook kRedLine = {.kind = SeriesKind::Line, .color = 0xFF0000};
@@ -166,6 +168,7 @@ constexpr PageDescription kPage = {.sheet = "TabSheet7",
                                    .images = kImages,
                                    .charts = kCharts,
                                    .tabOrder = kTabOrder};
+static_assert(NamesKnown(kPage));
 
 }  // namespace
 
@@ -179,6 +182,7 @@ VoltageConverterPage::VoltageConverterPage(PageContext& context)
       {"UpDown14", &VoltageConverterPage::RecomputeWaveforms},
       {"UpDown37", &VoltageConverterPage::RecomputeWaveforms},
   };
+  static_assert(Wired(kPage, kWiring));
   AttachHandlers<VoltageConverterPage>(this, context.Controls(), kWiring);
 }
 

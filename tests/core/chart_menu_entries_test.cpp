@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "saveImage copyImage | saveData copyData | print | pinCurves unpinCurves | "
                   "cursors measurements | undoZoom"},
         OrderCase{ChartShell::Browser, true,
-                  "savePng saveSvg copyImage | saveData copyData | cursors measurements | "
-                  "undoZoom | savePage"},
+                  "savePng saveSvg savePdf copyImage | saveData copyData | print | "
+                  "pinCurves unpinCurves | cursors measurements | undoZoom | savePage"},
         OrderCase{ChartShell::Browser, false,
-                  "savePng saveSvg copyImage | saveData copyData | cursors measurements | "
-                  "undoZoom"}));
+                  "savePng saveSvg savePdf copyImage | saveData copyData | print | "
+                  "pinCurves unpinCurves | cursors measurements | undoZoom"}));
 
 struct StateCase {
   const char* name;
@@ -70,10 +71,7 @@ TEST_P(ChartMenuState_, EnablesAndTicksBothShellsAlike) {
   for (const ChartShell shell : {ChartShell::Desktop, ChartShell::Browser}) {
     const auto entries = ChartMenuEntries(shell, entry.state);
     const ChartMenuEntry* found = Find(entries, entry.entry);
-    if (!found) {
-      EXPECT_TRUE(shell == ChartShell::Browser) << entry.entry;
-      continue;
-    }
+    ASSERT_NE(found, nullptr) << entry.entry;
     EXPECT_EQ(found->enabled, entry.enabled) << entry.entry;
     EXPECT_EQ(found->checked, entry.checked) << entry.entry;
   }
@@ -91,8 +89,57 @@ INSTANTIATE_TEST_SUITE_P(
                     StateCase{"CursorsOn", {.cursorsOn = true}, "cursors", true, true},
                     StateCase{"NothingPinned", {.hasData = true}, "unpinCurves", false, {}},
                     StateCase{"Pinned", {.hasPinned = true}, "unpinCurves", true, {}},
-                    StateCase{"ImageAlways", {}, "copyImage", true, {}}),
+                    StateCase{"ImageAlways", {}, "copyImage", true, {}},
+                    StateCase{"PrintAlways", {}, "print", true, {}},
+                    StateCase{"PinNothing", {}, "pinCurves", false, {}},
+                    StateCase{"PinData", {.hasData = true}, "pinCurves", true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An entry one shell does without says why beside it; an entry of both needs no word.
+TEST(ChartMenuTable, SaysWhyAShellDoesWithoutAnEntry) {
+  std::vector<std::string_view> names;
+  for (const ChartMenuRow& row : ChartMenuTable()) {
+    EXPECT_EQ(row.whyOneShell.empty(), row.offeredIn == OfferedIn::Both) << row.name;
+    names.push_back(row.name);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+}
+
+// A caption ending in "…" asks something before it acts; an entry opening the sizes does not,
+// as each of its sizes asks a file name.
+TEST(ChartMenuTable, AskingCaptionsEndInAnEllipsis) {
+  const std::string_view ellipsis = "…";
+  for (const ChartMenuRow& row : ChartMenuTable()) {
+    if (row.imageSizes) {
+      EXPECT_FALSE(row.caption.ends_with(ellipsis)) << row.name;
+    }
+  }
+  for (const ImageSizeEntry& size : ImageSizes("savePng", 400, 250)) {
+    EXPECT_TRUE(std::string_view(size.caption).ends_with(ellipsis)) << size.caption;
+  }
+}
+
+struct SizeCase {
+  int scale;
+  const char* name;
+  const char* caption;
+};
+
+TEST(ImageSizes, NameTheSizeInPixelsOfTheChartTimesTheScale) {
+  const SizeCase cases[] = {
+      {1, "saveImage1", "Размер графика, 401 × 250…"},
+      {2, "saveImage2", "Вдвое крупнее, 802 × 500…"},
+      {3, "saveImage3", "Втрое крупнее, 1203 × 750…"},
+  };
+  const auto sizes = ImageSizes("saveImage", 401, 250);
+  ASSERT_EQ(sizes.size(), std::size(cases));
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    EXPECT_EQ(sizes[i].scale, cases[i].scale);
+    EXPECT_EQ(sizes[i].name, cases[i].name);
+    EXPECT_EQ(sizes[i].caption, cases[i].caption);
+  }
+}
 
 TEST(ZoomMark, SaysSoOnlyWhileZoomed) {
   EXPECT_EQ(ZoomMark(true), "масштаб изменён");

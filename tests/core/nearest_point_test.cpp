@@ -60,4 +60,35 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{"LogarithmicWithNoPositiveKey", {{-5, 0}, {0, 0}}, 0, 500, true, std::nullopt}),
     [](const testing::TestParamInfo<NearestCase>& info) { return info.param.name; });
 
+struct DrawnCase {
+  const char* name;
+  AxisSpan span;
+  double origin;
+  double length;
+  bool logarithmic;
+  double coordinate;
+  double pixel;
+};
+
+class DrawnAxisPixels_ : public testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnAxisPixels_, MapsBothWays) {
+  const DrawnCase& entry = GetParam();
+  const AxisPixels axis =
+      DrawnAxisPixels(entry.span, entry.origin, entry.length, entry.logarithmic);
+  EXPECT_NEAR(axis.toPixel(entry.coordinate), entry.pixel, 1e-9);
+  if (entry.span.upper != entry.span.lower) {
+    EXPECT_NEAR(axis.toCoordinate(entry.pixel), entry.coordinate, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, DrawnAxisPixels_,
+    testing::Values(DrawnCase{"Rightwards", {0, 10}, 50, 300, false, 2.5, 125},
+                    DrawnCase{"Upwards", {-5, 5}, 220, -200, false, 5, 20},
+                    DrawnCase{"PastTheEnd", {0, 10}, 50, 300, false, 20, 350 + 300},
+                    DrawnCase{"ByDecades", {1, 1000}, 0, 300, true, 100, 200},
+                    DrawnCase{"NoWidthStaysAtTheOrigin", {3, 3}, 50, 300, false, 3, 50}),
+    [](const testing::TestParamInfo<DrawnCase>& info) { return info.param.name; });
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "chart_menu.h"
 #include "chart_readout.h"
 #include "page_fixture.h"
+#include "pages/page_table.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ class AccessibilityTest : public PageTest {
   QString Current() { return Pages().ActivePage()->objectName(); }
   QAccessibleInterface* Tab(int index) { return Interface(&Pages())->child(index); }
 
-  // The tab row is a page-tab list of the ten captions, the shown page's tab selected.
+  // The tab row is a page-tab list of the page table's captions, the shown page's tab selected.
   void ExpectTabRowListsThePages() {
     const auto& pages = Pages().Pages();
     QAccessibleInterface* row = Interface(&Pages());
     EXPECT_EQ(row->role(), QAccessible::PageTabList);
-    ASSERT_EQ(row->childCount(), 10);
+    ASSERT_EQ(row->childCount(), static_cast<int>(CircuitPages().size()));
     for (int i = 0; i < row->childCount(); ++i) {
       QAccessibleInterface* tab = row->child(i);
       TabSheet* page = pages[static_cast<std::size_t>(i)];

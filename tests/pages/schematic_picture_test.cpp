@@ -12,12 +12,19 @@
 #include <optional>
 #include <stack>
 
+#include "lab.h"
 #include "page_fixture.h"
 
 namespace {
 
-QString Resource(int picture) {
-  return QStringLiteral(":/schematics/Image%1.svg").arg(picture);
+// Every picture the pages' descriptions show.
+std::vector<ImageDescription> Pictures() {
+  static const Lab lab;
+  std::vector<ImageDescription> pictures;
+  for (const auto& page : lab.Pages()) {
+    for (const ImageDescription& image : page->Description().images) pictures.push_back(image);
+  }
+  return pictures;
 }
 
 bool Whole(double value) {
@@ -241,17 +248,18 @@ int Thickness(const QImage& drawing, const AxisStroke& stroke, double ratio) {
 }
 
 TEST(SchematicPicture, EveryDrawingIsBlackWithItsLinesOnThePixelGrid) {
-  for (int picture = 1; picture <= 11; ++picture) {
-    const QStringList faults = Inspect(Resource(picture)).faults;
-    EXPECT_TRUE(faults.isEmpty()) << "Image" << picture << ":\n" << faults.join('\n').toStdString();
+  for (const ImageDescription& picture : Pictures()) {
+    const QStringList faults = Inspect(picture.resource).faults;
+    EXPECT_TRUE(faults.isEmpty()) << picture.name << ":\n" << faults.join('\n').toStdString();
   }
 }
 
 TEST(SchematicPicture, DrawingIsSolidBlackAndItsLinesWholePixelsWideAtEveryScale) {
-  for (int picture = 1; picture <= 11; ++picture) {
-    QSvgRenderer renderer(Resource(picture));
+  for (const ImageDescription& image : Pictures()) {
+    const char* picture = image.name;
+    QSvgRenderer renderer(QString(image.resource));
     ASSERT_TRUE(renderer.isValid()) << picture;
-    const std::vector<AxisStroke> strokes = Inspect(Resource(picture)).strokes;
+    const std::vector<AxisStroke> strokes = Inspect(image.resource).strokes;
     ASSERT_FALSE(strokes.empty()) << picture;
     for (const double ratio : {1.0, 1.5, 2.0}) {
       const QImage drawing = MonochromeDrawing(renderer, ratio);
@@ -262,25 +270,26 @@ TEST(SchematicPicture, DrawingIsSolidBlackAndItsLinesWholePixelsWideAtEveryScale
           other += pixel != qRgba(0, 0, 0, 255) && qAlpha(pixel) != 0;
         }
       }
-      EXPECT_EQ(other, 0) << "Image" << picture << " at " << ratio;
+      EXPECT_EQ(other, 0) << picture << " at " << ratio;
       // A 1-unit line is 1 pixel thick at 1x, 2 at 2x, and 1 or 2 at 1.5x.
       for (const AxisStroke& stroke : strokes) {
         const int thickness = Thickness(drawing, stroke, ratio);
         if (thickness < 0) continue;  // too short to measure
         EXPECT_GE(thickness, std::floor(stroke.width * ratio))
-            << "Image" << picture << " at " << ratio << ": stroke (" << stroke.at.x1 << ", "
-            << stroke.at.y1 << ") to (" << stroke.at.x2 << ", " << stroke.at.y2 << ")";
+            << picture << " at " << ratio << ": stroke (" << stroke.at.x1 << ", " << stroke.at.y1
+            << ") to (" << stroke.at.x2 << ", " << stroke.at.y2 << ")";
         EXPECT_LE(thickness, std::ceil(stroke.width * ratio))
-            << "Image" << picture << " at " << ratio << ": stroke (" << stroke.at.x1 << ", "
-            << stroke.at.y1 << ") to (" << stroke.at.x2 << ", " << stroke.at.y2 << ")";
+            << picture << " at " << ratio << ": stroke (" << stroke.at.x1 << ", " << stroke.at.y1
+            << ") to (" << stroke.at.x2 << ", " << stroke.at.y2 << ")";
       }
     }
   }
 }
 
 TEST(SchematicPicture, DrawingStandsWhereTheWholeDocumentPutsIt) {
-  for (int picture = 1; picture <= 11; ++picture) {
-    QSvgRenderer renderer(Resource(picture));
+  for (const ImageDescription& image : Pictures()) {
+    const char* picture = image.name;
+    QSvgRenderer renderer(QString(image.resource));
     QImage whole(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     QPainter painter(&whole);
@@ -296,12 +305,12 @@ TEST(SchematicPicture, DrawingStandsWhereTheWholeDocumentPutsIt) {
       }
     }
     EXPECT_GT(solid, 100) << picture;
-    EXPECT_EQ(missing, 0) << "Image" << picture;
+    EXPECT_EQ(missing, 0) << picture;
   }
 }
 
 TEST(SchematicPicture, LabelsStayOverTheDrawing) {
-  QSvgRenderer renderer(Resource(8));
+  QSvgRenderer renderer(QStringLiteral(":/schematics/Image8.svg"));
   const QImage drawing = MonochromeDrawing(renderer, 1);
   const QImage picture = SchematicPicture(renderer, 1);
   int labelPixels = 0;
@@ -356,11 +365,11 @@ QStringList CrampedLabels(QSvgRenderer& renderer, const QSize& control, double r
 using SchematicLabels = PageTest;
 
 TEST_F(SchematicLabels, EveryLabelInsideItsPictureWithAPixelOfAir) {
-  for (int picture = 1; picture <= 11; ++picture) {
-    const QString name = QStringLiteral("Image%1").arg(picture);
+  for (const ImageDescription& picture : Pictures()) {
+    const QString name = picture.name;
     const QWidget* control = Main().Registry().Find(name);
     ASSERT_NE(control, nullptr) << name.toStdString();
-    QSvgRenderer renderer(Resource(picture));
+    QSvgRenderer renderer(QString(picture.resource));
     for (const double ratio : {1.0, 1.5, 2.0}) {
       const QStringList faults = CrampedLabels(renderer, control->size(), ratio);
       EXPECT_TRUE(faults.isEmpty())

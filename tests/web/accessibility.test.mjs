@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { afterRedraw, centreOf, clickCentre, fieldText, openPage } from "./browser.mjs";
+import { pageCount } from "./page_table.mjs";
 
 // Each page and the order in which Tab visits its charts, fields, spinners and buttons.
 const pages = [
@@ -88,7 +89,7 @@ describe("for a screen reader", () => {
         (shown) => shown.map((label) => label.textContent.trim()));
 
       const tabs = tree.filter((node) => node.role === "tab");
-      assert.equal(tabs.length, 10);
+      assert.equal(tabs.length, pageCount);
       const selected = tabs.filter((tab) => tab.selected);
       const caption = await page.$eval(`[role=tab][data-name="${sheet}"]`, (tab) => tab.textContent);
       assert.deepEqual(selected.map((tab) => tab.name), [caption]);

@@ -15,6 +15,12 @@ export async function openPage() {
   });
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
+  // Headless Chromium's save dialog cancels at once; the page is a browser's without one, whose
+  // saves go to the downloads, unless a test hands it a dialog of its own.
+  await page.evaluateOnNewDocument(() => {
+    delete Window.prototype.showSaveFilePicker;
+    delete window.showSaveFilePicker;
+  });
   const url = pathToFileURL(pageFile).href;
   const requests = [];
   const problems = [];

@@ -164,10 +164,12 @@ describe("the tools on a chart", () => {
     const entries = await page.$$eval("[role=menu] [role^=menuitem]", (items) =>
       items.map((item) => [item.textContent, item.getAttribute("aria-disabled") !== "true"]));
     assert.deepEqual(entries, [
-      ["Сохранить изображение (PNG)…", true], ["Сохранить изображение (SVG)…", true],
-      ["Копировать изображение", true], ["Сохранить данные (CSV)…", true],
-      ["Копировать данные", true], ["Курсоры", true], ["Измерения…", true],
-      ["Отменить масштаб", false], ["Сохранить страницу…", true],
+      ["Сохранить изображение (PNG)", true], ["Сохранить изображение (SVG)…", true],
+      ["Сохранить изображение (PDF)…", true], ["Копировать изображение", true],
+      ["Сохранить данные (CSV)…", true], ["Копировать данные", true], ["Печать…", true],
+      ["Закрепить кривые для сравнения", true], ["Убрать закреплённые кривые", false],
+      ["Курсоры", true], ["Измерения…", true], ["Отменить масштаб", false],
+      ["Сохранить страницу…", true],
     ]);
     await page.keyboard.press("Escape");
     assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true);
@@ -388,8 +390,9 @@ describe("the tools on a chart", () => {
     await page.keyboard.up("Shift");
     await page.waitForSelector("[role=menu]:not([hidden])");
     const focused = () => page.evaluate(() => document.activeElement.textContent);
-    assert.equal(await focused(), "Сохранить изображение (PNG)…");
-    for (let i = 0; i < 6; ++i) await page.keyboard.press("ArrowDown");
+    assert.equal(await focused(), "Сохранить изображение (PNG)");
+    // Past the image's, the data's, printing's and pinning's entries; a greyed one is skipped.
+    for (let i = 0; i < 9; ++i) await page.keyboard.press("ArrowDown");
     assert.equal(await focused(), "Измерения…");
     await page.keyboard.press("Enter");
     const dialog = 'dialog[data-name="measurements"]';

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { before, describe, test } from "node:test";
+import { pageCount } from "./page_table.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const require = createRequire(import.meta.url);
@@ -45,11 +46,11 @@ before(async () => {
 });
 
 describe("the lab's C interface", () => {
-  test("describes the ten pages and the two waveform windows", () => {
+  test("describes every page of the page table and the two waveform windows", () => {
     const lab = json("lab_description");
     assert.equal(lab.width, 782);
     assert.equal(lab.height, 542);
-    assert.equal(lab.pages.length, 10);
+    assert.equal(lab.pages.length, pageCount);
     assert.deepEqual(lab.windows.map((w) => [w.name, w.page, w.button.caption]), [
       ["Form2", "TabSheet10", "Закрыть"],
       ["Form3", "TabSheet11", "Закрыть"],
@@ -207,5 +208,30 @@ describe("the lab's C interface", () => {
     assert.equal(opened.page, "TabSheet10");
     assert.equal(call("setup_text"), saved);
     assert.ok(opened.spinners.length > 10);
+  });
+
+  test("the shown curves leave the helpers out, and a zoom moves evenly, by decades where logarithmic", () => {
+    json("show_page", "TabSheet2");
+    json("click_arrow", "UpDown5", 1);
+    const chart = json("lab_description").pages.find((page) => page.sheet === "TabSheet2")
+      .charts.find((one) => one.name === "Chart11");
+    const shown = json("shown_curves", "Chart11");
+    assert.ok(shown.length > 0);
+    for (const index of shown) assert.ok(chart.series[index].curveName, chart.series[index].name);
+    assert.deepEqual(json("shown_curves", "NoSuchChart"), []);
+    assert.deepEqual(json("interpolated_span", 0, 10, 10, 30, 0.5, 0), [5, 20]);
+    const decades = json("interpolated_span", 1, 100, 100, 10000, 0.5, 1);
+    assert.ok(Math.abs(decades[0] - 10) < 1e-9 && Math.abs(decades[1] - 1000) < 1e-9, decades.join());
+    json("click_arrow", "UpDown5", 0);
+  });
+
+  test("a drag's meaning: zoom down and right, undo up or left, a click when short", () => {
+    const drag = (dx, dy) => module.UTF8ToString(module._opamp_zoom_drag(dx, dy));
+    assert.equal(drag(40, 30), "zoom");
+    assert.equal(drag(-40, 30), "undoZoom");
+    assert.equal(drag(1, -2), "click");
+    assert.equal(drag(40, 1), "");
+    assert.equal(module._opamp_pan_started(2, 0), 0);
+    assert.equal(module._opamp_pan_started(2, 1), 1);
   });
 });

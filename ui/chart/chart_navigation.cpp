@@ -3,13 +3,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 
-namespace {
-
-// A drag shorter than this is a click, not a zoom or a pan.
-constexpr int kZoomSlack = 3;
-constexpr int kPanSlack = 2;
-
-}  // namespace
+#include "pointer_drag.h"
 
 void ChartNavigation::Press(const QMouseEvent& event) {
   const QPoint position = event.position().toPoint();
@@ -33,7 +27,8 @@ void ChartNavigation::Move(const QMouseEvent& event) {
   } else if (drag_ == Drag::Pan) {
     const QPoint delta = position - lastPan_;
     if (delta.isNull()) return;
-    if ((position - dragStart_).manhattanLength() > kPanSlack) panMoved_ = true;
+    const QPoint travel = position - dragStart_;
+    if (PanStarted(travel.x(), travel.y())) panMoved_ = true;
     if (!panMoved_) return;
     lastPan_ = position;
     emit panRequested(delta);
@@ -45,9 +40,10 @@ void ChartNavigation::Release(const QMouseEvent& event) {
   if (drag_ == Drag::Zoom) {
     rubberBand_->hide();
     const QPoint travel = position - dragStart_;
-    if (travel.x() < -kZoomSlack || travel.y() < -kZoomSlack) {
+    const ZoomDrag outcome = ZoomDragOf(travel.x(), travel.y());
+    if (outcome == ZoomDrag::UndoZoom) {
       emit undoZoomRequested();
-    } else if (travel.x() > kZoomSlack && travel.y() > kZoomSlack) {
+    } else if (outcome == ZoomDrag::Zoom) {
       const QCPAxis* keys = plot_.xAxis;
       const QCPAxis* values = plot_.yAxis;
       emit zoomRequested(

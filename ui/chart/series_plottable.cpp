@@ -6,6 +6,7 @@
 #include "axis_ranges.h"
 #include "column_thinning.h"
 #include "vector_state.h"
+#include "visible_slice.h"
 
 namespace {
 
@@ -101,21 +102,13 @@ void SeriesPlottable::draw(QCPPainter* painter) {
   const auto& points = series_->Points();
   if (points.empty() || !mKeyAxis || !mValueAxis) return;
   ClearUpperVectorState();
-  // Only the points within the visible x range, and one on each side so lines reach the edges.
   const QCPRange visible = mKeyAxis->range();
-  auto first = std::lower_bound(points.begin(), points.end(), visible.lower,
-                                [](const SeriesPoint& p, double key) { return p.x < key; });
-  auto last = std::upper_bound(points.begin(), points.end(), visible.upper,
-                               [](double key, const SeriesPoint& p) { return key < p.x; });
-  if (first != points.begin()) --first;
-  if (last != points.end()) ++last;
-  const auto firstIndex = static_cast<std::size_t>(first - points.begin());
-  const auto lastIndex = static_cast<std::size_t>(last - points.begin());
+  const PointSlice slice = VisibleSlice(points, visible.lower, visible.upper);
   const SeriesLook& look = series_->Look();
   if (look.kind == SeriesKind::Point) {
-    DrawMarkers(painter, firstIndex, lastIndex);
+    DrawMarkers(painter, slice.first, slice.last);
   } else if (look.lineVisible) {
-    DrawLine(painter, firstIndex, lastIndex);
+    DrawLine(painter, slice.first, slice.last);
   }
 }
 
@@ -136,7 +129,7 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, std::size_t first, std::size
   if (polyline_.empty()) return;
 
   QColor color = SeriesColor(series_->Look().color);
-  if (faded_) color.setAlpha(70);
+  if (faded_) color.setAlpha(kPinnedCopyAlpha);
   painter->setPen(QPen(color, 1));
   painter->setBrush(Qt::NoBrush);
   painter->setAntialiasing(false);
@@ -155,8 +148,8 @@ void SeriesPlottable::DrawMarkers(QCPPainter* painter, std::size_t first, std::s
   QColor fill = look.markerFilledBlack ? QColor(Qt::black) : SeriesColor(look.color);
   QColor outline = Qt::black;
   if (faded_) {
-    fill.setAlpha(70);
-    outline.setAlpha(70);
+    fill.setAlpha(kPinnedCopyAlpha);
+    outline.setAlpha(kPinnedCopyAlpha);
   }
   painter->setPen(QPen(outline, 1));
   painter->setBrush(fill);

@@ -8,11 +8,11 @@
 #include "cursor_values.h"
 #include "fonts.h"
 #include "measurement_table.h"
+#include "pointer_drag.h"
 
 namespace {
 
-constexpr int kGrip = 4;       // pixels either side of a cursor line that pick it up
-constexpr int kClickSlop = 3;  // a press and release this close together are a click
+constexpr int kGrip = 4;  // pixels either side of a cursor line that pick it up
 constexpr int kPadding = 3;
 constexpr int kColumnGap = 8;
 constexpr int kSwatch = 8;
@@ -238,7 +238,8 @@ bool ChartCursors::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // A click, not a drag: the chart's own zoom has ignored it.
-  const bool click = pressedAt_ && (position - *pressedAt_).manhattanLength() <= kClickSlop;
+  const QPoint travel = pressedAt_ ? position - *pressedAt_ : QPoint();
+  const bool click = pressedAt_ && ZoomDragOf(travel.x(), travel.y()) == ZoomDrag::Click;
   pressedAt_.reset();
   if (click && chart_->axisRect()->rect().contains(position)) {
     const bool shift = mouse->modifiers().testFlag(Qt::ShiftModifier);

@@ -9,10 +9,9 @@
 #include "chart.h"
 #include "chart_readout.h"
 #include "cursor_start.h"
+#include "readout_step.h"
 
 namespace {
-
-constexpr std::size_t kPageParts = 10;
 
 // The keys marked A and B, whichever layout is on: a Russian layout gives Ф and И there.
 std::optional<CursorName> CursorOfKey(int key) {
@@ -95,41 +94,19 @@ bool ChartKeyboard::Step(int key) {
                      key == Qt::Key_End || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
   const Series* curve = FirstCurve();
   if (!known || !curve) return false;
-  const auto& points = curve->Points();
-  const std::size_t last = points.size() - 1;
-  std::size_t index = std::min(index_.value_or(0), last);
-  auto pixel = [this, &points](std::size_t i) {
-    return QPointF(chart_->xAxis->coordToPixel(points[i].x),
-                   chart_->yAxis->coordToPixel(points[i].y));
-  };
-  // The next point that lands on another pixel: points closer together look like one.
-  auto next = [&](std::size_t from, bool forward) {
-    const QPointF start = pixel(from);
-    std::size_t i = from;
-    while (forward ? i < last : i > 0) {
-      i = forward ? i + 1 : i - 1;
-      const QPointF moved = pixel(i) - start;
-      if (std::fabs(moved.x()) >= 1 || std::fabs(moved.y()) >= 1) break;
-    }
-    return i;
-  };
-  const std::size_t page = std::max<std::size_t>(1, points.size() / kPageParts);
-  if (!index_) {
-    // The first key shows the readout at the start of the curve, or at its end for End.
-    index = key == Qt::Key_End ? last : 0;
-  } else if (key == Qt::Key_Right) {
-    index = next(index, true);
-  } else if (key == Qt::Key_Left) {
-    index = next(index, false);
-  } else if (key == Qt::Key_Home) {
-    index = 0;
-  } else if (key == Qt::Key_End) {
-    index = last;
-  } else if (key == Qt::Key_PageDown) {
-    index = std::min(last, index + page);
-  } else {
-    index = index > page ? index - page : 0;
-  }
+  const QCPAxis* keyAxis = chart_->xAxis;
+  const QCPAxis* valueAxis = chart_->yAxis;
+  const AxisPixels keys{[keyAxis](double key) { return keyAxis->coordToPixel(key); },
+                        [keyAxis](double pixel) { return keyAxis->pixelToCoord(pixel); }};
+  const AxisPixels values{[valueAxis](double value) { return valueAxis->coordToPixel(value); },
+                          [valueAxis](double pixel) { return valueAxis->pixelToCoord(pixel); }};
+  const ReadoutStep step = key == Qt::Key_Right      ? ReadoutStep::Next
+                           : key == Qt::Key_Left     ? ReadoutStep::Previous
+                           : key == Qt::Key_Home     ? ReadoutStep::First
+                           : key == Qt::Key_End      ? ReadoutStep::Last
+                           : key == Qt::Key_PageDown ? ReadoutStep::PageForward
+                                                     : ReadoutStep::PageBack;
+  const std::size_t index = SteppedPointIndex(curve->Points(), keys, values, index_, step);
   index_ = index;
   MoveSteeredCursor();
   ShowPoint(true);

@@ -21,17 +21,6 @@
 
 namespace {
 
-struct ImageSize {
-  int scale;
-  const char* caption;
-};
-
-constexpr ImageSize kImageSizes[] = {
-    {1, "Размер графика"},
-    {2, "Вдвое крупнее"},
-    {3, "Втрое крупнее"},
-};
-
 constexpr FileKind kImageKinds[] = {{"PNG", "png"}, {"SVG", "svg"}, {"PDF", "pdf"}};
 constexpr FileKind kDataKinds[] = {{"CSV", "csv"}};
 
@@ -77,8 +66,8 @@ ChartMenu::ChartMenu(Chart* chart)
   every.onPage = true;
   for (const ChartMenuEntry& entry : ChartMenuEntries(ChartShell::Desktop, every)) {
     if (entry.separatorBefore) separators_[entry.name] = menu_->addSeparator();
-    if (entry.name == "saveImage") {
-      AddImageSizes(Text(entry.caption));
+    if (entry.imageSizes) {
+      AddImageSizes(entry);
       continue;
     }
     const auto run = std::find_if(std::begin(kRuns), std::end(kRuns),
@@ -94,25 +83,24 @@ ChartMenu::ChartMenu(Chart* chart)
   connect(chart, &Chart::contextMenuRequested, this, &ChartMenu::Open);
 }
 
-void ChartMenu::AddImageSizes(const QString& caption) {
-  imageSizes_ = menu_->addMenu(caption);
-  imageSizes_->setObjectName("saveImage");
-  for (const ImageSize& size : kImageSizes) {
+void ChartMenu::AddImageSizes(const ChartMenuEntry& entry) {
+  imageSizes_ = menu_->addMenu(Text(entry.caption));
+  imageSizes_->setObjectName(Text(entry.name));
+  for (const ImageSizeEntry& size : ImageSizes(entry.name, 0, 0)) {
     QAction* action = imageSizes_->addAction(QString());
-    action->setObjectName(QStringLiteral("saveImage%1").arg(size.scale));
+    action->setObjectName(QString::fromStdString(size.name));
     connect(action, &QAction::triggered, this, [this, scale = size.scale] { SaveImage(scale); });
   }
 }
 
 void ChartMenu::Open(QPoint position) {
   // The sizes follow the chart, which a waveform window stretches over the screen.
-  const auto actions = imageSizes_->actions();
-  for (std::size_t i = 0; i < std::size(kImageSizes); ++i) {
-    const QSize pixels = chart_->size() * kImageSizes[i].scale;
-    actions[static_cast<qsizetype>(i)]->setText(QString::fromUtf8("%1, %2 × %3…")
-                                                    .arg(QString::fromUtf8(kImageSizes[i].caption))
-                                                    .arg(pixels.width())
-                                                    .arg(pixels.height()));
+  const auto sizes =
+      ImageSizes(imageSizes_->objectName().toStdString(), chart_->width(), chart_->height());
+  for (const ImageSizeEntry& size : sizes) {
+    if (QAction* action = imageSizes_->findChild<QAction*>(QString::fromStdString(size.name))) {
+      action->setText(QString::fromStdString(size.caption));
+    }
   }
   ApplyState(CurrentState());
   menu_->popup(chart_->mapToGlobal(position));
@@ -135,8 +123,8 @@ void ChartMenu::ApplyState(const ChartMenuState& state) {
   for (const auto& [name, separator] : separators_) separator->setVisible(false);
   for (const ChartMenuEntry& entry : ChartMenuEntries(ChartShell::Desktop, state)) {
     const QString name = Text(entry.name);
-    QAction* action = name == QStringLiteral("saveImage") ? imageSizes_->menuAction()
-                                                          : menu_->findChild<QAction*>(name);
+    QAction* action =
+        entry.imageSizes ? imageSizes_->menuAction() : menu_->findChild<QAction*>(name);
     if (!action) continue;
     action->setVisible(true);
     action->setEnabled(entry.enabled);

@@ -14,6 +14,7 @@ class MeasurementsPanel;
 class QMenu;
 class QAction;
 struct ChartMenuState;
+struct ChartMenuEntry;
 
 // The menu a right click without dragging opens on a chart: the chart as an image or as data for
 // a lab report (to a file, to the clipboard, to the printer), pinned copies of the curves to
@@ -32,7 +33,7 @@ class ChartMenu : public QObject {
   void Open(QPoint position);
 
  private:
-  void AddImageSizes(const QString& caption);
+  void AddImageSizes(const ChartMenuEntry& entry);
   void SaveImage(int scale);
   void CopyImage();
   void SaveData();

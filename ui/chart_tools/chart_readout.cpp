@@ -8,37 +8,30 @@
 #include "chart.h"
 #include "chart_cursors.h"
 #include "fonts.h"
-#include "measurement_table.h"
-#include "nearest_point.h"
-#include "tooltip_place.h"
+#include "hover_readout.h"
 
 namespace {
 
 constexpr int kPadding = 3;
 constexpr int kSwatch = 8;
-constexpr double kMarkRadius = 4;
 
-// "t, мкс" and 12.5 read "t = 12.5 мкс": the axis title names the quantity, then its unit.
-QString AxisReading(const QString& title, double value) {
-  // As the measurements and the cursors write it: six significant digits, never "-0".
-  const QString number = QString::fromStdString(ReportNumber(value));
-  const qsizetype comma = title.indexOf(QStringLiteral(", "));
-  if (comma < 0) return title.isEmpty() ? number : title + " = " + number;
-  return title.left(comma) + " = " + number + ' ' + title.mid(comma + 2);
+AxisPixels PixelsOf(const QCPAxis* axis) {
+  return {[axis](double coordinate) { return axis->coordToPixel(coordinate); },
+          [axis](double pixel) { return axis->pixelToCoord(pixel); }};
+}
+
+PixelBox BoxOf(const QRect& rect) {
+  return {static_cast<double>(rect.left()), static_cast<double>(rect.top()),
+          static_cast<double>(rect.width()), static_cast<double>(rect.height())};
 }
 
 }  // namespace
 
 std::optional<std::size_t> NearestPointIndex(const Chart& chart, const Series& series,
                                              QPointF pixel) {
-  const QCPAxis* keys = chart.xAxis;
-  const QCPAxis* values = chart.yAxis;
-  const AxisPixels keyPixels{[keys](double key) { return keys->coordToPixel(key); },
-                             [keys](double pixel) { return keys->pixelToCoord(pixel); }};
-  const AxisPixels valuePixels{[values](double value) { return values->coordToPixel(value); },
-                               [values](double pixel) { return values->pixelToCoord(pixel); }};
-  return NearestPointIndex(series.Points(), pixel.x(), pixel.y(), keyPixels, valuePixels,
-                           keys->scaleType() == QCPAxis::stLogarithmic);
+  return NearestPointIndex(series.Points(), pixel.x(), pixel.y(), PixelsOf(chart.xAxis),
+                           PixelsOf(chart.yAxis),
+                           chart.xAxis->scaleType() == QCPAxis::stLogarithmic);
 }
 
 ChartReadout::ChartReadout(Chart* chart) : QWidget(chart), chart_(chart) {
@@ -84,37 +77,30 @@ bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChartReadout::ShowAt(QPoint position) {
-  Show(position, chart_->axisRect()->rect().contains(position));
+  Show(position, ReadoutAt::Mouse);
 }
 
 void ChartReadout::ShowNearest(QPointF position) {
-  Show(position, true);
+  Show(position, ReadoutAt::Step);
 }
 
-void ChartReadout::Show(QPointF position, bool inPlottingArea) {
+void ChartReadout::Show(QPointF position, ReadoutAt at) {
   mouse_ = position;
   lines_.clear();
   lineColors_.clear();
   marks_.clear();
-  const QRect plotting = chart_->axisRect()->rect();
-  if (inPlottingArea) {
-    for (const auto& series : chart_->AllSeries()) {
-      if (!IsShownCurve(*series)) continue;
-      const auto index = NearestPointIndex(*chart_, *series, position);
-      if (!index) continue;
-      const SeriesPoint& point = series->Points()[*index];
-      const QColor color = QColor::fromRgb(series->Look().color);
-      lines_ << AxisReading(chart_->xAxis->label(), point.x) + ",  " +
-                    AxisReading(chart_->yAxis->label(), point.y);
-      lineColors_.push_back(color);
-      const QPointF pixel(chart_->xAxis->coordToPixel(point.x),
-                          chart_->yAxis->coordToPixel(point.y));
-      // A point on the frame, such as the top of a curve, is ringed too.
-      const int margin = static_cast<int>(kMarkRadius);
-      if (plotting.adjusted(-margin, -margin, margin, margin).contains(pixel.toPoint())) {
-        marks_.push_back({pixel, color});
-      }
-    }
+  const std::string bottomTitle = chart_->xAxis->label().toStdString();
+  const std::string leftTitle = chart_->yAxis->label().toStdString();
+  const ReadoutAxes axes{PixelsOf(chart_->xAxis), PixelsOf(chart_->yAxis),
+                         chart_->xAxis->scaleType() == QCPAxis::stLogarithmic, bottomTitle,
+                         leftTitle};
+  const auto& series = chart_->AllSeries();
+  for (const ReadoutLine& line : HoverReadout(series, position.x(), position.y(),
+                                              BoxOf(chart_->axisRect()->rect()), axes, at)) {
+    const QColor color = QColor::fromRgb(series[line.series]->Look().color);
+    lines_ << QString::fromStdString(line.text);
+    lineColors_.push_back(color);
+    if (line.ringed) marks_.push_back({QPointF(line.pixelX, line.pixelY), color});
   }
   if (lines_.isEmpty()) {
     hide();
@@ -145,17 +131,13 @@ QRect ChartReadout::TextBox() const {
                    static_cast<int>(lines_.size()) * metrics.height() + 2 * kPadding);
   const QRect plotting = chart_->axisRect()->rect();
   const QPointF mouse = mouse_ ? *mouse_ : QPointF(plotting.center());
-  const auto boxOf = [](const QRect& rect) {
-    return PixelBox{static_cast<double>(rect.left()), static_cast<double>(rect.top()),
-                    static_cast<double>(rect.width()), static_cast<double>(rect.height())};
-  };
   std::optional<PixelBox> keepClear;
   if (const ChartCursors* cursors = AttachedTo<ChartCursors>(*chart_)) {
     const QRect frame = cursors->ReadoutFrame();
-    if (!frame.isEmpty()) keepClear = boxOf(frame);
+    if (!frame.isEmpty()) keepClear = BoxOf(frame);
   }
   const PixelBox box = PlaceTooltip(mouse.x(), mouse.y(), size.width(), size.height(),
-                                    boxOf(plotting), boxOf(rect()), keepClear);
+                                    BoxOf(plotting), BoxOf(rect()), keepClear);
   return {QPoint(static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top))),
           size};
 }
@@ -164,12 +146,12 @@ void ChartReadout::paintEvent(QPaintEvent*) {
   if (lines_.isEmpty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const int margin = static_cast<int>(kMarkRadius) + 1;
+  const int margin = static_cast<int>(kReadoutRingRadius) + 1;
   painter.setClipRect(chart_->axisRect()->rect().adjusted(-margin, -margin, margin, margin));
   for (const Mark& mark : marks_) {
     painter.setPen(QPen(mark.color, 1.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(mark.pixel, kMarkRadius, kMarkRadius);
+    painter.drawEllipse(mark.pixel, kReadoutRingRadius, kReadoutRingRadius);
   }
   painter.setClipping(false);
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "hover_readout.h"
 #include "series.h"
 
 class Chart;
@@ -45,7 +46,7 @@ class ChartReadout : public QWidget {
   };
 
   void ShowAt(QPoint position);
-  void Show(QPointF position, bool inPlottingArea);
+  void Show(QPointF position, ReadoutAt at);
   QRect TextBox() const;
 
   Chart* chart_;

@@ -1,39 +1,7 @@
 #include "control_names.h"
 
-#include <string_view>
-
 #include "controls.h"
 #include "field_names.h"
-
-namespace {
-
-struct PictureCaption {
-  const char* image;
-  const char* name;
-};
-
-constexpr PictureCaption kPictureNames[] = {
-    {"Image1", "Схема генератора стабильного тока"},
-    {"Image7", "Формула нестабильности тока нагрузки"},
-    {"Image2", "Схема логарифматора"},
-    {"Image3", "Схема антилогарифматора"},
-    {"Image5", "Схема преобразователя напряжения"},
-    {"Image6", "Схема преобразователя проводимости"},
-    {"Image8", "Схема инвертирующего сумматора"},
-    {"Image9", "Схема компаратора"},
-    {"Image4", "Схема экстрематора"},
-    {"Image10", "Схема амплитудного модулятора"},
-    {"Image11", "Схема балансного модулятора"},
-};
-
-}  // namespace
-
-const char* PictureName(const char* image) {
-  for (const PictureCaption& entry : kPictureNames) {
-    if (std::string_view(entry.image) == image) return entry.name;
-  }
-  return "";
-}
 
 namespace {
 
@@ -63,7 +31,6 @@ void NameControls(const PageDescription& description, const QWidget& sheet) {
     spinner->ArrowButton(Arrow::Down)->setAccessibleName(QString::fromUtf8("меньше ") + name);
   }
   for (const ImageDescription& entry : description.images) {
-    Named<QWidget>(sheet, entry.name)
-        ->setAccessibleName(QString::fromUtf8(PictureName(entry.name)));
+    Named<QWidget>(sheet, entry.name)->setAccessibleName(QString::fromUtf8(entry.accessibleName));
   }
 }

@@ -8,6 +8,3 @@
 // each spinner its field's name and each arrow "больше" or "меньше" with it, each schematic
 // picture the circuit it shows. A free spinner learns here which field its handler steps.
 void NameControls(const PageDescription& description, const QWidget& sheet);
-
-// The spoken name of a schematic picture, by the picture's control name; empty for an unknown one.
-const char* PictureName(const char* image);

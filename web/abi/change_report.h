@@ -23,6 +23,8 @@ class ChangeReport {
   std::string Take(const std::string& refusal = {});
   // Something the student should hear now about the lesson (an answer that is not a number).
   void NoteLessonNews(std::string news) { lessonNews_.push_back(std::move(news)); }
+  // Whether a series changed since the last report.
+  bool SeriesChanged() const { return !series_.empty(); }
 
   // A chart by the name the page knows it by: "Chart11" on a page, "Form2.Chart17" in a waveform
   // window, whose chart shares its name with the page's. Null for none.

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,6 +26,8 @@
 #include "data_table.h"
 #include "description_json.h"
 #include "export_file_name.h"
+#include "field_undo_levels.h"
+#include "hover_readout.h"
 #include "json_text.h"
 #include "lab_setup.h"
 #include "lesson_json.h"
@@ -30,9 +36,22 @@
 #include "measurement_table.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
+#include "pointer_drag.h"
+#include "readout_step_keys.h"
 #include "tooltip_place.h"
+#include "visible_slice.h"
 
 namespace {
+
+// A table being handed out in chunks, with what its series held when it began.
+struct CsvInProgress {
+  DataTableWriter writer;
+  std::vector<std::pair<const Series*, std::size_t>> counts;
+  std::size_t next = 0;
+  bool headed = false;
+  std::string chunk;
+  bool seriesChanged = false;
+};
 
 // The one lab of the page, with what hears its changes and the start state setups build on.
 struct WebLab {
@@ -40,8 +59,12 @@ struct WebLab {
   Lab lab;
   LabSetup setup{lab};
   ChangeReport changes{lab};
+  FieldUndoLevels undo{lab};
   std::string text;             // the last text returned
   std::vector<double> thinned;  // the last thinned points returned
+  std::optional<CsvInProgress> csv;
+  // Each chart's pinned copies of its curves, with the index of the series each was copied from.
+  std::map<std::string, std::vector<std::pair<int, Series>>> pinned;
 };
 
 std::unique_ptr<WebLab>& TheLab() {
@@ -58,7 +81,10 @@ const char* Returned(std::string text) {
   return Web().text.c_str();
 }
 
+// Every event ends here: a table being handed out stops once a series it reads has been refilled,
+// even to as many points as before.
 const char* Report() {
+  if (Web().csv && Web().changes.SeriesChanged()) Web().csv->seriesChanged = true;
   return Returned(Web().changes.Take());
 }
 
@@ -72,6 +98,38 @@ std::string PageCaptionOf(const std::string& chart) {
   for (const PageEntry& entry : CircuitPages())
     if (sheet == entry.sheet) return entry.caption;
   return {};
+}
+
+std::vector<const Series*> CurvesWithPoints(const Plot& plot) {
+  std::vector<const Series*> curves;
+  for (const auto& series : plot.AllSeries())
+    if (series->IsCurve() && !series->Empty()) curves.push_back(series.get());
+  return curves;
+}
+
+DataTableWriter TableWriter(const Plot& plot, std::vector<const Series*> curves,
+                            const char* decimalPoint) {
+  const char point = decimalPoint[0] == ',' ? ',' : '.';
+  const ChartDescription& description = plot.Description();
+  return DataTableWriter(std::move(curves), description.bottomTitle, description.leftTitle,
+                         CsvSeparator(point), point);
+}
+
+const std::vector<std::pair<int, Series>>& PinnedOf(const std::string& chart) {
+  static const std::vector<std::pair<int, Series>> none;
+  const auto found = Web().pinned.find(chart);
+  return found == Web().pinned.end() ? none : found->second;
+}
+
+// A chart's series by index, its pinned copies numbered on after its own series.
+const Series* SeriesOrCopy(const std::string& chart, int index) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot || index < 0) return nullptr;
+  const auto at = static_cast<std::size_t>(index);
+  const auto& own = plot->AllSeries();
+  if (at < own.size()) return own[at].get();
+  const auto& copies = PinnedOf(chart);
+  return at - own.size() < copies.size() ? &copies[at - own.size()].second : nullptr;
 }
 
 }  // namespace
@@ -102,6 +160,26 @@ const char* opamp_click_arrow(const char* spinner, int up) {
 const char* opamp_set_field_text(const char* field, const char* text) {
   if (Field* found = Web().lab.Controls().FindField(field); found && found->Editable())
     found->SetText(text);
+  return Report();
+}
+
+const char* opamp_edit_field(const char* field, const char* text, int kind) {
+  Field* found = Web().lab.Controls().FindField(field);
+  if (!found || !found->Editable()) return Report();
+  found->SetText(text);
+  constexpr EditKind kKinds[] = {EditKind::Typing, EditKind::Deleting, EditKind::Paste,
+                                 EditKind::Clear, EditKind::Other};
+  const bool known = kind >= 0 && kind < static_cast<int>(std::size(kKinds));
+  Web().undo.Edited(*found, known ? kKinds[kind] : EditKind::Other, text);
+  return Report();
+}
+
+void opamp_field_interrupted(const char* field) {
+  if (const Field* found = Web().lab.Controls().FindField(field)) Web().undo.Interrupted(*found);
+}
+
+const char* opamp_undo_field(const char* field, int redo) {
+  if (Field* found = Web().lab.Controls().FindField(field)) Web().undo.Undo(*found, redo != 0);
   return Report();
 }
 
@@ -192,6 +270,8 @@ const char* opamp_chart_spans(const char* chart, int keyPixels, int valuePixels)
   std::vector<SeriesExtent> extents;
   for (const auto& series : plot->AllSeries())
     extents.push_back(ExtentOf(*series, options.logarithmicBottom));
+  for (const auto& [source, copy] : PinnedOf(chart))
+    extents.push_back(ExtentOf(copy, options.logarithmicBottom));
   const auto spans = AutomaticSpans(
       extents, {options.logarithmicBottom, options.bottomMinimum, keyPixels, valuePixels});
   if (!spans) return Returned("null");
@@ -260,29 +340,18 @@ const double* opamp_thinned_points(const char* chart, int index, double keyLower
   std::vector<double>& kept = Web().thinned;
   kept.clear();
   *count = 0;
-  const Plot* plot = Web().changes.FindPlot(chart);
-  if (!plot || index < 0 || static_cast<std::size_t>(index) >= plot->AllSeries().size() ||
-      !(keyUpper > keyLower) || keyPixels <= 0)
-    return kept.data();
-  const Series& series = *plot->AllSeries()[static_cast<std::size_t>(index)];
-  const auto& points = series.Points();
-  // Only the points within the visible keys, and one on each side so lines reach the edges.
-  auto first = std::lower_bound(points.begin(), points.end(), keyLower,
-                                [](const SeriesPoint& p, double key) { return p.x < key; });
-  auto last = std::upper_bound(points.begin(), points.end(), keyUpper,
-                               [](double key, const SeriesPoint& p) { return key < p.x; });
-  if (first != points.begin()) --first;
-  if (last != points.end()) ++last;
-  const auto firstIndex = static_cast<std::size_t>(first - points.begin());
-  const auto lastIndex = static_cast<std::size_t>(last - points.begin());
+  const Series* series = SeriesOrCopy(chart, index);
+  if (!series || !(keyUpper > keyLower) || keyPixels <= 0) return kept.data();
+  const auto& points = series->Points();
+  const auto [firstIndex, lastIndex] = VisibleSlice(points, keyLower, keyUpper);
   auto keep = [&](std::size_t i) {
     kept.push_back(points[i].x);
     kept.push_back(points[i].y);
   };
-  if (series.Look().kind == SeriesKind::Point) {
+  if (series->Look().kind == SeriesKind::Point) {
     for (std::size_t i = firstIndex; i < lastIndex; ++i) keep(i);
   } else {
-    const bool logarithmic = plot->Description().options.logarithmicBottom;
+    const bool logarithmic = Web().changes.FindPlot(chart)->Description().options.logarithmicBottom;
     const double lower = logarithmic ? std::log10(keyLower) : keyLower;
     const double upper = logarithmic ? std::log10(keyUpper) : keyUpper;
     const double pixelsPerUnit = keyPixels / (upper - lower);
@@ -303,16 +372,139 @@ const double* opamp_thinned_points(const char* chart, int index, double keyLower
   return kept.data();
 }
 
+const char* opamp_chart_readout(const char* chart, double x, double y, double areaLeft,
+                                double areaTop, double areaWidth, double areaHeight,
+                                double keyLower, double keyUpper, double valueLower,
+                                double valueUpper, int anywhere) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return Returned("[]");
+  const ChartDescription& description = plot->Description();
+  const bool logarithmic = description.options.logarithmicBottom;
+  // The axes as the page draws them: keys rightwards, values upwards from the area's bottom.
+  const ReadoutAxes axes{
+      DrawnAxisPixels({keyLower, keyUpper}, areaLeft, areaWidth, logarithmic),
+      DrawnAxisPixels({valueLower, valueUpper}, areaTop + areaHeight, -areaHeight, false),
+      logarithmic, description.bottomTitle, description.leftTitle};
+  const PixelBox plotting{areaLeft, areaTop, areaWidth, areaHeight};
+  JsonText json;
+  json.BeginArray();
+  for (const ReadoutLine& line : HoverReadout(plot->AllSeries(), x, y, plotting, axes,
+                                              anywhere ? ReadoutAt::Step : ReadoutAt::Mouse)) {
+    json.BeginObject().Key("series").Number(static_cast<double>(line.series));
+    json.Key("point").Number(static_cast<double>(line.point));
+    json.Key("x").Number(line.at.x).Key("y").Number(line.at.y);
+    json.Key("pixelX").Number(line.pixelX).Key("pixelY").Number(line.pixelY);
+    json.Key("ringed").Boolean(line.ringed).Key("text").String(line.text).EndObject();
+  }
+  json.EndArray();
+  return Returned(json.Text());
+}
+
+int opamp_readout_step(const char* chart, int from, const char* key, double areaLeft,
+                       double areaTop, double areaWidth, double areaHeight, double keyLower,
+                       double keyUpper, double valueLower, double valueUpper) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  const auto step = ReadoutStepOfKey(key);
+  if (!plot || !step) return -1;
+  const auto& series = plot->AllSeries();
+  const auto curve = std::find_if(series.begin(), series.end(),
+                                  [](const auto& one) { return IsShownCurve(*one); });
+  if (curve == series.end()) return -1;
+  const bool logarithmic = plot->Description().options.logarithmicBottom;
+  const AxisPixels keys = DrawnAxisPixels({keyLower, keyUpper}, areaLeft, areaWidth, logarithmic);
+  const AxisPixels values =
+      DrawnAxisPixels({valueLower, valueUpper}, areaTop + areaHeight, -areaHeight, false);
+  const std::optional<std::size_t> start =
+      from < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(from));
+  return static_cast<int>(SteppedPointIndex((*curve)->Points(), keys, values, start, *step));
+}
+
+const char* opamp_zoom_drag(double dx, double dy) {
+  switch (ZoomDragOf(dx, dy)) {
+    case ZoomDrag::Zoom:
+      return "zoom";
+    case ZoomDrag::UndoZoom:
+      return "undoZoom";
+    case ZoomDrag::Click:
+      return "click";
+    case ZoomDrag::None:
+      break;
+  }
+  return "";
+}
+
+int opamp_pan_started(double dx, double dy) {
+  return PanStarted(dx, dy) ? 1 : 0;
+}
+
+const char* opamp_shown_curves(const char* chart) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  JsonText json;
+  json.BeginArray();
+  if (plot) {
+    const auto& series = plot->AllSeries();
+    for (std::size_t i = 0; i < series.size(); ++i)
+      if (IsShownCurve(*series[i])) json.Number(static_cast<double>(i));
+  }
+  json.EndArray();
+  return Returned(json.Text());
+}
+
+const char* opamp_interpolated_span(double fromLower, double fromUpper, double toLower,
+                                    double toUpper, double t, int logarithmic) {
+  JsonText json;
+  WriteSpan(json,
+            InterpolatedSpan({fromLower, fromUpper}, {toLower, toUpper}, t, logarithmic != 0));
+  return Returned(json.Text());
+}
+
 const char* opamp_chart_csv(const char* chart, const char* decimalPoint) {
   const Plot* plot = Web().changes.FindPlot(chart);
   if (!plot) return Returned("");
-  std::vector<const Series*> curves;
-  for (const auto& series : plot->AllSeries())
-    if (series->IsCurve() && !series->Empty()) curves.push_back(series.get());
+  const std::vector<const Series*> curves = CurvesWithPoints(*plot);
   const char point = decimalPoint[0] == ',' ? ',' : '.';
   const ChartDescription& description = plot->Description();
   return Returned(DataTable(curves, description.bottomTitle, description.leftTitle,
                             CsvSeparator(point), point));
+}
+
+int opamp_csv_begin(const char* chart, const char* decimalPoint) {
+  Web().csv.reset();
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return -1;
+  std::vector<const Series*> curves = CurvesWithPoints(*plot);
+  if (curves.empty()) return -1;
+  std::vector<std::pair<const Series*, std::size_t>> counts;
+  for (const Series* curve : curves) counts.emplace_back(curve, curve->Count());
+  Web().csv.emplace(CsvInProgress{
+      TableWriter(*plot, std::move(curves), decimalPoint), std::move(counts), 0, false, {}, false});
+  return static_cast<int>(Web().csv->writer.Rows());
+}
+
+int opamp_csv_next(int rows) {
+  auto& csv = Web().csv;
+  if (!csv) return 0;
+  // A routine that ran since has cleared and refilled the series: the table would mix two runs.
+  const bool refilled = std::any_of(csv->counts.begin(), csv->counts.end(), [](const auto& curve) {
+    return curve.first->Count() != curve.second;
+  });
+  if (csv->seriesChanged || refilled) {
+    csv.reset();
+    return -1;
+  }
+  csv->chunk.clear();
+  if (!csv->headed) {
+    csv->writer.AppendHeading(csv->chunk);
+    csv->headed = true;
+  }
+  csv->next =
+      csv->writer.AppendRows(csv->chunk, csv->next, static_cast<std::size_t>(std::max(rows, 0)));
+  return static_cast<int>(csv->chunk.size());
+}
+
+const char* opamp_csv_chunk(void) {
+  const auto& csv = Web().csv;
+  return csv ? csv->chunk.c_str() : "";
 }
 
 const char* opamp_chart_measurements(const char* chart) {
@@ -376,7 +568,8 @@ const char* opamp_export_name(const char* chart) {
       ExportFileStem(PageCaptionOf(chart), description.bottomTitle, description.leftTitle));
 }
 
-const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed) {
+const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int pinned, int width,
+                             int height) {
   const Plot* plot = Web().changes.FindPlot(chart);
   if (!plot) return Returned("null");
   ChartMenuState state;
@@ -385,6 +578,7 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed) {
                               [](const auto& one) { return one->IsCurve() && !one->Empty(); });
   state.cursorsOn = cursorsOn != 0;
   state.zoomed = zoomed != 0;
+  state.hasPinned = pinned != 0;
   state.onPage = !PageCaptionOf(chart).empty();
   JsonText json;
   json.BeginObject().Key("entries").BeginArray();
@@ -392,7 +586,39 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed) {
     json.BeginObject().Key("name").String(entry.name).Key("caption").String(entry.caption);
     json.Key("enabled").Boolean(entry.enabled);
     if (entry.checked) json.Key("checked").Boolean(*entry.checked);
-    json.Key("separatorBefore").Boolean(entry.separatorBefore).EndObject();
+    json.Key("separatorBefore").Boolean(entry.separatorBefore);
+    if (!entry.doneNote.empty()) json.Key("doneNote").String(entry.doneNote);
+    if (!entry.busyNote.empty()) json.Key("busyNote").String(entry.busyNote);
+    if (entry.imageSizes) {
+      json.Key("sizes").BeginArray();
+      for (const ImageSizeEntry& size : ImageSizes(entry.name, width, height)) {
+        json.BeginObject().Key("name").String(size.name).Key("scale").Number(size.scale);
+        json.Key("caption").String(size.caption).EndObject();
+      }
+      json.EndArray();
+    }
+    json.EndObject();
+  }
+  json.EndArray().EndObject();
+  return Returned(json.Text());
+}
+
+const char* opamp_pin_curves(const char* chart, int pin) {
+  Web().pinned.erase(chart);
+  const Plot* plot = Web().changes.FindPlot(chart);
+  JsonText json;
+  json.BeginObject().Key("alpha").Number(kPinnedCopyAlpha).Key("copies").BeginArray();
+  if (plot && pin) {
+    auto& copies = Web().pinned[chart];
+    const auto& own = plot->AllSeries();
+    for (std::size_t index = 0; index < own.size(); ++index) {
+      const Series& live = *own[index];
+      if (live.Empty()) continue;
+      Series copy(live.Name(), live.Look(), live.CurveName());
+      for (const SeriesPoint& point : live.Points()) copy.AddXY(point.x, point.y);
+      copies.emplace_back(static_cast<int>(index), std::move(copy));
+      json.Number(static_cast<double>(index));
+    }
   }
   json.EndArray().EndObject();
   return Returned(json.Text());

@@ -36,6 +36,14 @@ const char* opamp_lab_state(void);
 const char* opamp_click_arrow(const char* spinner, int up);
 // The text as the page's editor now holds it (typing, deleting, pasting).
 const char* opamp_set_field_text(const char* field, const char* text);
+// The same as a person's edit of the kind given (0 typing, 1 deleting a character, 2 a paste,
+// 3 a selection deleted or cut, 4 any other), which the field's one level of undo tells apart.
+const char* opamp_edit_field(const char* field, const char* text, int kind);
+// The cursor moved in the field, it was clicked or it lost the focus: a run of typing ends.
+void opamp_field_interrupted(const char* field);
+// Ctrl+Z in a field or on its spinner, and its second press; redo 1 for Ctrl+Y or Ctrl+Shift+Z.
+// An undone spinner step is taken back as the desktop does it.
+const char* opamp_undo_field(const char* field, int redo);
 // Up or Down pressed in a field: the arrows of the spinner it belongs to.
 const char* opamp_field_arrow(const char* field, int up);
 const char* opamp_press_button(const char* button);
@@ -91,8 +99,45 @@ void opamp_aligned_left_areas(const int* starts, const int* wanted, int count, i
 const double* opamp_thinned_points(const char* chart, int index, double keyLower, double keyUpper,
                                    int keyPixels, int* count);
 
+// The hover readout of a chart for a mouse at (x, y) in the chart's pixels, its plotting area at
+// areaLeft, areaTop, areaWidth x areaHeight showing keys keyLower to keyUpper and values
+// valueLower to valueUpper: one line for each shown curve, its nearest point and where it is
+// drawn, [{"series", "point", "x", "y", "pixelX", "pixelY", "ringed", "text"}] ("series" its
+// index in the chart's description), empty while the mouse is off the plotting area; `anywhere`
+// reads a point the keys stepped to wherever it lies.
+const char* opamp_chart_readout(const char* chart, double x, double y, double areaLeft,
+                                double areaTop, double areaWidth, double areaHeight,
+                                double keyLower, double keyUpper, double valueLower,
+                                double valueUpper, int anywhere);
+// The point of the chart's first shown curve the readout steps to from point `from` (-1 for none
+// read yet) for a key named as the DOM names it ("ArrowRight", "Home", "PageDown"), on a
+// plotting area and spans as for opamp_chart_readout; -1 for no curve or another key.
+int opamp_readout_step(const char* chart, int from, const char* key, double areaLeft,
+                       double areaTop, double areaWidth, double areaHeight, double keyLower,
+                       double keyUpper, double valueLower, double valueUpper);
+// What a left-button drag over the plotting area released (dx, dy) pixels from its press means:
+// "zoom" into the rectangle, "undoZoom", "click" (a cursor placed when cursors are on), or "".
+const char* opamp_zoom_drag(double dx, double dy);
+// Whether a right- or middle-button drag (dx, dy) pixels from its press pans, not yet a click that
+// opens the menu: 1 or 0.
+int opamp_pan_started(double dx, double dy);
+// The indices of a chart's series that are shown curves, the ones a student reads: [0, 2].
+const char* opamp_shown_curves(const char* chart);
+// The span a fraction t of the way from one to another, by decades where logarithmic, as a zoom
+// moves: [lower, upper].
+const char* opamp_interpolated_span(double fromLower, double fromUpper, double toLower,
+                                    double toUpper, double t, int logarithmic);
+
 // A chart's curves as a table for a spreadsheet, with the decimal point given.
 const char* opamp_chart_csv(const char* chart, const char* decimalPoint);
+// Begins the same table written in chunks, read from the series in place: its number of rows, or
+// -1 for a chart with no curve.
+int opamp_csv_begin(const char* chart, const char* decimalPoint);
+// Writes the next chunk of the table begun, the heading with the first: at most `rows` rows. Its
+// length in bytes, 0 once the table is written, -1 when a series has changed since it began.
+int opamp_csv_next(int rows);
+// The bytes of the chunk last written, valid until the next call.
+const char* opamp_csv_chunk(void);
 // The measurements of a chart's curves: rows of cells, the first the heading.
 const char* opamp_chart_measurements(const char* chart);
 // The values of every curve at x, and what lies between cursors a and b:
@@ -103,9 +148,16 @@ const char* opamp_export_title(const char* chart);
 // The name a saved picture or table is offered under.
 const char* opamp_export_name(const char* chart);
 
-// The chart's context menu as the browser offers it, for cursors on or off and a view zoomed or
-// panned or not: {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore"}]}.
-const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed);
+// The chart's context menu as the browser offers it, for cursors on or off, a view zoomed or
+// panned or not, pinned copies or none, on a chart of width x height pixels:
+//   {"entries": [{"name", "caption", "enabled", "checked"?, "separatorBefore", "doneNote"?,
+//                 "busyNote"?, "sizes"?: [{"name", "scale", "caption"}]}]}.
+const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int pinned, int width,
+                             int height);
+// Pins copies of a chart's curves as they are now, to compare a change against, or takes them
+// away (pin 0). Copies count in the automatic spans and are read by opamp_thinned_points at the
+// indices after the chart's own series: {"alpha", "copies": [index of the series copied, ...]}.
+const char* opamp_pin_curves(const char* chart, int pin);
 // The note a zoomed or panned chart shows in a corner; empty for the automatic view.
 const char* opamp_zoom_mark(int zoomed);
 // The pixel column a cursor not yet standing starts at: wanted, unless the other cursor (NaN for

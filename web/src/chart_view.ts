@@ -144,6 +144,20 @@ export class ChartView {
     return this.stale;
   }
 
+  // Pinned copies of the curves, drawn faded behind the live ones: the series each was copied
+  // from, read from the lab after the chart's own series.
+  private pinned: { sources: readonly number[]; alpha: number } | null = null;
+
+  get hasPinned(): boolean {
+    return this.pinned !== null && this.pinned.sources.length > 0;
+  }
+
+  setPinned(pinned: { sources: readonly number[]; alpha: number } | null): void {
+    this.pinned = pinned;
+    this.dataChanged();
+    this.draw();
+  }
+
   // A series of this chart changed in the lab: its automatic spans are asked for anew.
   dataChanged(): void {
     this.automatic = null;
@@ -397,13 +411,20 @@ export class ChartView {
       grid.centre(area.left + area.width) - grid.centre(area.left) - frame,
       grid.centre(area.top + area.height) - grid.centre(area.top) - frame);
     context.clip();
-    this.description.series.forEach((series, index) => {
+    const own = this.description.series;
+    const drawSeries = (series: SeriesDescription, index: number): void => {
       const points = this.lab.thinnedPoints(this.key, index, spans.keys[0], spans.keys[1],
         Math.round(area.width));
       if (points.length === 0) return;
       if (isPointSeries(series)) drawMarkers(context, grid, series, points, x, y);
       else if (series.look.lineVisible !== false) drawLine(context, grid, series, points, x, y);
-    });
+    };
+    if (this.pinned) {
+      context.globalAlpha = this.pinned.alpha / 255;
+      this.pinned.sources.forEach((source, at) => drawSeries(own[source]!, own.length + at));
+      context.globalAlpha = 1;
+    }
+    own.forEach(drawSeries);
     context.restore();
   }
 

@@ -3,6 +3,7 @@
 // part) shows as the field's description and as text just below the field.
 import type { Lab } from "./lab.js";
 import type { ChangeReport, FieldDescription } from "./lab_types.js";
+import { editKindOf, undoKeyOf } from "./undo_keys.js";
 
 export type ApplyReport = (report: ChangeReport) => void;
 
@@ -33,8 +34,30 @@ export class FieldView {
       height: `${description.height}px`,
     });
     this.hint = hintElement(description);
-    input.addEventListener("input", () => apply(lab.setFieldText(description.name, input.value)));
+    const name = description.name;
+    // Undo is the lab's, as the desktop's field has it: it also takes back a spinner's step.
+    let selected = false;
+    input.addEventListener("beforeinput", (event) => {
+      if (event.inputType === "historyUndo" || event.inputType === "historyRedo") {
+        event.preventDefault();
+        apply(lab.undoField(name, event.inputType === "historyRedo"));
+        return;
+      }
+      selected = input.selectionStart !== input.selectionEnd;
+    });
+    input.addEventListener("input", (event) =>
+      apply(lab.editField(name, input.value, editKindOf(event as InputEvent, selected))));
+    for (const end of ["mousedown", "blur"]) {
+      input.addEventListener(end, () => lab.fieldInterrupted(name));
+    }
     input.addEventListener("keydown", (event) => {
+      const undo = undoKeyOf(event);
+      if (undo) {
+        event.preventDefault();
+        apply(lab.undoField(name, undo === "redo"));
+        return;
+      }
+      if (["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key)) lab.fieldInterrupted(name);
       if (event.altKey || event.ctrlKey || event.metaKey) return;
       if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
       event.preventDefault();

@@ -6,7 +6,32 @@ import type {
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
+
+// One line of a chart's hover readout: a shown curve's point nearest to the mouse, as the lab reads it.
+export interface ReadoutLine {
+  series: number;
+  point: number;
+  x: number;
+  y: number;
+  pixelX: number;
+  pixelY: number;
+  ringed: boolean;
+  text: string;
+}
 export type PageStep = "next" | "previous" | "first" | "last";
+
+// How a person changed a field's text, in the order the lab numbers them.
+const kEditKinds = ["typing", "deleting", "paste", "clear", "other"] as const;
+export type EditKind = typeof kEditKinds[number];
+
+// What the chart menu depends on that the page knows: the chart's state and its size on screen.
+export interface ChartMenuAsked {
+  cursorsOn: boolean;
+  zoomed: boolean;
+  pinned: boolean;
+  width: number;
+  height: number;
+}
 
 // The user's decimal point, as the desktop takes it from the locale.
 export function decimalPointFor(language: string): string {
@@ -38,6 +63,21 @@ export class Lab {
 
   setFieldText(field: string, text: string): ChangeReport {
     return this.call([field, text], (name, value) => this.module._opamp_set_field_text(name, value));
+  }
+
+  // A person's edit, of the kind the field's undo tells apart.
+  editField(field: string, text: string, kind: EditKind): ChangeReport {
+    return this.call([field, text], (name, value) =>
+      this.module._opamp_edit_field(name, value, kEditKinds.indexOf(kind)));
+  }
+
+  fieldInterrupted(field: string): void {
+    this.withTexts([field], (name) => this.module._opamp_field_interrupted(name));
+  }
+
+  // Ctrl+Z in a field or on its spinner, or the redo keys.
+  undoField(field: string, redo: boolean): ChangeReport {
+    return this.call([field], (name) => this.module._opamp_undo_field(name, redo ? 1 : 0));
   }
 
   fieldArrow(field: string, arrow: Arrow): ChangeReport {
@@ -164,6 +204,49 @@ export class Lab {
     }
   }
 
+  // The hover readout for a mouse at (x, y) over a plotting area showing the spans given; with
+  // `anywhere`, a point the keys stepped to is read also off the plotting area.
+  chartReadout(chart: string, x: number, y: number, area: PixelBox, spans: Spans,
+    anywhere = false): ReadoutLine[] {
+    return this.withTexts([chart], (name) => this.json(this.module._opamp_chart_readout(name, x, y,
+      area.left, area.top, area.width, area.height, spans.keys[0], spans.keys[1], spans.values[0],
+      spans.values[1], anywhere ? 1 : 0))) as ReadoutLine[];
+  }
+
+  // The point of the first shown curve a key steps the readout to from point `from` (null for none
+  // yet), or null for another key.
+  readoutStep(chart: string, from: number | null, key: string, area: PixelBox,
+    spans: Spans): number | null {
+    const index = this.withTexts([chart, key], (name, named) => this.module._opamp_readout_step(
+      name, from ?? -1, named, area.left, area.top, area.width, area.height, spans.keys[0],
+      spans.keys[1], spans.values[0], spans.values[1]));
+    return index < 0 ? null : index;
+  }
+
+  // What a left-button drag over the plotting area means when released so far from its press.
+  zoomDrag(dx: number, dy: number): "zoom" | "undoZoom" | "click" | "" {
+    return this.module.UTF8ToString(this.module._opamp_zoom_drag(dx, dy)) as
+      "zoom" | "undoZoom" | "click" | "";
+  }
+
+  // Whether a right- or middle-button drag so far from its press pans rather than clicks.
+  panStarted(dx: number, dy: number): boolean {
+    return this.module._opamp_pan_started(dx, dy) !== 0;
+  }
+
+  // The indices of the chart's series a student reads.
+  shownCurves(chart: string): number[] {
+    return this.withTexts([chart], (name) =>
+      this.json(this.module._opamp_shown_curves(name))) as number[];
+  }
+
+  // The span a fraction t of the way between two, as a zoom moves.
+  interpolatedSpan(from: readonly [number, number], to: readonly [number, number], t: number,
+    logarithmic: boolean): [number, number] {
+    return this.json(this.module._opamp_interpolated_span(from[0], from[1], to[0], to[1], t,
+      logarithmic ? 1 : 0)) as [number, number];
+  }
+
   chartCsv(chart: string, decimalPoint: string): string {
     return this.withTexts([chart, decimalPoint], (name, point) =>
       this.module.UTF8ToString(this.module._opamp_chart_csv(name, point)));
@@ -191,10 +274,35 @@ export class Lab {
   }
 
   // The chart menu's entries, captions and what is enabled or ticked, as the lab decides them.
-  chartMenu(chart: string, cursorsOn: boolean, zoomed: boolean): ChartMenuEntries | null {
+  chartMenu(chart: string, state: ChartMenuAsked): ChartMenuEntries | null {
     return this.withTexts([chart], (name) =>
-      this.json(this.module._opamp_chart_menu(name, cursorsOn ? 1 : 0, zoomed ? 1 : 0))) as
-      ChartMenuEntries | null;
+      this.json(this.module._opamp_chart_menu(name, state.cursorsOn ? 1 : 0, state.zoomed ? 1 : 0,
+        state.pinned ? 1 : 0, state.width, state.height))) as ChartMenuEntries | null;
+  }
+
+  // Begins a chart's table in chunks: its rows, or -1 for a chart with no curve.
+  beginCsv(chart: string, decimalPoint: string): number {
+    return this.withTexts([chart, decimalPoint], (name, point) =>
+      this.module._opamp_csv_begin(name, point));
+  }
+
+  // The next chunk of at most `rows` rows as UTF-8 bytes of its own; empty once all is written,
+  // null when the curves changed since the table began.
+  nextCsvChunk(rows: number): Uint8Array<ArrayBuffer> | null {
+    const length = this.module._opamp_csv_next(rows);
+    if (length < 0) return null;
+    const address = this.module._opamp_csv_chunk();
+    const bytes = new Uint8Array(length);
+    bytes.set(this.module.HEAPU8.subarray(address, address + length));
+    return bytes;
+  }
+
+  // Pins copies of a chart's curves as they are now, or takes them away: the series each copy
+  // was made from, and the opacity copies are drawn at (of 255).
+  pinCurves(chart: string, pin: boolean): { alpha: number; copies: number[] } {
+    return this.withTexts([chart], (name) =>
+      this.json(this.module._opamp_pin_curves(name, pin ? 1 : 0))) as
+      { alpha: number; copies: number[] };
   }
 
   zoomMark(zoomed: boolean): string {

@@ -67,6 +67,18 @@ export interface ChartMenuEntryDescription {
   enabled: boolean;
   checked?: boolean;
   separatorBefore: boolean;
+  // Shown a moment once the entry has done what leaves no trace (a copy).
+  doneNote?: string;
+  // Beside the progress bar of a long run.
+  busyNote?: string;
+  // The sizes an image is saved at, for an entry that opens them.
+  sizes?: ImageSizeDescription[];
+}
+
+export interface ImageSizeDescription {
+  name: string;
+  scale: number;
+  caption: string;
 }
 
 export interface ChartMenuEntries {

@@ -3,6 +3,7 @@
 import type { ApplyReport } from "./field_view.js";
 import type { Arrow, Lab } from "./lab.js";
 import type { SpinnerDescription } from "./lab_types.js";
+import { undoKeyOf } from "./undo_keys.js";
 
 const kRepeatDelay = 400;
 const kRepeatInterval = 60;
@@ -32,6 +33,13 @@ export class SpinnerView {
     group.append(this.arrowButton("up", `${fieldName}: больше`),
       this.arrowButton("down", `${fieldName}: меньше`));
     group.addEventListener("keydown", (event) => {
+      const undo = undoKeyOf(event);
+      const stepped = description.stepped;
+      if (undo && stepped) {
+        event.preventDefault();
+        apply(lab.undoField(stepped, undo === "redo"));
+        return;
+      }
       if (event.altKey || event.ctrlKey || event.metaKey) return;
       if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
       event.preventDefault();

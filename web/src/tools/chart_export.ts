@@ -29,11 +29,6 @@ export function chartSvg(view: ChartView, title: string): Blob {
   return new Blob([svg.text(title)], { type: "image/svg+xml" });
 }
 
-// With the byte-order mark, so that a spreadsheet reads the Russian titles as UTF-8.
-export function chartCsv(view: ChartView, lab: Lab, decimalPoint: string): Blob {
-  return new Blob(["\uFEFF", lab.chartCsv(view.key, decimalPoint)], { type: "text/csv" });
-}
-
 // The same table tab-separated, so that a spreadsheet pastes the numbers into their own cells.
 export function chartTabSeparated(view: ChartView, lab: Lab, decimalPoint: string): string {
   return csvRows(lab.chartCsv(view.key, decimalPoint)).map((row) => row.join("\t")).join("\n") + "\n";

@@ -1,34 +1,20 @@
-// The hover readout: beside the mouse, each shown curve's point nearest to it as "t = 12.5 мкс,
-// Uвых = 3.2 В", after the curve's colour, with the point ringed on the chart.
+// The hover readout: beside the mouse, each shown curve's point nearest to it as the lab reads it
+// ("t = 12.5 мкс,  Uвых = 3.2 В"), after the curve's colour, with the point ringed on the chart.
 import { seriesColor } from "../chart_look.js";
 import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import type { PixelBox } from "../lab_types.js";
-import { geometryOf, insideArea, keyToPixel, nearestPointIndex, valueToPixel } from "./chart_geometry.js";
-import { axisReading } from "./report_number.js";
-import type { SeriesPoints } from "./series_points.js";
+import { geometryOf } from "./chart_geometry.js";
 
 const kMarkRadius = 4;
-
-export type SeriesKey = (name: string) => string;
-
-export function isShownCurve(view: ChartView, index: number, points: SeriesPoints,
-  seriesKey: SeriesKey): boolean {
-  const series = view.description.series[index];
-  if (!series?.curveName) return false;
-  const kind = series.look.kind.toLowerCase();
-  if (kind !== "point" && series.look.lineVisible === false) return false;
-  return points.of(seriesKey(series.name)).length > 0;
-}
 
 export class ChartReadout {
   readonly element: HTMLElement;
   private readonly marks: HTMLElement;
-  private mouse: { x: number; y: number } | null = null;
+  private mouse: { x: number; y: number; anywhere: boolean } | null = null;
 
   // `keepClear` gives the box the tooltip must not cover (the cursor readout), or null.
-  constructor(private readonly view: ChartView, private readonly points: SeriesPoints,
-    private readonly seriesKey: SeriesKey, private readonly lab: Lab,
+  constructor(private readonly view: ChartView, private readonly lab: Lab,
     private readonly keepClear: () => PixelBox | null) {
     this.element = document.createElement("div");
     this.element.className = "chart-readout";
@@ -40,7 +26,7 @@ export class ChartReadout {
     view.element.append(this.marks, this.element);
     // New curves, a zoom or a pan move the points under a mouse that stands still.
     view.drawnListeners.push(() => {
-      if (this.mouse) this.showAt(this.mouse.x, this.mouse.y);
+      if (this.mouse) this.showAt(this.mouse.x, this.mouse.y, this.mouse.anywhere);
     });
   }
 
@@ -48,48 +34,37 @@ export class ChartReadout {
     return !this.element.hidden;
   }
 
-  showAt(x: number, y: number): void {
-    this.mouse = { x, y };
+  // The lab reads the points; `anywhere` for a point the keys stepped to, read also on the frame.
+  showAt(x: number, y: number, anywhere = false): void {
+    this.mouse = { x, y, anywhere };
     this.element.replaceChildren();
     this.marks.replaceChildren();
     const geometry = geometryOf(this.view);
-    if (!geometry || !insideArea(geometry.area, x, y)) {
-      this.hideBox();
-      return;
-    }
-    const description = this.view.description;
-    const bottomTitle = description.bottomTitle ?? "";
-    const leftTitle = description.leftTitle ?? "";
-    description.series.forEach((series, index) => {
-      if (!isShownCurve(this.view, index, this.points, this.seriesKey)) return;
-      const points = this.points.of(this.seriesKey(series.name));
-      const nearest = nearestPointIndex(points, geometry, x, y);
-      if (nearest === null) return;
-      const key = points[2 * nearest]!;
-      const value = points[2 * nearest + 1]!;
-      const color = seriesColor(series.look.color);
-      const line = document.createElement("div");
-      line.className = "chart-readout-line";
+    const lines = geometry
+      ? this.lab.chartReadout(this.view.key, x, y, geometry.area, geometry.spans, anywhere) : [];
+    for (const line of lines) {
+      const series = this.view.description.series[line.series];
+      const color = seriesColor(series?.look.color ?? 0);
+      const row = document.createElement("div");
+      row.className = "chart-readout-line";
       const swatch = document.createElement("span");
       swatch.className = "swatch";
       swatch.style.background = color;
       const text = document.createElement("span");
-      text.textContent = `${axisReading(bottomTitle, key)},  ${axisReading(leftTitle, value)}`;
-      line.append(swatch, text);
-      this.element.append(line);
-      const px = keyToPixel(geometry, key);
-      const py = valueToPixel(geometry, value);
-      // A point on the frame, such as the top of a curve, is ringed too.
-      if (insideArea(geometry.area, px, py, kMarkRadius)) {
+      text.textContent = line.text;
+      row.append(swatch, text);
+      this.element.append(row);
+      if (line.ringed) {
         const mark = document.createElement("div");
         mark.className = "chart-readout-mark";
         Object.assign(mark.style, {
-          left: `${px - kMarkRadius}px`, top: `${py - kMarkRadius}px`, borderColor: color,
+          left: `${line.pixelX - kMarkRadius}px`, top: `${line.pixelY - kMarkRadius}px`,
+          borderColor: color,
         });
         this.marks.append(mark);
       }
-    });
-    if (!this.element.childElementCount) {
+    }
+    if (!lines.length) {
       this.hideBox();
       return;
     }

@@ -2,20 +2,20 @@
 // into a dragged rectangle and its undo, panning, cursors, the keys, and the context menu.
 import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
-import { chartCanvas, canvasPng, chartCsv, chartSvg, chartTabSeparated } from "./chart_export.js";
+import type { ChartMenuEntryDescription } from "../lab_types.js";
+import { chartCanvas, canvasPng, chartSvg, chartTabSeparated } from "./chart_export.js";
 import { geometryOf, insideArea, keyToPixel, valueToPixel, chartPoint } from "./chart_geometry.js";
 import { ChartCursors, curveColors, type CursorName } from "./chart_cursors.js";
 import type { ChartMenu, MenuEntry } from "./chart_menu.js";
-import { isShownCurve, ChartReadout } from "./chart_readout.js";
+import { ChartReadout } from "./chart_readout.js";
 import { ChartZoom } from "./chart_zoom.js";
-import { copyText, download } from "./download.js";
+import { saveCsv } from "./csv_export.js";
+import { showDoneNote } from "./done_note.js";
+import { copyText, kPng, kSvg, saveFile } from "./download.js";
+import { printChart } from "./print_chart.js";
 import { MeasurementsDialog } from "./measurements_dialog.js";
 import type { SeriesPoints } from "./series_points.js";
 
-// A drag shorter than this is a click, not a zoom or a pan.
-const kZoomSlack = 3;
-const kPanSlack = 2;
-const kClickSlop = 3;
 // An arrow key moves the view by this part of the plotting area.
 const kKeyPanPart = 0.1;
 
@@ -51,10 +51,9 @@ export class ChartTools {
   private stepIndex: number | null = null;
 
   constructor(readonly view: ChartView, private readonly host: ChartToolsHost) {
-    this.zoom = new ChartZoom(view);
+    this.zoom = new ChartZoom(view, host.lab);
     this.cursors = new ChartCursors(view, host.lab, curveColors(view));
-    this.readout = new ChartReadout(view, host.points, (name) => this.seriesKey(name), host.lab,
-      () => this.cursors.readoutBox());
+    this.readout = new ChartReadout(view, host.lab, () => this.cursors.readoutBox());
     this.zoomMark = document.createElement("div");
     this.zoomMark.className = "zoom-mark";
     this.zoomMark.dataset["name"] = "zoomMark";
@@ -69,7 +68,12 @@ export class ChartTools {
     element.addEventListener("mouseleave", () => {
       if (!this.drag) this.readout.conceal();
     });
-    element.addEventListener("contextmenu", (event) => event.preventDefault());
+    element.addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      // A finger held on the chart asks for the menu; a mouse's right button opens it on release.
+      const pointer = (event as PointerEvent).pointerType;
+      if (pointer === "touch" || pointer === "pen") this.openMenu(event.clientX, event.clientY);
+    });
     element.addEventListener("keydown", (event) => this.keys(event));
     element.addEventListener("blur", () => {
       if (!host.menu.open) this.stopSteering();
@@ -83,6 +87,10 @@ export class ChartTools {
   seriesKey(name: string): string {
     const own = `${this.view.description.name}/${name}`;
     if (this.host.points.of(own).length > 0) return own;
+    // A waveform window's reports name its series with the window first: "Form2.Series1".
+    const dot = this.view.key.indexOf(".");
+    const windowed = dot > 0 ? `${this.view.key}/${this.view.key.slice(0, dot + 1)}${name}` : null;
+    if (windowed && this.host.points.of(windowed).length > 0) return windowed;
     return `${this.view.key}/${name}`;
   }
 
@@ -90,29 +98,52 @@ export class ChartTools {
     const view = this.view;
     const lab = this.host.lab;
     const stem = lab.exportName(view.key);
-    const runs: Record<string, () => void> = {
-      savePng: () => void canvasPng(chartCanvas(view, 1)).then((blob) => download(`${stem}.png`, blob)),
-      saveSvg: () => download(`${stem}.svg`, chartSvg(view, lab.exportTitle(view.key))),
-      copyImage: () => void this.copyImage(),
-      saveData: () => download(`${stem}.csv`, chartCsv(view, lab, this.host.decimalPoint)),
-      copyData: () => void copyText(chartTabSeparated(view, lab, this.host.decimalPoint)),
+    const title = lab.exportTitle(view.key);
+    const point = this.host.decimalPoint;
+    const savePng = (scale: number) => () =>
+      void saveFile(stem, kPng, () => canvasPng(chartCanvas(view, scale)));
+    const runs: Record<string, (entry: ChartMenuEntryDescription) => void> = {
+      saveSvg: () => void saveFile(stem, kSvg, () => chartSvg(view, title)),
+      savePdf: () => void printChart(view, stem),
+      copyImage: (entry) => void this.copyImage().then((copied) => this.noteDone(copied, entry)),
+      saveData: (entry) => void saveCsv(lab, view.key, stem, point, entry.busyNote ?? ""),
+      copyData: (entry) => void copyText(chartTabSeparated(view, lab, point))
+        .then((copied) => this.noteDone(copied, entry)),
+      print: () => void printChart(view, title),
+      pinCurves: () => this.pin(true),
+      unpinCurves: () => this.pin(false),
       cursors: () => this.cursors.setActive(!this.cursors.active),
       measurements: () => this.showMeasurements(),
       undoZoom: () => this.zoom.undo(),
     };
     const savePage = this.host.savePage;
     if (savePage) runs["savePage"] = savePage;
-    const described = lab.chartMenu(view.key, this.cursors.active, this.zoom.zoomed)?.entries ?? [];
+    const described = lab.chartMenu(view.key, {
+      cursorsOn: this.cursors.active, zoomed: this.zoom.zoomed, pinned: view.hasPinned,
+      width: view.element.offsetWidth, height: view.element.offsetHeight,
+    })?.entries ?? [];
     const entries: MenuEntry[] = [];
     for (const entry of described) {
       const run = runs[entry.name];
-      if (!run) continue;
+      const inner = entry.sizes?.map((size) => ({ name: size.name, caption: size.caption,
+        run: savePng(size.scale) }));
+      if (!run && !inner) continue;
       entries.push({ name: entry.name, caption: entry.caption, enabled: entry.enabled,
-        separatorBefore: entry.separatorBefore, run,
+        separatorBefore: entry.separatorBefore, run: () => run?.(entry),
+        ...(inner ? { inner } : {}),
         ...(entry.checked === undefined ? {} : { checked: entry.checked }) });
     }
     this.readout.conceal();
     this.host.menu.show(entries, clientX, clientY, view.element);
+  }
+
+  private pin(pin: boolean): void {
+    const pinned = this.host.lab.pinCurves(this.view.key, pin);
+    this.view.setPinned(pin ? { sources: pinned.copies, alpha: pinned.alpha } : null);
+  }
+
+  private noteDone(copied: boolean, entry: ChartMenuEntryDescription): void {
+    if (copied && entry.doneNote) showDoneNote(this.view.element, entry.doneNote);
   }
 
   // In the top margin at the right, over the panel and not the curves; in the corner left of the
@@ -146,9 +177,10 @@ export class ChartTools {
     this.measurements.open();
   }
 
-  private async copyImage(): Promise<void> {
+  private async copyImage(): Promise<boolean> {
     const blob = await canvasPng(chartCanvas(this.view, 1));
-    await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch(() => undefined);
+    return navigator.clipboard.write([new ClipboardItem({ "image/png": blob })])
+      .then(() => true, () => false);
   }
 
   private hover(event: MouseEvent): void {
@@ -200,7 +232,7 @@ export class ChartTools {
       const dx = point.x - drag.last.x;
       const dy = point.y - drag.last.y;
       if (!dx && !dy) return;
-      if (Math.abs(point.x - drag.start.x) + Math.abs(point.y - drag.start.y) > kPanSlack) drag.moved = true;
+      if (this.host.lab.panStarted(point.x - drag.start.x, point.y - drag.start.y)) drag.moved = true;
       if (!drag.moved) return;
       drag.last = point;
       this.panBy(dx, dy);
@@ -217,13 +249,12 @@ export class ChartTools {
     if (drag.kind === "zoom" && event.button === 0) {
       drag.band.remove();
       this.drag = null;
-      const travel = { x: point.x - drag.start.x, y: point.y - drag.start.y };
-      if (travel.x < -kZoomSlack || travel.y < -kZoomSlack) {
+      const outcome = this.host.lab.zoomDrag(point.x - drag.start.x, point.y - drag.start.y);
+      if (outcome === "undoZoom") {
         this.zoom.undo();
-      } else if (travel.x > kZoomSlack && travel.y > kZoomSlack) {
+      } else if (outcome === "zoom") {
         this.zoom.zoomToPixels(drag.start, point);
-      } else if (this.cursors.active && this.pressedAt &&
-        Math.abs(travel.x) + Math.abs(travel.y) <= kClickSlop) {
+      } else if (outcome === "click" && this.cursors.active && this.pressedAt) {
         const key = this.cursors.keyAt(point.x);
         if (key !== null) this.cursors.place(event.shiftKey ? "B" : "A", key);
       }
@@ -261,7 +292,8 @@ export class ChartTools {
       this.zoom.undo();
     } else if ((event.code === "KeyA" || event.code === "KeyB") && this.cursors.active) {
       this.steer(event.code === "KeyA" ? "A" : "B");
-    } else if (this.steered && ["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key)) {
+    } else if (this.steered &&
+      ["ArrowLeft", "ArrowRight", "Home", "End", "PageUp", "PageDown"].includes(event.key)) {
       this.stepSteered(event.key);
     } else if (event.key === "ArrowLeft") {
       this.panBy(step, 0);
@@ -291,13 +323,9 @@ export class ChartTools {
 
   // The first shown curve's points, which the keys step along.
   private firstCurve(): Float64Array | null {
-    const series = this.view.description.series;
-    for (let i = 0; i < series.length; ++i) {
-      if (isShownCurve(this.view, i, this.host.points, (name) => this.seriesKey(name))) {
-        return this.host.points.of(this.seriesKey(series[i]!.name));
-      }
-    }
-    return null;
+    const [first] = this.host.lab.shownCurves(this.view.key);
+    const series = first === undefined ? undefined : this.view.description.series[first];
+    return series ? this.host.points.of(this.seriesKey(series.name)) : null;
   }
 
   // A or B taken by the keys: it stands where it stood, or at the curve's point nearest the middle.
@@ -324,35 +352,22 @@ export class ChartTools {
       x = this.host.lab.cursorStart(x, other === undefined ? undefined : keyToPixel(geometry, other),
         left, left + width);
     }
-    let best = 0;
-    for (let i = 0; i < points.length / 2; ++i) {
-      if (Math.abs(keyToPixel(geometry, points[2 * i]!) - x) <
-        Math.abs(keyToPixel(geometry, points[2 * best]!) - x)) best = i;
-    }
-    this.stepIndex = best;
+    const [first] = this.host.lab.shownCurves(this.view.key);
+    const middle = geometry.area.top + geometry.area.height / 2;
+    const lines = this.host.lab.chartReadout(this.view.key, x, middle, geometry.area,
+      geometry.spans, true);
+    this.stepIndex = lines.find((line) => line.series === first)?.point ?? 0;
     this.showStep(points);
   }
 
-  // The next point that lands on another pixel: points closer together look like one.
+  // The lab steps along the first curve, to the next point that lands on another pixel.
   private stepSteered(key: string): void {
     const points = this.firstCurve();
     const geometry = geometryOf(this.view);
     if (!points || !geometry || this.stepIndex === null) return;
-    const last = points.length / 2 - 1;
-    const pixel = (i: number): Point => ({ x: keyToPixel(geometry, points[2 * i]!),
-      y: valueToPixel(geometry, points[2 * i + 1]!) });
-    let index = Math.min(this.stepIndex, last);
-    if (key === "Home") index = 0;
-    else if (key === "End") index = last;
-    else {
-      const forward = key === "ArrowRight";
-      const start = pixel(index);
-      while (forward ? index < last : index > 0) {
-        index += forward ? 1 : -1;
-        const moved = pixel(index);
-        if (Math.abs(moved.x - start.x) >= 1 || Math.abs(moved.y - start.y) >= 1) break;
-      }
-    }
+    const index = this.host.lab.readoutStep(this.view.key, this.stepIndex, key, geometry.area,
+      geometry.spans);
+    if (index === null) return;
     this.stepIndex = index;
     this.showStep(points);
   }
@@ -362,7 +377,8 @@ export class ChartTools {
     if (!geometry || this.stepIndex === null || !this.steered) return;
     const key = points[2 * this.stepIndex]!;
     this.cursors.place(this.steered, key);
-    this.readout.showAt(keyToPixel(geometry, key), valueToPixel(geometry, points[2 * this.stepIndex + 1]!));
+    this.readout.showAt(keyToPixel(geometry, key),
+      valueToPixel(geometry, points[2 * this.stepIndex + 1]!), true);
   }
 
   private stopSteering(): void {

@@ -1,15 +1,16 @@
 // A chart's zoom and pan: the spans shown move to a dragged rectangle in a short animation, back
 // to the automatic ones on undo, and shift with the mouse or the arrow keys.
 import type { ChartView } from "../chart_view.js";
+import type { Lab } from "../lab.js";
 import type { Spans } from "../lab_types.js";
-import { geometryOf, interpolatedSpan, keyToPixel, pixelToKey, pixelToValue, valueToPixel } from "./chart_geometry.js";
+import { geometryOf, keyToPixel, pixelToKey, pixelToValue, valueToPixel } from "./chart_geometry.js";
 
 const kAnimationMilliseconds = 200;
 
 export class ChartZoom {
   private animation = 0;
 
-  constructor(private readonly view: ChartView) {}
+  constructor(private readonly view: ChartView, private readonly lab: Lab) {}
 
   get zoomed(): boolean {
     return this.view.zoomed;
@@ -69,8 +70,8 @@ export class ChartZoom {
         return;
       }
       this.view.showSpans({
-        keys: interpolatedSpan(start.keys, target.keys, t, logarithmic),
-        values: interpolatedSpan(start.values, target.values, t, false),
+        keys: this.lab.interpolatedSpan(start.keys, target.keys, t, logarithmic),
+        values: this.lab.interpolatedSpan(start.values, target.values, t, false),
       });
       this.animation = requestAnimationFrame(step);
     };

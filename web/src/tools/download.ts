@@ -1,4 +1,35 @@
-// A file handed to the browser's downloads under the name the desktop offers in its save dialog.
+// Files the page hands out: under a name the person chooses in the system's save dialog where the
+// browser has one (the File System Access API), else to the browser's downloads under the name the
+// desktop offers in its save dialog.
+
+export interface FileKind {
+  description: string;
+  mime: string;
+  suffix: string;
+}
+
+export const kPng: FileKind = { description: "PNG", mime: "image/png", suffix: ".png" };
+export const kSvg: FileKind = { description: "SVG", mime: "image/svg+xml", suffix: ".svg" };
+export const kCsv: FileKind = { description: "CSV", mime: "text/csv", suffix: ".csv" };
+
+// Where a file goes, written a part at a time.
+export interface FileTarget {
+  write(part: BlobPart): Promise<void>;
+  close(): Promise<void>;
+  // Stops without leaving a file behind.
+  abort(): Promise<void>;
+}
+
+interface SaveHandle {
+  createWritable(): Promise<{
+    write(part: BlobPart): Promise<void>; close(): Promise<void>; abort(): Promise<void>;
+  }>;
+}
+
+type SavePicker = (options: {
+  suggestedName: string; types: { description: string; accept: Record<string, string[]> }[];
+}) => Promise<SaveHandle>;
+
 export function download(name: string, blob: Blob): void {
   const url = URL.createObjectURL(blob);
   const link = document.createElement("a");
@@ -12,11 +43,48 @@ export function download(name: string, blob: Blob): void {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
+// Asks for the file at once, while the person's click still counts as theirs; null when they
+// cancelled. Where the browser has no save dialog, the parts gather into one Blob downloaded on
+// close.
+export async function askFile(stem: string, kind: FileKind): Promise<FileTarget | null> {
+  const name = `${stem}${kind.suffix}`;
+  const picker = (globalThis as { showSaveFilePicker?: SavePicker }).showSaveFilePicker;
+  if (picker) {
+    try {
+      const handle = await picker({ suggestedName: name,
+        types: [{ description: kind.description, accept: { [kind.mime]: [kind.suffix] } }] });
+      const stream = await handle.createWritable();
+      return { write: (part) => stream.write(part), close: () => stream.close(),
+        abort: () => stream.abort() };
+    } catch (error) {
+      if ((error as Error).name === "AbortError") return null;
+      // A dialog the browser refused (no user gesture, a frame): the download still works.
+    }
+  }
+  const parts: BlobPart[] = [];
+  return {
+    write: async (part) => void parts.push(part),
+    close: async () => download(name, new Blob(parts, { type: kind.mime })),
+    abort: async () => void parts.splice(0),
+  };
+}
+
+// A whole file made by `make` once the name is chosen; false when the person cancelled.
+export async function saveFile(stem: string, kind: FileKind,
+  make: () => Blob | Promise<Blob>): Promise<boolean> {
+  const target = await askFile(stem, kind);
+  if (!target) return false;
+  await target.write(await make());
+  await target.close();
+  return true;
+}
+
 // A text for the clipboard; where the asynchronous clipboard is refused, a selected text area.
-export async function copyText(text: string): Promise<void> {
+// False when neither took it.
+export async function copyText(text: string): Promise<boolean> {
   try {
     await navigator.clipboard.writeText(text);
-    return;
+    return true;
   } catch {
     const area = document.createElement("textarea");
     area.value = text;
@@ -24,7 +92,8 @@ export async function copyText(text: string): Promise<void> {
     area.style.opacity = "0";
     document.body.append(area);
     area.select();
-    document.execCommand("copy");
+    const copied = document.execCommand("copy");
     area.remove();
+    return copied;
   }
 }

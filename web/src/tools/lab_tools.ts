@@ -6,7 +6,7 @@ import type { ChangeReport, LabDescription } from "../lab_types.js";
 import { canvasPng } from "./chart_export.js";
 import { ChartMenu } from "./chart_menu.js";
 import { ChartTools } from "./chart_tools.js";
-import { download } from "./download.js";
+import { kPng, saveFile } from "./download.js";
 import { pageCanvas } from "./page_export.js";
 import { SeriesPoints } from "./series_points.js";
 import { SetupFiles } from "./setup_files.js";
@@ -82,6 +82,6 @@ export class LabTools {
     const sheet = this.host.sheet(current);
     if (!sheet) return;
     const canvas = pageCanvas(sheet, this.host.pageCharts, sheet.offsetWidth, sheet.offsetHeight);
-    void canvasPng(canvas).then((blob) => download(`${this.caption(current).trim()}.png`, blob));
+    void saveFile(this.caption(current).trim(), kPng, () => canvasPng(canvas));
   }
 }

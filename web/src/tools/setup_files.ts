@@ -1,9 +1,9 @@
-// Setups in the browser: Ctrl+S downloads the present state under the current page's caption,
+// Setups in the browser: Ctrl+S saves the present state under the current page's caption,
 // Ctrl+O opens a file picker, and a file dropped onto the page opens too. A refused setup is
 // named in a message box and changes nothing.
 import type { ChangeReport } from "../lab_types.js";
 import type { Lab } from "../lab.js";
-import { download } from "./download.js";
+import { saveFile } from "./download.js";
 import { MessageBox } from "../message_box.js";
 
 export const kSetupSuffix = "oal";
@@ -50,8 +50,11 @@ export class SetupFiles {
   }
 
   save(): void {
-    const name = `${this.host.currentCaption().trim()}.${kSetupSuffix}`;
-    download(name, new Blob([this.host.lab.setupText()], { type: kSetupType }));
+    // Asked, as «Сохранить настройку…» says; the text is the state at the moment it was asked.
+    const text = this.host.lab.setupText();
+    void saveFile(this.host.currentCaption().trim(),
+      { description: "Настройка", mime: kSetupType, suffix: `.${kSetupSuffix}` },
+      () => new Blob([text], { type: kSetupType }));
   }
 
   ask(): void {
