@@ -1,6 +1,6 @@
 #include "lesson_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +26,20 @@ QLabel* PlainLabel(QWidget* parent, const QString& text, const QString& name) {
   label->setFocusPolicy(Qt::TabFocus);
   label->setAccessibleName(text);
   return label;
+}
+
+// Met and right in green, wrong in red, open in the text's own colour; bold, as a state is read
+// first.
+void ShowState(QLabel& label, const std::string& state) {
+  QFont font = label.font();
+  font.setBold(true);
+  label.setFont(font);
+  QPalette palette = label.palette();
+  QColor colour = QApplication::palette().color(QPalette::WindowText);
+  if (state == "met" || state == "right") colour = QColor(0x00, 0x64, 0x00);
+  if (state == "wrong") colour = QColor(0xA0, 0x00, 0x00);
+  palette.setColor(QPalette::WindowText, colour);
+  label.setPalette(palette);
 }
 
 QString TaskName(const char* what, int task) {
@@ -109,6 +123,7 @@ void LessonWindow::Build() {
         PlainLabel(box, Text(task.heading + ". " + task.text), TaskName("taskText", task.number));
     column->addWidget(heading);
     QLabel* state = PlainLabel(box, Text(task.stateText), TaskName("taskState", task.number));
+    ShowState(*state, task.state);
     column->addWidget(state);
     if (task.question) {
       auto* line = new QHBoxLayout;
@@ -154,6 +169,7 @@ void LessonWindow::Refresh() {
     if (auto* state = content_->findChild<QLabel*>(TaskName("taskState", task.number))) {
       state->setText(Text(task.stateText));
       state->setAccessibleName(Text(task.stateText));
+      ShowState(*state, task.state);
     }
     for (std::size_t index = 0; index < task.hints.size(); ++index) {
       const int hint = static_cast<int>(index) + 1;
