@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "lesson_result_dialog.h"
 #include "main_window_files.h"
+#include "page_lesson_menu.h"
 
 // The pictures are compiled into this static library; its users must register them.
 static void RegisterResources() {
@@ -29,6 +30,7 @@ Application::Application() {
       result.exec();
     }
   });
+  new PageLessonMenu(*mainWindow);
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
 }
