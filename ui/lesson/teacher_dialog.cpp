@@ -88,6 +88,8 @@ TeacherDialog::TeacherDialog(QWidget* parent, Lab& lab, const std::string& sheet
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   close->setObjectName("close");
   close->setText(QString::fromUtf8("Закрыть"));
+  // Enter in the title or a field list does nothing of itself: each step is the teacher's choice.
+  for (QPushButton* button : {preview, save, link, close}) button->setAutoDefault(false);
   column->addWidget(buttons);
   connect(preview, &QPushButton::clicked, this, &TeacherDialog::Preview);
   connect(save, &QPushButton::clicked, this, &TeacherDialog::AskAndSave);
