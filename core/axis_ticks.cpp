@@ -179,8 +179,13 @@ AxisTicks ChooseAxisTicks(const TickedAxis& axis, const LabelMetrics& font) {
                       axis.pixels > 0;
   if (!usable) return {};
   if (axis.logarithmic && !(span.lower > 0)) return {};
-  const Position position = PositionOn(axis);
-  if (axis.logarithmic && std::log10(span.upper / span.lower) >= kFewestDecades)
-    return LogarithmicTicks(axis, font, position);
-  return LinearTicks(axis, font, position);
+  TickedAxis held = axis;
+  if (axis.fixedLabelWidth > 0) {
+    const int digit = std::max(1, static_cast<int>(std::lround(font.advances[0])));
+    held.maxCharacters = static_cast<std::size_t>(axis.fixedLabelWidth / digit) + 1;
+  }
+  const Position position = PositionOn(held);
+  if (held.logarithmic && std::log10(span.upper / span.lower) >= kFewestDecades)
+    return LogarithmicTicks(held, font, position);
+  return LinearTicks(held, font, position);
 }

@@ -30,6 +30,9 @@ struct TickedAxis {
   bool groupDigits = true;         // thousands grouped by spaces
   double minimumStep = 0;          // the chart's smallest step between labels, 0 for none
   std::size_t maxCharacters = 10;  // beyond this a label takes the compact exponent form
+  // Pixels a fixed label space holds, 0 for none: then as many characters as the font's digits
+  // fill it, and one more, as the point and the minus are narrower than a digit.
+  int fixedLabelWidth = 0;
 };
 
 struct AxisTicks {

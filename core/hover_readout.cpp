@@ -25,8 +25,7 @@ std::vector<ReadoutLine> HoverReadout(std::span<const std::unique_ptr<Series>> s
     line.pixelX = axes.keys.toPixel(line.at.x);
     line.pixelY = axes.values.toPixel(line.at.y);
     line.ringed = OnBox(plotting, line.pixelX, line.pixelY, kReadoutRingRadius);
-    line.text =
-        AxisReading(axes.bottomTitle, line.at.x) + ",  " + AxisReading(axes.leftTitle, line.at.y);
+    line.text = PointReading(axes.bottomTitle, axes.leftTitle, line.at.x, line.at.y);
     lines.push_back(std::move(line));
   }
   return lines;

@@ -1,6 +1,7 @@
 #include "series.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arithmetic_fault.h"
 #include "large_pages.h"
@@ -47,4 +48,74 @@ void Series::AddXYOutOfLine(double x, double y) {
     points_.insert(place, {x, y});
   }
   NoteChange();
+}
+
+Series::Series(const Series& other)
+    : name_(other.name_),
+      curveName_(other.curveName_),
+      look_(other.look_),
+      points_(other.points_),
+      minX_(other.minX_),
+      maxX_(other.maxX_),
+      minY_(other.minY_),
+      maxY_(other.maxY_) {}
+
+Series::Series(Series&& other) noexcept
+    : name_(std::move(other.name_)),
+      curveName_(std::move(other.curveName_)),
+      look_(other.look_),
+      points_(std::move(other.points_)),
+      minX_(other.minX_),
+      maxX_(other.maxX_),
+      minY_(other.minY_),
+      maxY_(other.maxY_) {}
+
+Series::Subscription Series::Subscribe(std::function<void()> listener) {
+  listeners_.push_back({++lastToken_, std::move(listener), false});
+  everyListenerTold_ = false;
+  return {this, lastToken_};
+}
+
+void Series::TellListeners() {
+  everyListenerTold_ = true;
+  // A listener may subscribe another while it is told, which moves the list.
+  for (std::size_t i = 0; i < listeners_.size(); ++i) {
+    if (listeners_[i].told) continue;
+    listeners_[i].told = true;
+    std::function<void()> heard = listeners_[i].heard;
+    heard();
+  }
+}
+
+void Series::Unsubscribe(std::uint64_t token) {
+  std::erase_if(listeners_, [token](const Listener& listener) { return listener.token == token; });
+  everyListenerTold_ = std::all_of(listeners_.begin(), listeners_.end(),
+                                   [](const Listener& listener) { return listener.told; });
+}
+
+void Series::MarkSynchronized(std::uint64_t token) {
+  for (Listener& listener : listeners_) {
+    if (listener.token != token) continue;
+    listener.told = false;
+    everyListenerTold_ = false;
+  }
+}
+
+Series::Subscription::Subscription(Subscription&& other) noexcept
+    : series_(std::exchange(other.series_, nullptr)), token_(other.token_) {}
+
+Series::Subscription& Series::Subscription::operator=(Subscription&& other) noexcept {
+  if (this == &other) return *this;
+  if (series_) series_->Unsubscribe(token_);
+  series_ = std::exchange(other.series_, nullptr);
+  token_ = other.token_;
+  return *this;
+}
+
+Series::Subscription::~Subscription() {
+  if (series_) series_->Unsubscribe(token_);
+}
+
+void Series::Subscription::MarkSynchronized() {
+  if (series_) series_->MarkSynchronized(token_);
 }

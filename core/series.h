@@ -103,14 +103,30 @@ class Series {
     return maxY_;
   }
 
-  // Called once when the series first changes after MarkSynchronized, so a chart can schedule
-  // one repaint however many points a run adds.
-  void SetChangeListener(std::function<void()> listener) {
-    listener_ = std::move(listener);
-  }
-  void MarkSynchronized() {
-    changedSinceSync_ = false;
-  }
+  // One listener's hold on the series: told once when the series first changes after this
+  // listener last marked it synchronized, so that a chart schedules one repaint however many
+  // points a run adds. The listener goes when its subscription does; the series outlives it.
+  class Subscription {
+   public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription();
+    void MarkSynchronized();
+
+   private:
+    friend class Series;
+    Subscription(Series* series, std::uint64_t token) : series_(series), token_(token) {}
+    Series* series_ = nullptr;
+    std::uint64_t token_ = 0;
+  };
+
+  // A copy holds the same points and starts with no one listening to it.
+  Series(const Series& other);
+  Series(Series&& other) noexcept;
+  Series& operator=(const Series&) = delete;
+
+  [[nodiscard]] Subscription Subscribe(std::function<void()> listener);
 
  private:
   void AddXYOutOfLine(double x, double y);
@@ -120,19 +136,29 @@ class Series {
     Flagged(y);
   }
 #endif
+  // The append loop pays one test while every listener has heard of the change already.
   void NoteChange() {
-    if (changedSinceSync_) return;
-    changedSinceSync_ = true;
-    if (listener_) listener_();
+    if (everyListenerTold_) return;
+    TellListeners();
   }
+  void TellListeners();
+  void Unsubscribe(std::uint64_t token);
+  void MarkSynchronized(std::uint64_t token);
+
+  struct Listener {
+    std::uint64_t token;
+    std::function<void()> heard;
+    bool told;
+  };
 
   std::string name_;
   std::string curveName_;
   SeriesLook look_;
   std::vector<SeriesPoint> points_;
   double minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
-  bool changedSinceSync_ = false;
-  std::function<void()> listener_;
+  std::vector<Listener> listeners_;
+  std::uint64_t lastToken_ = 0;
+  bool everyListenerTold_ = true;
 };
 
 // A curve a student reads: a series with a curve name and points that a chart draws (a point

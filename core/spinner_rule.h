@@ -5,6 +5,13 @@
 
 enum class Arrow { Up = 0, Down = 1 };
 
+// How a held arrow repeats: one step at the press, the next after `delayMs`, then one every
+// `intervalMs`, never faster however long it is held.
+struct SpinnerRepeat {
+  int delayMs = 400;
+  int intervalMs = 60;
+};
+
 struct SpinnerSettings {
   int min = 0;
   int max = 100;

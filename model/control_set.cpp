@@ -7,8 +7,8 @@ Field& ControlSet::AddField(const std::string& name, const std::string& text, bo
 }
 
 Spinner& ControlSet::AddSpinner(const std::string& name, const SpinnerSettings& settings,
-                                Field* associate) {
-  auto& spinner = spinners_[name] = std::make_unique<Spinner>(name, settings, associate);
+                                Field* associate, SpinnerRepeat repeat) {
+  auto& spinner = spinners_[name] = std::make_unique<Spinner>(name, settings, associate, repeat);
   spinnerOrder_.push_back(spinner.get());
   return *spinner;
 }

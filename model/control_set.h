@@ -16,7 +16,8 @@
 class ControlSet {
  public:
   Field& AddField(const std::string& name, const std::string& text, bool editable);
-  Spinner& AddSpinner(const std::string& name, const SpinnerSettings& settings, Field* associate);
+  Spinner& AddSpinner(const std::string& name, const SpinnerSettings& settings, Field* associate,
+                      SpinnerRepeat repeat = {});
   Button& AddButton(const std::string& name, const std::string& caption);
   Plot& AddPlot(const ChartDescription& description);
 

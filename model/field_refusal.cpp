@@ -61,6 +61,7 @@ std::string* FieldRefusals::Run::HintOf(Field& field) {
 void FieldRefusals::Run::Refuse(Field& field, const std::string& hint) {
   if (refused_) return;
   refused_ = true;
+  refusedField_ = &field;
   if (std::string* known = HintOf(field)) {
     *known = hint;
     return;
@@ -71,6 +72,13 @@ void FieldRefusals::Run::Refuse(Field& field, const std::string& hint) {
 void FieldRefusals::Run::Note(Field& field, const std::string& hint) {
   if (refused_ || HintOf(field)) return;
   hints_.emplace_back(&field, hint);
+}
+
+RoutineOutcome FieldRefusals::Run::Refusal() const {
+  if (!refused_) return {};
+  for (const auto& [field, hint] : hints_)
+    if (field == refusedField_) return {.refusedField = field->Name(), .refusal = hint};
+  return {};
 }
 
 FieldRefusals::Run::~Run() {

@@ -8,6 +8,7 @@
 #include "field.h"
 #include "field_limit.h"
 #include "parse_real.h"
+#include "routine_record.h"
 
 // A routine's checks on its fields. Each check passes or refuses exactly as the routine's own test
 // would; a refusal is also recorded for the run in progress, so that the field which stopped the
@@ -39,6 +40,8 @@ class FieldRefusals {
 
     void Refuse(Field& field, const std::string& hint);
     void Note(Field& field, const std::string& hint);
+    // The check that stopped this run so far: its field's name and hint, both empty when none.
+    RoutineOutcome Refusal() const;
 
    private:
     std::string* HintOf(Field& field);
@@ -47,6 +50,7 @@ class FieldRefusals {
     std::string routine_;
     Run* outer_;
     bool refused_ = false;
+    Field* refusedField_ = nullptr;
     std::vector<std::pair<Field*, std::string>> hints_;
   };
 

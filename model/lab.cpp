@@ -3,10 +3,13 @@
 #include <chrono>
 #include <string_view>
 
+#include "formula_text.h"
 #include "pages/page_table.h"
 
 Lab::Lab()
-    : quantities_([](const std::string&, const std::string&) { return std::optional<double>(); }),
+    : quantities_([this](const std::string& sheet, const std::string& symbol) {
+        return FormulaResultOn(sheet, symbol);
+      }),
       seconds_([] {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         return std::chrono::duration<double>(now).count();
@@ -15,6 +18,28 @@ Lab::Lab()
   context_.AddRunView([this] {
     if (lesson_) lesson_->AfterRun();
   });
+}
+
+std::vector<std::string> Lab::QuantitiesOn(const std::string& sheet) const {
+  std::vector<std::string> symbols;
+  if (const CircuitPage* page = PageOn(sheet)) {
+    for (const FormulaLine& line : page->Formulas().lines) {
+      if (line.curve.empty())
+        symbols.push_back(FormulaPlainText(line.quantity, FormulaForm::Symbols));
+    }
+  }
+  return symbols;
+}
+
+std::optional<double> Lab::FormulaResultOn(const std::string& sheet,
+                                           const std::string& symbol) const {
+  const CircuitPage* page = PageOn(sheet);
+  if (!page) return std::nullopt;
+  for (const FormulaLine& line : page->Formulas().lines) {
+    if (!line.curve.empty() || !line.result) continue;
+    if (FormulaPlainText(line.quantity, FormulaForm::Symbols) == symbol) return line.result->value;
+  }
+  return std::nullopt;
 }
 
 void Lab::OpenLesson(Lesson lesson) {

@@ -49,7 +49,12 @@ class Lab {
   void OpenLesson(Lesson lesson);
   void CloseLesson();
   void AddLessonView(std::function<void()> view) { lessonViews_.push_back(std::move(view)); }
-  // How a lesson reads a page's quantities: the results its formulas show after the last run.
+  // The quantities of a sheet's formulas that a lesson's task may name ("A", "fср"), and the
+  // result one shows after the page's last run, in the unit the panel gives it; none before a
+  // run, after a refused one or a fault.
+  std::vector<std::string> QuantitiesOn(const std::string& sheet) const;
+  std::optional<double> FormulaResultOn(const std::string& sheet, const std::string& symbol) const;
+  // How a lesson reads a page's quantities: FormulaResultOn unless a test sets another.
   void SetQuantityReader(LessonProgress::QuantityValue reader) { quantities_ = std::move(reader); }
   // Seconds since some fixed moment, for the times a lesson records; a steady clock unless set.
   void SetClock(std::function<double()> seconds) { seconds_ = std::move(seconds); }

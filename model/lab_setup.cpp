@@ -50,6 +50,10 @@ LabSetup::LabSetup(Lab& lab) : lab_(lab) {
                                      std::move(words.label), std::move(words.unit)});
     }
   }
+  for (const PageEntry& entry : CircuitPages()) {
+    for (std::string& symbol : lab.QuantitiesOn(entry.sheet))
+      catalogue_.quantities.emplace_back(entry.sheet, std::move(symbol));
+  }
   start_ = Capture();
 }
 

@@ -15,13 +15,17 @@ WaveformWindowContents* PageContext::FindWaveformWindow(std::string_view name) c
 
 bool PageContext::RunRoutine(const char* name, const std::function<void()>& routine) {
   ++routineCalls_[name];
-  bool completed = false;
+  decltype(RunGuarded(routine)) fault;
   {
     const FieldRefusals::Run checks(refusals_, name);
-    completed = RunHandler(routine);
+    fault = RunGuarded(routine);
+    if (fault) Report(*fault);
+    lastOutcome_ = checks.Refusal();
+    lastOutcome_.fault = fault.value_or(std::string());
   }
+  // After the checks have marked their fields, so a view reads the run as it ended.
   for (const auto& view : runViews_) view();
-  return completed;
+  return !fault;
 }
 
 bool PageContext::RunHandler(const std::function<void()>& handler) {

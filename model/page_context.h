@@ -9,6 +9,7 @@
 
 #include "control_set.h"
 #include "field_refusal.h"
+#include "routine_record.h"
 #include "series.h"
 #include "waveform_window_contents.h"
 
@@ -32,6 +33,8 @@ class PageContext {
   const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
   // Each view is told after every routine run, whether it ended normally, refused or faulted.
   void AddRunView(std::function<void()> view) { runViews_.push_back(std::move(view)); }
+  // How the last routine run ended: the check that refused it, or the fault that ended it.
+  const RoutineOutcome& LastOutcome() const { return lastOutcome_; }
   void SetFaultReporter(std::function<void(const std::string&)> reporter) {
     faultReporter_ = std::move(reporter);
   }
@@ -58,6 +61,7 @@ class PageContext {
   FieldRefusals refusals_;
   std::map<std::string, int> routineCalls_;
   std::vector<std::function<void()>> runViews_;
+  RoutineOutcome lastOutcome_;
   std::function<void(const std::string&)> faultReporter_;
   std::string decimalPoint_ = ".";
   std::vector<std::unique_ptr<WaveformWindowContents>> waveformWindows_;

@@ -30,7 +30,7 @@ void AddPageControls(const PageDescription& description, ControlSet& controls,
   for (const SpinnerDescription& entry : description.spinners) {
     Field* associate = entry.associate ? &controls.GetField(entry.associate) : nullptr;
     const SpinnerSettings settings{entry.min, entry.max, entry.increment, entry.position};
-    Spinner& spinner = controls.AddSpinner(entry.name, settings, associate);
+    Spinner& spinner = controls.AddSpinner(entry.name, settings, associate, entry.repeat);
     if (const FieldDescription* stepped = SteppedField(description, entry); stepped && !associate)
       spinner.SetSteppedField(&controls.GetField(stepped->name));
   }

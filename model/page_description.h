@@ -4,6 +4,7 @@
 #include <span>
 
 #include "series.h"
+#include "spinner_rule.h"
 
 // Static descriptions from which the windows are built: one table per kind of control on a page.
 // Positions are pixels at 96 dots per inch, relative to the page's client area.
@@ -44,6 +45,7 @@ struct SpinnerDescription {
   int left, top, width, height;
   const char* associate;  // nullptr for a free spinner, whose position is shown nowhere
   int min, max, increment, position;
+  SpinnerRepeat repeat = {};
 };
 
 struct ImageDescription {

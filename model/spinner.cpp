@@ -4,8 +4,9 @@
 
 #include "field.h"
 
-Spinner::Spinner(std::string name, const SpinnerSettings& settings, Field* associate)
-    : name_(std::move(name)), settings_(settings), associate_(associate) {
+Spinner::Spinner(std::string name, const SpinnerSettings& settings, Field* associate,
+                 SpinnerRepeat repeat)
+    : name_(std::move(name)), settings_(settings), repeat_(repeat), associate_(associate) {
   if (associate_) associate_->SetArrows([this](Arrow arrow) { Click(arrow); });
 }
 

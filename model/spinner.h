@@ -12,12 +12,15 @@ class Field;
 // Up/down arrow pair stepping a whole-number position, with or without an associated field.
 class Spinner {
  public:
-  Spinner(std::string name, const SpinnerSettings& settings, Field* associate);
+  Spinner(std::string name, const SpinnerSettings& settings, Field* associate,
+          SpinnerRepeat repeat = {});
 
   const std::string& Name() const { return name_; }
   int Position() const { return settings_.position; }
   const SpinnerSettings& Settings() const { return settings_; }
   Field* Associate() const { return associate_; }
+  // How each shell repeats a held arrow.
+  const SpinnerRepeat& Repeat() const { return repeat_; }
   // The field the spinner moves: its associate, or the one a free spinner's handler steps.
   Field* SteppedField() const { return associate_ ? associate_ : steppedField_; }
   void SetSteppedField(Field* field) { steppedField_ = field; }
@@ -45,6 +48,7 @@ class Spinner {
 
   std::string name_;
   SpinnerSettings settings_;
+  SpinnerRepeat repeat_;
   Field* associate_;
   Field* steppedField_ = nullptr;
   bool locked_ = false;

@@ -1,41 +1,24 @@
-#include <langinfo.h>
-#include <locale.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <string_view>
 
+#include "decimal_point.h"
 #include "headless_player.h"
 
 namespace {
 
-#ifdef __EMSCRIPTEN__
-// WebAssembly's C library knows no locales: the decimal point follows the name the environment
-// gives, the first set of LC_ALL, LC_NUMERIC and LANG, a comma for the Russian and German ones.
+// The decimal point of the locale the environment names, the first set of LC_ALL, LC_NUMERIC and
+// LANG, by the rule the windows and the browser ask too.
 std::string EnvironmentDecimalPoint() {
   for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
     const char* value = std::getenv(variable);
-    if (!value || !*value) continue;
-    const std::string_view name(value);
-    return name.starts_with("ru_") || name.starts_with("de_") ? "," : ".";
+    if (value && *value) return std::string(DecimalPointOfLanguage(value));
   }
   return ".";
 }
-#else
-// The decimal point of the locale the environment names, as the windows take it from the desktop;
-// a point where the environment names none or one this system lacks.
-std::string EnvironmentDecimalPoint() {
-  locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-  if (!locale) return ".";
-  const std::string point = nl_langinfo_l(RADIXCHAR, locale);
-  freelocale(locale);
-  return point.empty() ? "." : point;
-}
-#endif
 
 }  // namespace
 

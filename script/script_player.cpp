@@ -5,6 +5,8 @@
 #include "axis_units.h"
 #include "cursor_values.h"
 #include "curve_measurements.h"
+#include "formula_text.h"
+#include "lab_formulas.h"
 #include "number_chars.h"
 
 namespace {
@@ -229,6 +231,21 @@ void ScriptPlayer::Play(const ScriptCommand& command) {
       return Export(target, arguments[1]);
     case VerbId::ExportPage:
       return ExportPage(target);
+    case VerbId::Formulas:
+      return PrintFormulas(target);
+  }
+}
+
+FormulaPanel ScriptPlayer::Formulas(const std::string& window) const {
+  return window.empty() ? CurrentPageFormulas(lab_) : WaveformWindowFormulas(lab_, window);
+}
+
+void ScriptPlayer::PrintFormulas(const std::string& window) {
+  const FormulaPanel panel = Formulas(window);
+  if (!panel.note.empty()) out_ << "formula-note " << Quoted(panel.note) << '\n';
+  for (const FormulaLine& line : panel.lines) {
+    out_ << "formula " << FormulaPlainText(line.quantity, FormulaForm::Symbols) << ' '
+         << Quoted(FormulaLinePlainText(line)) << '\n';
   }
 }
 

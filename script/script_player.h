@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formula.h"
 #include "lab.h"
 #include "script_reader.h"
 #include "spinner_rule.h"
@@ -64,6 +65,8 @@ class ScriptPlayer {
   // A student's answer to a lesson's question; false when no open lesson has that question. The
   // lesson as the model holds it, unless a player's windows take the answer themselves.
   virtual bool Answer(int task, double value);
+  // The formula panel of the current page, or of a waveform window when one is named.
+  virtual FormulaPanel Formulas(const std::string& window) const;
   virtual bool Visible(const std::string& window) const = 0;
   virtual WindowReading ReadWindow() const = 0;
   virtual void PlaceCursor(const std::string& chart, int cursor, double x) = 0;
@@ -82,6 +85,7 @@ class ScriptPlayer {
   void PrintCursors(const std::string& chart);
   void PrintLesson();
   void PrintMeasurements(const std::string& chart);
+  void PrintFormulas(const std::string& window);
 
   std::vector<std::string> faults_;
 };

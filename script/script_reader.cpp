@@ -83,7 +83,10 @@ std::optional<std::string> ReadLine(std::string_view line, const ControlKindOf& 
   if (count < verb.minimumArguments) return "missing argument to " + name;
   if (count > verb.maximumArguments) return "extra argument to " + name;
   const std::string target = command.arguments.empty() ? std::string() : command.arguments[0];
-  if (auto error = CheckTarget(verb, target, kindOf)) return error;
+  // A target that may be left out is checked only when given.
+  const bool leftOut = command.arguments.empty() && verb.minimumArguments == 0;
+  if (!leftOut)
+    if (auto error = CheckTarget(verb, target, kindOf)) return error;
   if (verb.checkRest) return verb.checkRest(command.arguments);
   return std::nullopt;
 }

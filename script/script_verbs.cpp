@@ -30,7 +30,8 @@ std::optional<std::string> CheckCursorArguments(const Arguments& arguments) {
 // A task's number from 1 and the number a student enters.
 std::optional<std::string> CheckAnswerArguments(const Arguments& arguments) {
   const std::optional<double> task = ScriptReal(arguments[0]);
-  if (!task || *task < 1 || *task != static_cast<int>(*task))
+  // Range first: a number past int's would make the cast below undefined.
+  if (!task || !(*task >= 1 && *task <= kMostRepeats) || *task != static_cast<int>(*task))
     return "bad task number " + arguments[0];
   if (!ScriptReal(arguments[1])) return "bad number " + arguments[1];
   return std::nullopt;
@@ -62,6 +63,7 @@ constexpr Verb kVerbs[] = {
     {"export-page", VerbId::ExportPage, 1, 1, false, Target::Nothing, false},
     {"lesson", VerbId::Lesson, 0, 0, false, Target::Nothing, false},
     {"answer", VerbId::Answer, 2, 2, false, Target::Nothing, false, &CheckAnswerArguments},
+    {"formulas", VerbId::Formulas, 0, 1, false, Target::Window, false},
 };
 
 constexpr std::pair<const char*, ScriptKey> kKeys[] = {

@@ -32,6 +32,7 @@ enum class VerbId {
   ExportPage,
   Lesson,
   Answer,
+  Formulas,
 };
 
 // What a verb's first argument must name.

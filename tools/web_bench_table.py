@@ -3,13 +3,17 @@
 and drawing parts), 90th percentile and slowest of a click to the painted frame in headless
 Chromium, the desktop's click-to-repaint
 time beside it, and the goal. Then the file opened to the first page shown. Arguments: the browser
-benchmark's JSON, the desktop benchmark program's JSON, and optionally "cpu"."""
+benchmark's JSON, the desktop benchmark program's JSON, and optionally "cpu". A run under a
+processor slowdown is titled with it and held to its own goals: a click within two frames, the
+largest run within its goal that many times over, the opening within a second."""
 import json
 import sys
 
 CLICK_GOAL = 16.0
 LARGEST_GOAL = 150.0
 OPEN_GOAL = 1000.0
+# Two frames at 60 per second: a slowed click is seen within them.
+SLOWED_CLICK_GOAL = 33.3
 
 
 def desktop_clicks(data, time):
@@ -26,10 +30,15 @@ def desktop_clicks(data, time):
 def main():
     web = json.load(open(sys.argv[1]))
     desktop = desktop_clicks(json.load(open(sys.argv[2])), "cpu_time" if sys.argv[3:] == ["cpu"] else "real_time")
+    slowdown = web.get("slowdown", 1)
+    click_goal = SLOWED_CLICK_GOAL if slowdown > 1 else CLICK_GOAL
+    largest_goal = LARGEST_GOAL * slowdown
+    if slowdown > 1:
+        print(f"under Chromium's {slowdown:g}x processor slowdown")
     print(f"{'page':26}{'browser median':>15}{'(handler':>9}{'+ draw)':>8}{'p90':>8}{'slowest':>9}"
           f"{'desktop':>9}{'goal':>6}")
     for row, figures in web["pages"].items():
-        goal = LARGEST_GOAL if row.endswith("Largest") else CLICK_GOAL
+        goal = largest_goal if row.endswith("Largest") else click_goal
         mark = "" if figures["max"] <= goal else "  over"
         theirs = f"{desktop[row]:9.2f}" if row in desktop else f"{'-':>9}"
         print(f"{row:26}{figures['median']:15.2f}{figures['handling']:9.2f}{figures['drawing']:8.2f}"

@@ -2,7 +2,8 @@
 // opened from disk to the first page shown, each of the desktop's spinner clicks
 // (bench/clicks.json) to the frame that shows it, set up as the desktop sets it up, and mouse
 // moves over a chart to the frame that shows the hover readout. Prints JSON; tools/web-bench.sh
-// puts it beside the desktop's figures.
+// puts it beside the desktop's figures. WEB_BENCH_SLOWDOWN=4 runs it all under Chromium's
+// fourfold processor slowdown, as on a low-end phone.
 import { readFileSync } from "node:fs";
 import { pathToFileURL, fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
@@ -10,6 +11,18 @@ import puppeteer from "puppeteer-core";
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const pageFile = process.env.OPAMP_WEB_PAGE ?? `${root}build-web/opamp-lab.html`;
 const repeats = Number(process.env.WEB_BENCH_REPEATS ?? 20);
+const slowdown = Number(process.env.WEB_BENCH_SLOWDOWN ?? 1);
+
+// A new tab, slowed before it loads anything.
+async function newPage(browser) {
+  const page = await browser.newPage();
+  if (slowdown > 1) {
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  }
+  await page.setViewport({ width: 1024, height: 768 });
+  return page;
+}
 
 // The desktop's click benchmarks, each a row of the table: the same set-up and the same clicks.
 const clicks = JSON.parse(readFileSync(`${root}bench/clicks.json`, "utf8")).clicks;
@@ -118,8 +131,7 @@ async function main() {
   try {
     const url = pathToFileURL(pageFile).href;
     for (let i = 0; i < 5; ++i) {
-      const page = await browser.newPage();
-      await page.setViewport({ width: 1024, height: 768 });
+      const page = await newPage(browser);
       await page.goto(url, { waitUntil: "load" });
       await page.waitForFunction(
         () => document.querySelector('[data-name="MaskEdit17"]')?.getBoundingClientRect().height > 0 &&
@@ -129,8 +141,7 @@ async function main() {
       result.open.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())))));
       await page.close();
     }
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 768 });
+    const page = await newPage(browser);
     await page.goto(url, { waitUntil: "load" });
     await page.waitForFunction(() => document.body.dataset["core"] === "ready", { timeout: 30000 });
     await page.evaluate(instrument);
@@ -182,7 +193,7 @@ async function main() {
     handling: summary(frames.map((frame) => frame.handling)).median,
     drawing: summary(frames.map((frame) => frame.drawing)).median,
   }]));
-  console.log(JSON.stringify({ open: summary(result.open), pages }, null, 1));
+  console.log(JSON.stringify({ slowdown, open: summary(result.open), pages }, null, 1));
 }
 
 await main();

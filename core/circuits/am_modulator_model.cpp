@@ -28,20 +28,23 @@ void AddAmModulatorWaveform(const AmModulatorValues& values, double scale, Serie
   });
 }
 
-void AmModulatorCurves(const AmModulatorValues& values, double scale, Series& waveform,
-                       Series& lowerSide, Series& carrier, Series& upperSide) {
+AmModulatorWorking AmModulatorCurves(const AmModulatorValues& values, double scale,
+                                     Series& waveform, Series& lowerSide, Series& carrier,
+                                     Series& upperSide) {
   waveform.Clear();
   lowerSide.Clear();
   carrier.Clear();
   upperSide.Clear();
   AddAmModulatorWaveform(values, scale, waveform);
-  if (values.F1 < values.F2) return;
-
+  // The waveform has worked out both already, with whatever fault they raise.
   const double amplitude = CarrierAmplitude(values);
-  const double sideHeight = -ModulationCoefficient(values) / 2 * amplitude;
+  const double depth = -ModulationCoefficient(values);
+  if (values.F1 < values.F2) return {amplitude, depth, 0, false};
+  const double sideHeight = depth / 2 * amplitude;
   AddSpectralLines({
       {lowerSide, values.F1 - values.F2, sideHeight},
       {carrier, values.F1, amplitude},
       {upperSide, values.F1 + values.F2, sideHeight},
   });
+  return {amplitude, depth, sideHeight, true};
 }

@@ -17,7 +17,16 @@ struct AmModulatorValues {
 // added to `waveform` (x in us, y in V). The page's chart and the enlarged window share it.
 void AddAmModulatorWaveform(const AmModulatorValues& values, double scale, Series& waveform);
 
+// What the routine worked the curves out with, kept for the page's formulas.
+struct AmModulatorWorking {
+  double carrierAmplitude;  // Uн, V: the carrier line's height
+  double depth;             // m, the modulation depth
+  double sideHeight;        // Uб, V: each side line's height
+  bool spectrumDrawn;       // false when the carrier lies below the modulating frequency
+};
+
 // Clears the four series, then draws the waveform and, unless the carrier lies below the
 // modulating frequency, the carrier and the two side lines as vertical segments (x in kHz, y in V).
-void AmModulatorCurves(const AmModulatorValues& values, double scale, Series& waveform,
-                       Series& lowerSide, Series& carrier, Series& upperSide);
+AmModulatorWorking AmModulatorCurves(const AmModulatorValues& values, double scale,
+                                     Series& waveform, Series& lowerSide, Series& carrier,
+                                     Series& upperSide);

@@ -93,7 +93,7 @@ double TenToThePower(double decades, BinaryScale scale,
 
 }  // namespace
 
-void AntilogAmpCurve(AntilogAmpValues values, Series& characteristic) {
+AntilogAmpWorking AntilogAmpCurve(AntilogAmpValues values, Series& characteristic) {
   double R = values.R;
   // Compared in extended precision, a typed 0.1 is not below the limit and stays as it is.
   if (R < 0.1L) R = 0.1;
@@ -110,6 +110,8 @@ void AntilogAmpCurve(AntilogAmpValues values, Series& characteristic) {
 
   const BinaryScale scale = Split(outputAtZeroInput);
   const auto& steps = StepTable();
+  AntilogAmpWorking working = {
+      .R = R, .outputAtZeroInput = outputAtZeroInput, .lastInput = 0, .lastOutput = 0};
   for (double U = values.Ufrom; U <= values.Uto; U += kAntilogAmpInputStep) {
     // The power is kept in extended precision, so the output overflows only as a double, near
     // 18.6 V of input for R = 1 kOhm, not where the power alone leaves the double range.
@@ -121,5 +123,8 @@ void AntilogAmpCurve(AntilogAmpValues values, Series& characteristic) {
       ThrowOnArithmeticFault();
     }
     characteristic.AddXYUntested(U, output);
+    working.lastInput = U;
+    working.lastOutput = output;
   }
+  return working;
 }

@@ -31,23 +31,26 @@ void AddBalancedModulatorWaveform(const BalancedModulatorValues& values, double 
   });
 }
 
-void BalancedModulatorCurves(const BalancedModulatorValues& values, double scale, Series& waveform,
-                             Series& lowerSide, Series& upperSide, Series& carrier) {
+BalancedModulatorWorking BalancedModulatorCurves(const BalancedModulatorValues& values,
+                                                 double scale, Series& waveform, Series& lowerSide,
+                                                 Series& upperSide, Series& carrier) {
   waveform.Clear();
   lowerSide.Clear();
   upperSide.Clear();
   carrier.Clear();
   AddBalancedModulatorWaveform(values, scale, waveform);
-  if (values.F1 < values.F2) return;
+  // The waveform has worked out the conductance already, with whatever fault it raises.
+  const double carrierConductance = CarrierConductance(values);
+  if (values.F1 < values.F2) return {carrierConductance, 0, 0, false};
 
-  const double carrierHeight =
-      std::fabs(values.Roc * values.Uc1 * 0.001 * CarrierConductance(values));
+  const double carrierHeight = std::fabs(values.Roc * values.Uc1 * 0.001 * carrierConductance);
   const double sideHeight = 0.5 * values.Uc1 * values.Uc2 * 0.001 * values.Roc / values.Uoff;
   AddSpectralLines({
       {lowerSide, values.F1 - values.F2, sideHeight},
       {upperSide, values.F1 + values.F2, sideHeight},
       {carrier, values.F1, carrierHeight},
   });
+  return {carrierConductance, carrierHeight, sideHeight, true};
 }
 
 double SteppedR1(double ohms, Arrow arrow) {

@@ -19,11 +19,20 @@ struct BalancedModulatorValues {
 void AddBalancedModulatorWaveform(const BalancedModulatorValues& values, double scale,
                                   Series& waveform);
 
+// What the routine worked the curves out with, kept for the page's formulas.
+struct BalancedModulatorWorking {
+  double carrierConductance;  // Gн, mS: the two paths' difference, zero at R1 = 2 kOhm
+  double carrierHeight;       // Uн, V: the carrier line's height
+  double sideHeight;          // Uб, V: each side line's height
+  bool spectrumDrawn;         // false when the carrier lies below the modulating frequency
+};
+
 // Clears the four series, then draws the waveform and, unless the carrier lies below the
 // modulating frequency, the two side lines and the carrier line as vertical segments (x in kHz,
 // y in V).
-void BalancedModulatorCurves(const BalancedModulatorValues& values, double scale, Series& waveform,
-                             Series& lowerSide, Series& upperSide, Series& carrier);
+BalancedModulatorWorking BalancedModulatorCurves(const BalancedModulatorValues& values,
+                                                 double scale, Series& waveform, Series& lowerSide,
+                                                 Series& upperSide, Series& carrier);
 
 // One step of R1 (ohms) on its grid: 100 ... 3900 by 100, then 4000 ... 100000 by 2000, so the
 // balance point 2000 lies on the fine part.

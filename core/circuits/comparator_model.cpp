@@ -5,7 +5,23 @@
 #include "extended_sine.h"
 #include "run_storage.h"
 
-void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Series& reference) {
+namespace {
+
+// The part of each period where Uc·sin(2πft) > Eоп, found without a fault for any field values.
+ComparatorWorking PulseOf(ComparatorValues values, double frequencyHz) {
+  const double periodMicroseconds = 1'000'000 / frequencyHz;
+  if (values.Uc <= values.Eop || values.Uc <= -values.Eop)
+    return {.crossesReference = values.Uc > values.Eop,
+            .pulseMicroseconds = values.Uc > values.Eop ? periodMicroseconds : 0};
+  const double pi = 3.141592653589793;
+  const double share = (pi - 2 * std::asin(values.Eop / values.Uc)) / (2 * pi);
+  return {.crossesReference = true, .pulseMicroseconds = share * periodMicroseconds};
+}
+
+}  // namespace
+
+ComparatorWorking ComparatorCurves(ComparatorValues values, Series& input, Series& output,
+                                   Series& reference) {
   const double frequencyHz = Flagged(values.F * 1000);
   const double saturation = 15;
 
@@ -18,7 +34,7 @@ void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Se
   const double bound = FlaggedQuotient(2, frequencyHz);
   ThrowOnArithmeticFault();
   // Outside a guard nothing throws; an endless bound still draws no pass.
-  if (std::isinf(bound)) return;
+  if (std::isinf(bound)) return {};
 
   // The running sum of the step may end a pass early or late; one more than the span holds is
   // room enough, and a run the budget would refuse reserves nothing.
@@ -39,4 +55,5 @@ void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Se
     reference.AddXYUntested(microseconds, values.Eop);
     output.AddXYUntested(microseconds, signal.above ? -saturation : saturation);
   }
+  return PulseOf(values, frequencyHz);
 }

@@ -27,8 +27,15 @@ inline bool ComparatorSpanIsFinite(double F) {
   return std::fabs(frequencyHz) >= 2 / std::numeric_limits<double>::max();
 }
 
+// What the routine worked the curves out with, kept for the page's formulas.
+struct ComparatorWorking {
+  bool crossesReference;     // the sine rises above the reference somewhere: Uc > Eоп
+  double pulseMicroseconds;  // how long in each period the output stays at -15 V
+};
+
 // Two periods of the input sine (x in us, y in mV), the reference level beside it and the output
 // of an ideal comparator with the signal on its inverting input (y in V, saturating at +-15 V).
 // An F of 0 faults at the loop bound 2 / f, the three series cleared and the output holding its
 // starting point (0, 15).
-void ComparatorCurves(ComparatorValues values, Series& input, Series& output, Series& reference);
+ComparatorWorking ComparatorCurves(ComparatorValues values, Series& input, Series& output,
+                                   Series& reference);

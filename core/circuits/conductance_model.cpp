@@ -6,14 +6,14 @@ namespace {
 
 // First-order roll-off of the stage's gain Kdc with the op-amp's unity-gain frequency.
 double GainAt(double frequencyHz, double Kdc) {
-  const double unityGainHz = 15'000'000;
+  const double unityGainHz = kConductanceGainBandwidthHz;
   const double relativeFrequency = frequencyHz * Kdc / unityGainHz;
   return Kdc / std::sqrt(1 + relativeFrequency * relativeFrequency);
 }
 
 }  // namespace
 
-void ConductanceCurves(ConductanceValues values, const ConductanceSeries& series) {
+ConductanceWorking ConductanceCurves(ConductanceValues values, const ConductanceSeries& series) {
   const double Gmax = values.Gmax / 1000;  // S
   const double G = values.G / 1000;        // S
   const double R = values.R * 1000;        // Ohm
@@ -62,4 +62,5 @@ void ConductanceCurves(ConductanceValues values, const ConductanceSeries& series
   series.cutoffLines.AddXY(fc, KdB);
   series.cutoffMarker.AddXY(fc, K0dB - 3);
   series.responseRangePoint.AddXY(fc, K0dB + 1);
+  return {.U0 = U0, .Um = Um, .Kdc = Kdc, .K0dB = K0dB, .KrefdB = Kref, .fcKHz = fc};
 }

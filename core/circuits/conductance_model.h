@@ -23,6 +23,19 @@ struct ConductanceSeries {
   Series& responseRangePoint;  // invisible, keeps 1 dB above the low-frequency gain in view
 };
 
+// The op-amp's unity-gain frequency, which sets the response's roll-off.
+inline constexpr double kConductanceGainBandwidthHz = 15'000'000;
+
+// What the routine worked the curves out with, kept for the page's formulas.
+struct ConductanceWorking {
+  double U0;      // where the channel's line reaches zero conductance, V
+  double Um;      // where it gives half the operating conductance, V
+  double Kdc;     // the stage's gain at low frequencies
+  double K0dB;    // the same in dB
+  double KrefdB;  // the gain at 1 kHz in dB, from which the -3 dB frequency is found
+  double fcKHz;   // the last swept frequency within 3 dB of it, kHz
+};
+
 // The channel's straight-line model through (0, Gmax) and the operating point (-Ug, G), and the
 // inverting stage's response with a 15 MHz gain-bandwidth product from 1 kHz to 10 MHz.
-void ConductanceCurves(ConductanceValues values, const ConductanceSeries& series);
+ConductanceWorking ConductanceCurves(ConductanceValues values, const ConductanceSeries& series);

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-void CurrentSourceCurves(CurrentSourceValues values, Series& current, Series& instability) {
+CurrentSourceWorking CurrentSourceCurves(CurrentSourceValues values, Series& current,
+                                         Series& instability) {
   const double RoOhm = values.Ro * 1000;
   const double outputLimit = 10;
   double idealCurrent = values.Uo / RoOhm;
@@ -26,4 +27,5 @@ void CurrentSourceCurves(CurrentSourceValues values, Series& current, Series& in
     instability.AddXY(relativeLoadChange * 100, relativeCurrentChange * 100);
     current.AddXY(Rn * 0.001, Rn > Rmax ? loadCurrent * 1'000'000 : flatMicroamperes);
   }
+  return {.I0 = idealCurrent, .Rmax = Rmax, .Rmid = Rmid, .flatMicroamperes = flatMicroamperes};
 }

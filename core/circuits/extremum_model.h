@@ -17,6 +17,13 @@ struct ExtremumSeries {
   Series& rangeInput;  // invisible: a tenth of the input, for the output chart's left axis
 };
 
+// What the routine worked the curves out with, kept for the page's formulas.
+struct ExtremumWorking {
+  double phaseNearPeak;      // φ, rad: where the rising sine comes within S of its peak
+  double q;                  // φ's distance from the peak in quarter periods (-1 to 0)
+  double firstErrorPercent;  // the detection error of the first maximum
+};
+
 // Two periods of the input sampled every 0.7 us, the detector's output flipping at the first
 // sample past 99 per cent of each extremum, and the detection error for the first ten extrema.
-void ExtremumCurves(ExtremumValues values, const ExtremumSeries& series);
+ExtremumWorking ExtremumCurves(ExtremumValues values, const ExtremumSeries& series);

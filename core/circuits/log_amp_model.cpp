@@ -2,13 +2,19 @@
 
 #include <cmath>
 
-void LogAmpCurve(LogAmpValues values, Series& characteristic) {
+LogAmpWorking LogAmpCurve(LogAmpValues values, Series& characteristic) {
   const double millivoltsPerDecade = 60;
 
   characteristic.Clear();
 
+  LogAmpWorking working = {};
   for (double U = values.Ufrom; U <= values.Uto; U += 9) {
     const double inputVolts = U / 1000;
-    characteristic.AddXY(U, millivoltsPerDecade * std::log10(inputVolts));
+    const double output = millivoltsPerDecade * std::log10(inputVolts);
+    characteristic.AddXY(U, output);
+    if (U == values.Ufrom) working.firstOutput = output;
+    working.lastInput = U;
+    working.lastOutput = output;
   }
+  return working;
 }

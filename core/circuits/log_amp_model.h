@@ -8,6 +8,13 @@ struct LogAmpValues {
   double Uto;
 };
 
+// What the routine worked the curve out with: its first and last points, kept for the formulas.
+struct LogAmpWorking {
+  double lastInput;    // the last input the 9 mV steps reach without passing Uto, mV
+  double firstOutput;  // mV
+  double lastOutput;   // mV
+};
+
 // The transfer characteristic every 9 mV from Ufrom up to Uto: 60 mV of output per decade of
 // input, crossing zero at 1 V (x and y in mV).
-void LogAmpCurve(LogAmpValues values, Series& characteristic);
+LogAmpWorking LogAmpCurve(LogAmpValues values, Series& characteristic);

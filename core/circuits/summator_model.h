@@ -12,6 +12,16 @@ struct SummatorValues {
   double F;    // signal frequency, kHz (at least 1)
 };
 
+// The amplifier's unity-gain frequency, which sets the frequency curve's roll-off.
+inline constexpr double kSummatorGainBandwidthHz = 15'000'000;
+
+// What the routine worked the curves out with, kept for the page's formulas.
+struct SummatorWorking {
+  double amplitude;  // A, mV
+  double gain;       // G, the output amplitude over the inputs' sum (1 when it is 0)
+  double cornerHz;   // where the frequency curve falls to A/sqrt(2)
+};
+
 // Two periods of the inverted output (x in us, y in mV) and the output amplitude over frequency
 // with the amplifier's 15 MHz gain-bandwidth roll-off (x in kHz, y in mV).
-void SummatorCurves(SummatorValues values, Series& timeCurve, Series& frequencyCurve);
+SummatorWorking SummatorCurves(SummatorValues values, Series& timeCurve, Series& frequencyCurve);

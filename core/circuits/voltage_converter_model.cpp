@@ -5,7 +5,8 @@
 #include "circuit_math.h"
 #include "run_storage.h"
 
-void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& characteristic) {
+CharacteristicWorking ConverterCharacteristic(CharacteristicValues values, Series& wide,
+                                              Series& characteristic) {
   const double sweepEnd = 0.001 * values.Up / values.Ko;  // V
   const double step = 1e-7;                               // V
 
@@ -24,6 +25,8 @@ void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& 
   // The step is accumulated, so the count of points follows the additions, not sweepEnd / step.
   // Nothing in the loop can fault (Ко > 99, the exponent stays at or below 0.002 * Uп), so its up
   // to a million points per series skip the fault test.
+  CharacteristicWorking working = {
+      .sweepEndVolts = sweepEnd, .crosses = false, .crossingMicrovolts = 0};
   double x = 0;
   for (; x <= sweepEnd; x += step) {
     const double inputMicrovolts = x * 1'000'000;
@@ -35,13 +38,15 @@ void ConverterCharacteristic(CharacteristicValues values, Series& wide, Series& 
       characteristic.AddXYUntested(inputMicrovolts, exponentialMicrovolts);
     } else {
       characteristic.AddXYUntested(inputMicrovolts, inputMicrovolts);
+      if (!working.crosses) working = {sweepEnd, true, inputMicrovolts};
     }
   }
   // x is now the first input beyond the sweep; the ideal line at five times that input.
   wide.AddXY(5'000'000 * x, 5'000'000 * x);
+  return working;
 }
 
-void ConverterWaveforms(WaveformValues values, Series& input, Series& output) {
+WaveformWorking ConverterWaveforms(WaveformValues values, Series& input, Series& output) {
   const double frequencyHz = 1000;
   // 2R in kOhm, for the R = 10 kOhm resistors of the half-wave stage.
   const double twoR = 20;
@@ -61,4 +66,6 @@ void ConverterWaveforms(WaveformValues values, Series& input, Series& output) {
       output.AddXY(microseconds, -twoR * u / values.R1);
     }
   }
+  // After the curves, which have faulted already if R1 cannot divide.
+  return {.negativeGain = 2 - twoR / values.R1, .positiveGain = -twoR / values.R1};
 }

@@ -256,10 +256,15 @@ bool AmModulatorPage::Calculate(Run run) {
     values_ = {read.Uc1, read.Uc2, read.F1, read.F2, Gmax, R, read.Uoff};
   };
   const auto draw = [this] {
-    AmModulatorCurves(values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
-                      *controls_.carrierLine, *controls_.upperSideLine);
+    lastRun_.Keep(
+        {values_, AmModulatorCurves(values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
+                                    *controls_.carrierLine, *controls_.upperSideLine)});
   };
-  return RunRoutine("CalcAmModulator", run, keep, draw);
+  // The formulas follow the curves: a run that only checks the fields leaves them.
+  if (run == Run::Draw) lastRun_.Start();
+  const bool ran = RunRoutine("CalcAmModulator", run, keep, draw);
+  if (run == Run::Draw) lastRun_.Finish(context_.LastOutcome());
+  return ran;
 }
 
 void AmModulatorPage::AddWaveform(Series& curve) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "am_modulator_formulas.h"
 #include "circuits/am_modulator_model.h"
 #include "modulator_page.h"
 
@@ -10,6 +11,7 @@ class AmModulatorPage : public ModulatorPage {
   AmModulatorPage(PageContext& context);
 
   bool Calculate(Run run) override;
+  FormulaPanel Formulas() const override { return AmModulatorFormulas(lastRun_); }
 
   struct Controls : SharedControls {
     Field* maximumConductance = nullptr;
@@ -19,5 +21,6 @@ class AmModulatorPage : public ModulatorPage {
   void AddWaveform(Series& curve) const override;
 
   Controls controls_;
+  RoutineRecord<AmModulatorRun> lastRun_;
   AmModulatorValues values_{};
 };

@@ -128,6 +128,7 @@ AntilogAmpPage::AntilogAmpPage(PageContext& context) : CircuitPage(kPage), conte
 }
 
 void AntilogAmpPage::CalcAntilogAmp() {
+  lastRun_.Start();
   context_.RunRoutine("CalcAntilogAmp", [this] {
     const double Ufrom = FieldNumber(*controls_.inputFrom);
     const double Uto = FieldNumber(*controls_.inputTo);
@@ -135,6 +136,8 @@ void AntilogAmpPage::CalcAntilogAmp() {
     const ParsedReal R = ParseField(*controls_.feedbackResistance);
     if (!AcceptsNumber(*controls_.feedbackResistance, R)) return;
     if (!AcceptsPointCount(*controls_.inputTo, Uto - Ufrom, kAntilogAmpInputStep)) return;
-    AntilogAmpCurve({Ufrom, Uto, R.value}, *controls_.characteristic);
+    const AntilogAmpValues values = {Ufrom, Uto, R.value};
+    lastRun_.Keep({values, AntilogAmpCurve(values, *controls_.characteristic)});
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "antilog_amp_formulas.h"
 #include "circuit_page.h"
 #include "page_context.h"
 #include "page_description.h"
@@ -11,6 +12,7 @@ class AntilogAmpPage : public CircuitPage {
   explicit AntilogAmpPage(PageContext& context);
 
   void Recompute() override { CalcAntilogAmp(); }
+  FormulaPanel Formulas() const override { return AntilogAmpFormulas(lastRun_); }
 
   void CalcAntilogAmp();
 
@@ -24,4 +26,5 @@ class AntilogAmpPage : public CircuitPage {
  private:
   PageContext& context_;
   Controls controls_;
+  RoutineRecord<AntilogAmpRun> lastRun_;
 };

@@ -267,10 +267,15 @@ bool BalancedModulatorPage::Calculate(Run run) {
     values_ = {read.Uc1, read.Uc2, read.F1, read.F2, R1k, Roc, read.Uoff};
   };
   const auto draw = [this] {
-    BalancedModulatorCurves(values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
-                            *controls_.upperSideLine, *controls_.carrierLine);
+    lastRun_.Keep({values_, BalancedModulatorCurves(
+                                values_, Scale(), *controls_.waveform, *controls_.lowerSideLine,
+                                *controls_.upperSideLine, *controls_.carrierLine)});
   };
-  return RunRoutine("CalcBalancedModulator", run, keep, draw);
+  // The formulas follow the curves: a run that only checks the fields leaves them.
+  if (run == Run::Draw) lastRun_.Start();
+  const bool ran = RunRoutine("CalcBalancedModulator", run, keep, draw);
+  if (run == Run::Draw) lastRun_.Finish(context_.LastOutcome());
+  return ran;
 }
 
 void BalancedModulatorPage::AddWaveform(Series& curve) const {

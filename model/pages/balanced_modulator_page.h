@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balanced_modulator_formulas.h"
 #include "circuits/balanced_modulator_model.h"
 #include "modulator_page.h"
 
@@ -11,6 +12,7 @@ class BalancedModulatorPage : public ModulatorPage {
 
   // The values kept for the enlarged window hold R1 in kOhm.
   bool Calculate(Run run) override;
+  FormulaPanel Formulas() const override { return BalancedModulatorFormulas(lastRun_); }
 
   struct Controls : SharedControls {
     Field* carrierPathResistance = nullptr;
@@ -21,5 +23,6 @@ class BalancedModulatorPage : public ModulatorPage {
   void OnCarrierPathResistanceStepped(Arrow arrow);
 
   Controls controls_;
+  RoutineRecord<BalancedModulatorRun> lastRun_;
   BalancedModulatorValues values_{};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formula.h"
 #include "page_description.h"
 
 // A page of the program: its description, from which its controls are made (in the model) and
@@ -15,6 +16,8 @@ class CircuitPage {
   // Runs the page's routine as its own spinners would, redrawing its charts: for a setup that
   // brings its curves back, and for the benchmarks.
   virtual void Recompute() = 0;
+  // The page's formulas with the working values of its routine's last run; built when asked.
+  virtual FormulaPanel Formulas() const { return {}; }
 
  private:
   const PageDescription& description_;

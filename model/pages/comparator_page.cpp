@@ -162,6 +162,7 @@ ComparatorPage::ComparatorPage(PageContext& context) : CircuitPage(kPage), conte
 }
 
 void ComparatorPage::CalcComparator() {
+  lastRun_.Start();
   context_.RunRoutine("CalcComparator", [this] {
     const double Uc = FieldNumber(*controls_.inputAmplitude);
     const double Eop = FieldNumber(*controls_.referenceVoltage);
@@ -171,6 +172,10 @@ void ComparatorPage::CalcComparator() {
     if (ComparatorSpanIsFinite(F) &&
         !AcceptsPointCount(*controls_.frequency, ComparatorTimeSpan(F), kComparatorTimeStep))
       return;
-    ComparatorCurves({Uc, Eop, F}, *controls_.input, *controls_.output, *controls_.reference);
+    const ComparatorValues values = {Uc, Eop, F};
+    const ComparatorWorking working =
+        ComparatorCurves(values, *controls_.input, *controls_.output, *controls_.reference);
+    lastRun_.Keep({values, working});
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circuit_page.h"
+#include "comparator_formulas.h"
 #include "page_context.h"
 #include "page_description.h"
 #include "series.h"
@@ -11,6 +12,7 @@ class ComparatorPage : public CircuitPage {
   explicit ComparatorPage(PageContext& context);
 
   void Recompute() override { CalcComparator(); }
+  FormulaPanel Formulas() const override { return ComparatorFormulas(lastRun_); }
 
   void CalcComparator();
 
@@ -26,4 +28,5 @@ class ComparatorPage : public CircuitPage {
  private:
   PageContext& context_;
   Controls controls_;
+  RoutineRecord<ComparatorRun> lastRun_;
 };

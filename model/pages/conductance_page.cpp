@@ -216,6 +216,7 @@ ConductancePage::ConductancePage(PageContext& context) : CircuitPage(kPage), con
 }
 
 void ConductancePage::CalcConductance() {
+  lastRun_.Start();
   context_.RunRoutine("CalcConductance", [this] {
     const double G = FieldNumber(*controls_.operatingConductance);
     const double Ug = FieldNumber(*controls_.gateVoltage);
@@ -225,8 +226,11 @@ void ConductancePage::CalcConductance() {
     if (!AcceptsNumber(*controls_.openLoopGain, Ko, Above(0))) return;
     const double R = FieldNumber(*controls_.feedbackResistance);
     const Controls& c = controls_;
-    ConductanceCurves({Gmax, Ug, G, R, Ko.value},
-                      {*c.characteristic, *c.response, *c.operatingLines, *c.halfLines,
-                       *c.markedPoints, *c.cutoffLines, *c.cutoffMarker, *c.responseRangePoint});
+    const ConductanceValues values = {Gmax, Ug, G, R, Ko.value};
+    const ConductanceWorking working = ConductanceCurves(
+        values, {*c.characteristic, *c.response, *c.operatingLines, *c.halfLines, *c.markedPoints,
+                 *c.cutoffLines, *c.cutoffMarker, *c.responseRangePoint});
+    lastRun_.Keep({values, working});
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circuit_page.h"
+#include "conductance_formulas.h"
 #include "page_context.h"
 #include "page_description.h"
 #include "series.h"
@@ -12,6 +13,7 @@ class ConductancePage : public CircuitPage {
   explicit ConductancePage(PageContext& context);
 
   void Recompute() override { CalcConductance(); }
+  FormulaPanel Formulas() const override { return ConductanceFormulas(lastRun_); }
 
   void CalcConductance();
 
@@ -34,4 +36,5 @@ class ConductancePage : public CircuitPage {
  private:
   PageContext& context_;
   Controls controls_;
+  RoutineRecord<ConductanceRun> lastRun_;
 };

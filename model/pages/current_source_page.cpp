@@ -152,11 +152,16 @@ CurrentSourcePage::CurrentSourcePage(PageContext& context) : CircuitPage(kPage),
 }
 
 void CurrentSourcePage::CalcCurrentSource() {
+  lastRun_.Start();
   context_.RunRoutine("CalcCurrentSource", [this] {
     const double Uo = FieldNumber(*controls_.inputVoltage);
     const double Ro = FieldNumber(*controls_.groundResistance);
     const ParsedReal K = ParseField(*controls_.openLoopGain);
     if (!AcceptsNumber(*controls_.openLoopGain, K, Above(1))) return;
-    CurrentSourceCurves({Uo, Ro, K.value}, *controls_.current, *controls_.instability);
+    const CurrentSourceValues values = {Uo, Ro, K.value};
+    const CurrentSourceWorking working =
+        CurrentSourceCurves(values, *controls_.current, *controls_.instability);
+    lastRun_.Keep({values, working});
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circuit_page.h"
+#include "current_source_formulas.h"
 #include "page_context.h"
 #include "page_description.h"
 #include "series.h"
@@ -11,6 +12,7 @@ class CurrentSourcePage : public CircuitPage {
   explicit CurrentSourcePage(PageContext& context);
 
   void Recompute() override { CalcCurrentSource(); }
+  FormulaPanel Formulas() const override { return CurrentSourceFormulas(lastRun_); }
 
   void CalcCurrentSource();
 
@@ -25,4 +27,5 @@ class CurrentSourcePage : public CircuitPage {
  private:
   PageContext& context_;
   Controls controls_;
+  RoutineRecord<CurrentSourceRun> lastRun_;
 };

@@ -183,12 +183,16 @@ ExtremumPage::ExtremumPage(PageContext& context) : CircuitPage(kPage), context_(
 }
 
 void ExtremumPage::CalcExtremum() {
+  lastRun_.Start();
   context_.RunRoutine("CalcExtremum", [this] {
     const double A = FieldNumber(*controls_.inputAmplitude);
     const ParsedReal S = ParseField(*controls_.sensitivity);
     if (!AcceptsNumber(*controls_.sensitivity, S)) return;
     const double F = FieldNumber(*controls_.frequency);
-    ExtremumCurves({A, S.value, F},
-                   {*controls_.error, *controls_.input, *controls_.output, *controls_.rangeInput});
+    const ExtremumValues values = {A, S.value, F};
+    const ExtremumWorking working = ExtremumCurves(
+        values, {*controls_.error, *controls_.input, *controls_.output, *controls_.rangeInput});
+    lastRun_.Keep({values, working});
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

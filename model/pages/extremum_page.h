@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circuit_page.h"
+#include "extremum_formulas.h"
 #include "page_context.h"
 #include "page_description.h"
 #include "series.h"
@@ -12,6 +13,7 @@ class ExtremumPage : public CircuitPage {
   explicit ExtremumPage(PageContext& context);
 
   void Recompute() override { CalcExtremum(); }
+  FormulaPanel Formulas() const override { return ExtremumFormulas(lastRun_); }
 
   void CalcExtremum();
 
@@ -28,4 +30,5 @@ class ExtremumPage : public CircuitPage {
  private:
   PageContext& context_;
   Controls controls_;
+  RoutineRecord<ExtremumRun> lastRun_;
 };

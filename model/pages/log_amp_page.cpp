@@ -117,10 +117,13 @@ LogAmpPage::LogAmpPage(PageContext& context) : CircuitPage(kPage), context_(cont
 }
 
 void LogAmpPage::CalcLogAmp() {
+  lastRun_.Start();
   context_.RunRoutine("CalcLogAmp", [this] {
     const double Ufrom = FieldNumber(*controls_.inputFrom);
     const double Uto = FieldNumber(*controls_.inputTo);
     if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom))) return;
-    LogAmpCurve({Ufrom, Uto}, *controls_.characteristic);
+    const LogAmpValues values = {Ufrom, Uto};
+    lastRun_.Keep({values, LogAmpCurve(values, *controls_.characteristic)});
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

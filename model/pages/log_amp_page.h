@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circuit_page.h"
+#include "log_amp_formulas.h"
 #include "page_context.h"
 #include "page_description.h"
 #include "series.h"
@@ -11,6 +12,7 @@ class LogAmpPage : public CircuitPage {
   explicit LogAmpPage(PageContext& context);
 
   void Recompute() override { CalcLogAmp(); }
+  FormulaPanel Formulas() const override { return LogAmpFormulas(lastRun_); }
 
   void CalcLogAmp();
 
@@ -23,4 +25,5 @@ class LogAmpPage : public CircuitPage {
  private:
   PageContext& context_;
   Controls controls_;
+  RoutineRecord<LogAmpRun> lastRun_;
 };

@@ -217,6 +217,7 @@ SummatorPage::SummatorPage(PageContext& context) : CircuitPage(kPage), context_(
 }
 
 void SummatorPage::CalcSummator() {
+  lastRun_.Start();
   context_.RunRoutine("CalcSummator", [this] {
     const double R = FieldNumber(*controls_.feedbackResistance);
     const double R1 = FieldNumber(*controls_.firstInputResistance);
@@ -225,6 +226,10 @@ void SummatorPage::CalcSummator() {
     const double Uc2 = FieldNumber(*controls_.secondInputAmplitude);
     const ParsedReal F = ParseField(*controls_.frequency);
     if (!AcceptsNumber(*controls_.frequency, F, AtLeast(1))) return;
-    SummatorCurves({R, R1, R2, Uc1, Uc2, F.value}, *controls_.timeCurve, *controls_.frequencyCurve);
+    const SummatorValues values = {R, R1, R2, Uc1, Uc2, F.value};
+    const SummatorWorking working =
+        SummatorCurves(values, *controls_.timeCurve, *controls_.frequencyCurve);
+    lastRun_.Keep({values, working});
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

@@ -4,6 +4,7 @@
 #include "page_context.h"
 #include "page_description.h"
 #include "series.h"
+#include "summator_formulas.h"
 
 // The inverting summator: two sine inputs through R1 and R2, feedback R.
 class SummatorPage : public CircuitPage {
@@ -11,6 +12,7 @@ class SummatorPage : public CircuitPage {
   explicit SummatorPage(PageContext& context);
 
   void Recompute() override { CalcSummator(); }
+  FormulaPanel Formulas() const override { return SummatorFormulas(lastRun_); }
 
   void CalcSummator();
 
@@ -28,4 +30,5 @@ class SummatorPage : public CircuitPage {
  private:
   PageContext& context_;
   Controls controls_;
+  RoutineRecord<SummatorRun> lastRun_;
 };

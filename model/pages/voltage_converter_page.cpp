@@ -194,6 +194,7 @@ void VoltageConverterPage::OnSweepLimitStepped(Arrow arrow) {
 }
 
 void VoltageConverterPage::CalcVoltageConverter(Drawing drawing) {
+  lastRun_.Start();
   context_.RunRoutine("CalcVoltageConverter", [this, drawing] {
     const double Up = FieldNumber(*controls_.sweepLimit);
     const double Uc = FieldNumber(*controls_.inputAmplitude);
@@ -201,10 +202,16 @@ void VoltageConverterPage::CalcVoltageConverter(Drawing drawing) {
     const ParsedReal Ko = ParseField(*controls_.openLoopGain);
     if (!AcceptsNumber(*controls_.openLoopGain, Ko, Above(99))) return;
     if (drawing == Drawing::Characteristic) {
-      ConverterCharacteristic({Up, Ko.value}, *controls_.wideCharacteristic,
-                              *controls_.characteristic);
+      const CharacteristicValues values = {Up, Ko.value};
+      shown_.characteristic = {values,
+                               ConverterCharacteristic(values, *controls_.wideCharacteristic,
+                                                       *controls_.characteristic)};
     }
-    if (drawing == Drawing::Waveforms)
-      ConverterWaveforms({Uc, R1}, *controls_.input, *controls_.output);
+    if (drawing == Drawing::Waveforms) {
+      const WaveformValues values = {Uc, R1};
+      shown_.waveforms = {values, ConverterWaveforms(values, *controls_.input, *controls_.output)};
+    }
+    lastRun_.Keep(shown_);
   });
+  lastRun_.Finish(context_.LastOutcome());
 }

@@ -4,6 +4,7 @@
 #include "page_context.h"
 #include "page_description.h"
 #include "series.h"
+#include "voltage_converter_formulas.h"
 
 // The precision full-wave converter: two op-amps, two diodes. The routine draws either the transfer
 // characteristic near zero input or the waveforms of a 1 kHz sine.
@@ -12,6 +13,7 @@ class VoltageConverterPage : public CircuitPage {
   explicit VoltageConverterPage(PageContext& context);
 
   void Recompute() override { CalcVoltageConverter(Drawing::Characteristic); }
+  FormulaPanel Formulas() const override { return VoltageConverterFormulas(lastRun_); }
 
   enum class Drawing { Characteristic, Waveforms };
   void CalcVoltageConverter(Drawing drawing);
@@ -34,4 +36,7 @@ class VoltageConverterPage : public CircuitPage {
 
   PageContext& context_;
   Controls controls_;
+  // Each drawing's last values, which a run of the other drawing keeps.
+  VoltageConverterRun shown_;
+  RoutineRecord<VoltageConverterRun> lastRun_;
 };

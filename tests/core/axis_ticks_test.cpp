@@ -150,3 +150,24 @@ TEST(LabelWidth, SumsTheAdvancesAndTakesTheWidestForAStrangeCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chart with a fixed label space holds its labels to as many characters as its digits fill,
+// and one more: 35 px of 6-px digits hold six, so "1000000" gives way to the exponent form.
+TEST(ChooseAxisTicks, AFixedLabelWidthHoldsTheLabelsToTheDigitsThatFitIt) {
+  TickedAxis free = Left(0, 1e6, 300);
+  TickedAxis fixed = free;
+  fixed.fixedLabelWidth = 35;
+  TickedAxis sixCharacters = free;
+  sixCharacters.maxCharacters = 6;
+  const AxisTicks held = ChooseAxisTicks(fixed, SansFont());
+  EXPECT_EQ(held.labels, ChooseAxisTicks(sixCharacters, SansFont()).labels);
+  EXPECT_NE(held.labels, ChooseAxisTicks(free, SansFont()).labels);
+  EXPECT_EQ(ChooseAxisTicks(free, SansFont()).labels.back(), "1000000");
+  TickedAxis wide = free;
+  wide.fixedLabelWidth = 48;  // eight digits and one more
+  EXPECT_EQ(ChooseAxisTicks(wide, SansFont()).labels, ChooseAxisTicks(free, SansFont()).labels);
+}
+
+}  // namespace

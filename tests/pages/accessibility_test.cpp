@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QTest>
 #include <set>
+#include <tuple>
 
 #include "accessible_controls.h"
 #include "chart_menu.h"
@@ -358,3 +359,23 @@ TEST_F(AccessibilityTest, FocusedChartAndTabRowShowAFocusMarkAndNothingElseChang
 }
 
 }  // namespace
+
+// A chart is named for the quantity it draws against what it is drawn against; a bottom title
+// alone is never read as the quantity. The browser's charts take the same names from the lab.
+TEST_F(AccessibilityTest, AChartIsNamedFromItsTitlesWhicheverItHas) {
+  auto& plot = *Main().Registry().Get<Chart>("Chart11");
+  QAccessibleInterface* chart = Interface(&plot);
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"t, мкс", "Uвых, мВ", "Uвых, мВ от t, мкс"},
+      {"t, мкс", "", "График от t, мкс"},
+      {"", "Uвых, мВ", "Uвых, мВ"},
+      {"", "", "График"},
+  };
+  for (const auto& [bottom, left, name] : cases) {
+    plot.xAxis->setLabel(QString::fromUtf8(bottom));
+    plot.yAxis->setLabel(QString::fromUtf8(left));
+    EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8(name)) << bottom << " / " << left;
+  }
+  plot.xAxis->setLabel(QString::fromUtf8("t, мкс"));
+  plot.yAxis->setLabel(QString::fromUtf8("Uвых, мВ"));
+}

@@ -22,6 +22,7 @@
 #include "chart_cursors.h"
 #include "chart_export.h"
 #include "chart_menu.h"
+#include "chart_readout.h"
 #include "cursor_values.h"
 #include "curve_measurements.h"
 #include "dialog_answers.h"
@@ -371,6 +372,32 @@ TEST_F(LabToolsTest, CursorsByMouseLeaveZoomPanAndDoubleClickWorking) {
   EXPECT_TRUE(windows_.WaveformWindowNamed("Form2")->isVisible());
 }
 
+// The pixels of the hint's pale box along the foot of the plotting area, as drawn.
+int HintPixels(Chart& chart) {
+  chart.replot(QCustomPlot::rpImmediateRefresh);
+  const QImage image = chart.grab().toImage();
+  const QRect plotting = chart.axisRect()->rect();
+  int pale = 0;
+  for (int y = plotting.bottom() - 30; y < plotting.bottom(); ++y) {
+    for (int x = plotting.left(); x < plotting.right(); ++x) {
+      if (image.pixelColor(x, y) == QColor(255, 255, 240)) ++pale;
+    }
+  }
+  return pale;
+}
+
+TEST_F(LabToolsTest, TickingCursorsShowsWhatToDoUntilACursorStands) {
+  Play("click UpDown5 up 1\n");
+  Chart& chart = ChartNamed("Chart11");
+  const QRect plotting = chart.axisRect()->rect();
+  EXPECT_EQ(HintPixels(chart), 0);
+  ChooseFromMenu(chart, "cursors");
+  EXPECT_GT(HintPixels(chart), 200) << "the hint at the foot of the plotting area";
+  QTest::mouseClick(&chart, Qt::LeftButton, {}, plotting.center());
+  ASSERT_TRUE(Cursors("Chart11").Position(CursorName::A));
+  EXPECT_EQ(HintPixels(chart), 0) << "gone once A stands";
+}
+
 TEST_F(LabToolsTest, CursorsArePlacedAndMovedByKeys) {
   Play("click UpDown5 up 20\n");
   Chart& chart = ChartNamed("Chart11");
@@ -557,3 +584,28 @@ TEST_F(LabToolsTest, ExportsToAMissingOrReadOnlyFolderReportInRussianAndLeaveNoF
 }
 
 }  // namespace
+
+// The panel and the readout as the keys leave them: A at the curve's start, B at its end. The
+// browser's test of the same steps expects the same texts (tests/web/chart_words.test.mjs).
+TEST_F(LabToolsTest, TheKeysPutTheCursorsAtTheCurvesEndsAndThePanelReadsThem) {
+  // Uc1 = 20 mV at 1 kHz: Uвых(t) = -20 sin(2π t / 1000 µs) mV over 4000 points to 1999.5 µs.
+  Play("click UpDown5 up 20\n");
+  Chart& chart = ChartNamed("Chart11");
+  ChartCursors& cursors = Cursors("Chart11");
+  ChooseFromMenu(chart, "cursors");
+  chart.setFocus();
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_Home, Qt::Key_B, Qt::Key_End})
+    QTest::keyClick(&chart, key);
+  const std::vector<QStringList> rows = {
+      {"", QString::fromUtf8("t, мкс"), QString::fromUtf8("Uвых(t), мВ")},
+      {"A", "0", "0"},
+      {"B", "1999.5", "0.0628317"},
+      {QString::fromUtf8("Δ"), "1999.5", "0.0628317"},
+  };
+  EXPECT_EQ(cursors.ReadoutRows(), rows);
+  EXPECT_EQ(cursors.SpanLine(), QString::fromUtf8("1/|Δt| = 0.500125 кГц"));
+  const auto* readout = AttachedTo<ChartReadout>(chart);
+  ASSERT_TRUE(readout->isVisible());
+  EXPECT_EQ(readout->Lines(),
+            QStringList{QString::fromUtf8("t = 1999.5 мкс,  Uвых = 0.0628317 мВ")});
+}

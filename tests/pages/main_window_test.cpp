@@ -111,6 +111,14 @@ TEST_F(MainWindowTest, HeldArrowRepeatsByIncrementWithoutSpeedingUp) {
   EXPECT_TRUE(up->autoRepeat());
   const double delay = up->autoRepeatDelay();
   const double interval = up->autoRepeatInterval();
+  // As the spinner's description gives them to every shell; the browser's held arrow keeps to the
+  // same (tests/web/chart_words.test.mjs).
+  for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
+    EXPECT_EQ(spinner->ArrowButton(arrow)->autoRepeatDelay(), SpinnerRepeat{}.delayMs);
+    EXPECT_EQ(spinner->ArrowButton(arrow)->autoRepeatInterval(), SpinnerRepeat{}.intervalMs);
+  }
+  EXPECT_EQ(delay, 400);
+  EXPECT_EQ(interval, 60);
   // Held until it has repeated a few times, however slowly a loaded machine lets it.
   QElapsedTimer held;
   QTest::mousePress(up, Qt::LeftButton);

@@ -43,9 +43,12 @@ after(async () => {
 
 // The plotting area as the chart's picture draws it: a white rectangle of its SVG export.
 async function plottingArea(page, chart) {
-  const { x, y } = await centreOf(page, chart);
+  // By the keyboard: on a phone a mouse button just after a tap counts as the tap's own.
   const saved = await downloadOf(opened.browser, async () => {
-    await page.mouse.click(x, y, { button: "right" });
+    await page.focus(chart);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F10");
+    await page.keyboard.up("Shift");
     await page.waitForSelector("[role=menu]:not([hidden])");
     const entry = await centreOf(page, '[role=menu] [data-name="saveSvg"]');
     await page.mouse.click(entry.x, entry.y);

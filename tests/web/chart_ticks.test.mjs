@@ -31,7 +31,7 @@ function ticks(lower, upper, { pixels = 400, vertical = false, logarithmic = fal
   try {
     module.HEAPF64.set(metrics, address / 8);
     const text = module.UTF8ToString(module._opamp_axis_ticks(lower, upper, pixels,
-      vertical ? 1 : 0, logarithmic ? 1 : 0, vertical ? 4 : 3, vertical ? 0 : 1, minimumStep, 10,
+      vertical ? 1 : 0, logarithmic ? 1 : 0, vertical ? 4 : 3, vertical ? 0 : 1, minimumStep, 10, 0,
       address));
     return JSON.parse(text);
   } finally {

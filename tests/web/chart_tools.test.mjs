@@ -198,8 +198,9 @@ describe("the tools on a chart", () => {
       assert.ok(Number(zoomed.bottom.at(-1).replace(/\s/g, "")) < 1000, zoomed.bottom.join(" "));
       // Marked on the panel, off the plotting area, until taken back.
       assert.deepEqual(await zoomMark(page, output), { text: "масштаб изменён", white: 0, inside: true });
-      assert.equal(await page.$eval(output, (chart) => chart.getAttribute("aria-description")),
-        "масштаб изменён");
+      // Read out after the curves, as the desktop reads it.
+      const described = await page.$eval(output, (chart) => chart.getAttribute("aria-description"));
+      assert.match(described, /^1 кривая; Uвых\(t\): .*; масштаб изменён$/);
       assert.equal(await undoOffered(page, output), true);
       // The drag's click has given the chart the keys.
       assert.equal(await page.$eval(output, (chart) => document.activeElement === chart), true);
@@ -207,7 +208,8 @@ describe("the tools on a chart", () => {
       await settle();
       assert.deepEqual(await axisLabels(page, output), whole);
       assert.equal(await zoomMark(page, output), null);
-      assert.equal(await page.$eval(output, (chart) => chart.hasAttribute("aria-description")), false);
+      assert.equal(await page.$eval(output, (chart) => chart.getAttribute("aria-description")),
+        described.replace("; масштаб изменён", ""));
       assert.equal(await undoOffered(page, output), false);
     });
   }
@@ -438,14 +440,4 @@ describe("numbers and readings as the readout writes them", () => {
     for (const [value, text] of numbers) assert.equal(reportNumber(value), text, String(value));
   });
 
-  test("an axis title gives the quantity, then the number and the unit", async () => {
-    const { axisReading, frequencyText } = await pageModule("web/src/tools/report_number.ts");
-    assert.equal(axisReading("t, мкс", 12.5), "t = 12.5 мкс");
-    assert.equal(axisReading("Относительное изменение Rн, %", -3), "Относительное изменение Rн = -3 %");
-    assert.equal(axisReading("n", 4), "n = 4");
-    assert.equal(axisReading("", 4), "4");
-    assert.equal(frequencyText(2000, "мкс"), "2 кГц");
-    assert.equal(frequencyText(50, "с"), "50 Гц");
-    assert.equal(frequencyText(3e6, "нс"), "3 МГц");
-  });
 });

@@ -57,7 +57,8 @@ function shownHint(page, field) {
       color: style.color,
       background: style.backgroundColor,
       onTop: atCentre === hint,
-      description: input.getAttribute("aria-description"),
+      description: input.hasAttribute("aria-describedby")
+        ? document.getElementById(input.getAttribute("aria-describedby"))?.textContent ?? null : null,
       outline: parseFloat(getComputedStyle(input).outlineWidth) || 0,
     };
   }, field);

@@ -234,4 +234,21 @@ describe("the lab's C interface", () => {
     assert.equal(module._opamp_pan_started(2, 0), 0);
     assert.equal(module._opamp_pan_started(2, 1), 1);
   });
+
+  test("the formula panel: each line in plain text, MathML and LaTeX with its fields, after a run", () => {
+    json("show_page", "TabSheet2");
+    const before = json("formulas", "");
+    json("click_arrow", "UpDown5", 1);
+    const panel = json("formulas", "");
+    assert.equal(panel.note, "");
+    assert.deepEqual(panel.lines.map((line) => line.symbol), before.lines.map((line) => line.symbol));
+    const amplitude = panel.lines.find((line) => line.symbol === "A");
+    assert.match(amplitude.plain, /^A = \(Uc1\/R1 \+ Uc2\/R2\)·R = .* мВ$/);
+    assert.match(amplitude.mathml, /^<math display="block">.*<\/math>$/);
+    assert.match(amplitude.latex, /\\frac\{U_\{\\text\{c1\}\}\}\{R_\{1\}\}/);
+    assert.deepEqual(amplitude.sources, ["MaskEdit20", "MaskEdit18", "MaskEdit21", "MaskEdit19", "MaskEdit17"]);
+    assert.equal(panel.lines.find((line) => line.curve === "Series12").symbol, "Uвых(t)");
+    const window = json("formulas", "Form2");
+    assert.deepEqual(window.lines.map((line) => line.curve), ["Series22"]);
+  });
 });

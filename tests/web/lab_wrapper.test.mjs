@@ -24,12 +24,67 @@ before(async () => {
   createOpampModule = require(`${root}build-web/wasm/web/opamp_node.js`);
 });
 
-test("the decimal point follows the browser's language as the desktop follows the locale", () => {
+test("the decimal point follows the browser's language as the desktop follows the locale", async () => {
   const cases = [
     ["ru", ","], ["ru-RU", ","], ["de-DE", ","], ["de", ","],
     ["en-US", "."], ["uk-UA", "."], ["", "."], ["rus", "."],
   ];
-  for (const [language, point] of cases) assert.equal(wrapper.decimalPointFor(language), point, language);
+  // Asked before the lab starts, as the page asks it.
+  const module = await createOpampModule();
+  for (const [language, point] of cases) {
+    assert.equal(wrapper.decimalPointFor(module, language), point, language);
+  }
+});
+
+// The desktop's chart names (tests/core/chart_narration_test.cpp, and through Qt's accessibility
+// in tests/pages/accessibility_test.cpp), whichever titles a chart has.
+test("a chart's name comes from the lab, a bottom title alone read as what it is drawn against", async () => {
+  const lab = new wrapper.Lab(await createOpampModule());
+  const cases = [
+    ["t, мкс", "Uвых, мВ", "Uвых, мВ от t, мкс"],
+    ["t, мкс", "", "График от t, мкс"],
+    ["", "Uвых, мВ", "Uвых, мВ"],
+    ["", "", "График"],
+  ];
+  for (const [bottom, left, name] of cases) assert.equal(lab.chartName(bottom, left), name, `${bottom} / ${left}`);
+});
+
+// The same repeat and label style the desktop's spinners and axes take from the descriptions.
+test("every spinner's repeat and every chart's label style come in the description", async () => {
+  const lab = wrapper.Lab.start(await createOpampModule(), ".");
+  const description = lab.description();
+  const pages = description.pages;
+  const spinners = pages.flatMap((page) => page.spinners ?? []);
+  assert.ok(spinners.length > 30);
+  for (const spinner of spinners) assert.deepEqual(spinner.repeat, { delay: 400, interval: 60 }, spinner.name);
+  const charts = pages.flatMap((page) => page.charts ?? []).concat(description.windows.map((w) => w.chart));
+  for (const chart of charts) {
+    const { bottom, left } = chart.labels;
+    const increment = chart.options.labelIncrement;
+    assert.deepEqual(bottom, { maxDecimals: 3, groupDigits: true,
+      minimumStep: chart.options.logarithmicBottom ? 0 : increment, maxCharacters: 10, fixedWidth: 0 },
+      chart.name);
+    assert.deepEqual(left, { maxDecimals: 4, groupDigits: false, minimumStep: increment,
+      maxCharacters: 10, fixedWidth: chart.options.leftLabelsSize }, chart.name);
+  }
+});
+
+// The rows the desktop's panel shows for the same cursors (tests/pages/lab_tools_test.cpp).
+test("the cursor panel and a point's reading come from the lab", async () => {
+  const lab = wrapper.Lab.start(await createOpampModule(), ".");
+  lab.clickArrow("UpDown5", "up");
+  for (let i = 1; i < 20; ++i) lab.clickArrow("UpDown5", "up");
+  const panel = lab.cursorPanel("Chart11", 250, 750);
+  assert.deepEqual(panel.curves, ["Uвых(t)"]);
+  assert.deepEqual(panel.rows[0], ["", "t, мкс", "Uвых(t), мВ"]);
+  assert.deepEqual(panel.rows[1], ["A", "250", "-20"]);
+  assert.deepEqual(panel.rows[3], ["Δ", "500", "40"]);
+  assert.equal(panel.span, "1/|Δt| = 2 кГц");
+  assert.deepEqual(lab.cursorPanel("Chart11", undefined, 750).rows.map((row) => row[0]), ["", "B"]);
+  assert.deepEqual(lab.cursorPanel("Chart11", undefined, undefined).rows, []);
+  assert.equal(lab.pointReading("Chart11", 12.5, -3), "t = 12.5 мкс,  Uвых = -3 мВ");
+  assert.equal(lab.chartDescription("Chart11", true),
+    "1 кривая; Uвых(t): 4000 точек, от \u221220 до 20 мВ; масштаб изменён");
 });
 
 test("a click comes back as a report whose series points are read from the module", async () => {

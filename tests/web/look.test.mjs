@@ -138,8 +138,11 @@ describe("in windows of several sizes", () => {
     await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
     await page.waitForSelector('[data-name="Chart11"]');
     await afterRedraw(page);
+    // A phone stacks the page: each is scrolled into view before it is tapped.
+    await page.$eval('[data-name="MaskEdit20"]', (element) => element.scrollIntoView({ block: "center" }));
     const field = await centreOf(page, '[data-name="MaskEdit20"]');
     await page.touchscreen.tap(field.x, field.y);
+    await page.$eval('[data-name="Chart11"]', (element) => element.scrollIntoView({ block: "center" }));
     // On the bottom axis's labels, below the plotting area.
     const chart = await (await page.$('[data-name="Chart11"]')).boundingBox();
     await page.touchscreen.tap(chart.x + chart.width / 2, chart.y + chart.height * 0.97);

@@ -97,13 +97,18 @@ describe("a person at the pages", () => {
   test("a text the routine refuses describes the field until it is put right", async () => {
     const { page } = opened;
     const description = () =>
-      page.$eval('[data-name="MaskEdit25"]', (input) => input.getAttribute("aria-description"));
+      page.$eval('[data-name="MaskEdit25"]', (input) => {
+        const by = input.getAttribute("aria-describedby");
+        return by ? document.getElementById(by)?.textContent ?? null : null;
+      });
     assert.equal(await description(), null);
     // 0.0001 kHz in 1 us steps: twenty million points, over the budget.
     const refusal = "слишком много точек: 20 000 001 (не больше 2 000 000)";
     await retype(page, "MaskEdit25", "1e-4");
     assert.equal(await description(), refusal);
-    assert.equal(await page.$eval('[data-name="MaskEdit25"]', (input) => input.title), refusal);
+    // Below the refusal the tooltip has the whole text where the field cuts it.
+    const title = await page.$eval('[data-name="MaskEdit25"]', (input) => input.title);
+    assert.equal(title.split("\n")[0], refusal);
     await retype(page, "MaskEdit25", "2.5");
     assert.equal(await description(), null);
   });
@@ -175,7 +180,7 @@ describe("a person at the pages", () => {
     await retype(page, "MaskEdit11", start);
   });
 
-  test("Ctrl+PageDown and Alt+Left step the pages", async () => {
+  test("Ctrl+PageDown and Alt+PageUp step the pages; Alt+arrows are left to the browser", async () => {
     const { page } = opened;
     await showTab(page, "TabSheet2");
     await page.keyboard.down("Control");
@@ -188,9 +193,22 @@ describe("a person at the pages", () => {
     await page.keyboard.up("Control");
     assert.equal(await shownPage(page), "TabSheet9");
     await page.keyboard.down("Alt");
-    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("PageDown");
     await page.keyboard.up("Alt");
     assert.equal(await shownPage(page), "TabSheet2");
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("PageUp");
+    await page.keyboard.up("Alt");
+    assert.equal(await shownPage(page), "TabSheet9");
+    // The browser's history keys: the page neither steps nor keeps them from the browser.
+    const kept = await page.evaluate(() => new Promise((done) => {
+      document.addEventListener("keydown", (event) => done(event.defaultPrevented), { once: true });
+      document.body.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowLeft", altKey: true,
+        bubbles: true, cancelable: true }));
+    }));
+    assert.equal(kept, false);
+    assert.equal(await shownPage(page), "TabSheet9");
+    await showTab(page, "TabSheet2");
   });
 
   test("The tab row's arrows wrap, Home and End take the first and the last tab", async () => {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "chart.h"
-#include "chart_menu_entries.h"
 #include "chart_narration.h"
 #include "chart_readout.h"
 #include "controls.h"
@@ -79,12 +78,9 @@ QString ChartAccessible::text(QAccessible::Text kind) const {
                                                       Plot()->yAxis->label().toStdString()));
   }
   if (kind == QAccessible::Description) {
-    // The zoom note is read out as it is shown, after the curves.
-    const std::string_view mark = ZoomMark(Plot()->Zoomed());
-    const QString curves = DescribeChartCurves(*Plot());
-    if (mark.empty()) return curves;
-    return curves + QStringLiteral("; ") +
-           QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size()));
+    return QString::fromStdString(
+        ChartAccessibleDescription(Plot()->yAxis->label().toStdString(),
+                                   ShownCurveSummaries(Plot()->AllSeries()), Plot()->Zoomed()));
   }
   return QAccessibleWidget::text(kind);
 }
@@ -110,14 +106,4 @@ ReadoutAccessible::ReadoutAccessible(ChartReadout* readout)
 QString ReadoutAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Name) return static_cast<ChartReadout*>(widget())->Lines().join("; ");
   return QAccessibleWidget::text(kind);
-}
-
-QString DescribeChartCurves(const Chart& chart) {
-  std::vector<CurveSummary> curves;
-  for (const auto& series : chart.AllSeries()) {
-    if (IsShownCurve(*series)) {
-      curves.push_back({series->CurveName(), series->Count(), series->MinY(), series->MaxY()});
-    }
-  }
-  return QString::fromStdString(CurvesDescription(chart.yAxis->label().toStdString(), curves));
 }

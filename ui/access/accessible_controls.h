@@ -53,6 +53,3 @@ class ReadoutAccessible : public QAccessibleWidget {
   explicit ReadoutAccessible(ChartReadout* readout);
   QString text(QAccessible::Text kind) const override;
 };
-
-// The chart's description: how many curves it draws and the range of each.
-QString DescribeChartCurves(const Chart& chart);

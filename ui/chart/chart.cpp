@@ -41,7 +41,7 @@ Chart::Chart(QWidget* parent, Plot& plot)
   setFocusPolicy(Qt::StrongFocus);
   ApplyChartLook(*this, description);
   for (const auto& series : plot.AllSeries()) {
-    series->SetChangeListener([this] { ScheduleRefresh(); });
+    subscriptions_.push_back(series->Subscribe([this] { ScheduleRefresh(); }));
     auto* plottable = new SeriesPlottable(xAxis, yAxis, series.get());
     plottable->setLayer(kCurvesLayer);
     plottables_.push_back(plottable);
@@ -49,10 +49,7 @@ Chart::Chart(QWidget* parent, Plot& plot)
   setGeometry(description.left, description.top, description.width, description.height);
 }
 
-// The model's series outlive the chart that drew them.
-Chart::~Chart() {
-  for (const auto& series : plot_.AllSeries()) series->SetChangeListener({});
-}
+Chart::~Chart() = default;
 
 void Chart::ApplyLayoutMargins() {
   const int inset = ChartInset(options_);
@@ -169,7 +166,7 @@ bool Chart::AutomaticRanges(QCPRange& keys, QCPRange& values) {
 void Chart::Refresh() {
   refreshPending_ = false;
   replotPending_ = false;
-  for (auto& series : plot_.AllSeries()) series->MarkSynchronized();
+  for (Series::Subscription& subscription : subscriptions_) subscription.MarkSynchronized();
   QCPRange keys, values;
   if (!zoomed_ && AutomaticRanges(keys, values)) {
     xAxis->setRange(keys);

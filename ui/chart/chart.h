@@ -99,6 +99,8 @@ class Chart : public QCustomPlot {
   Plot& plot_;
   ChartOptions options_;
   std::vector<SeriesPlottable*> plottables_;
+  // The model's series outlive the chart that drew them; the chart stops listening as it goes.
+  std::vector<Series::Subscription> subscriptions_;
   PinnedCurves pinned_;
   bool refreshPending_ = false;
   bool replotPending_ = false;

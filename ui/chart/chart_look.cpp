@@ -7,15 +7,13 @@
 #include <span>
 #include <string>
 
+#include "axis_label_style.h"
 #include "axis_ticks.h"
 #include "fonts.h"
 
 namespace {
 
 const QColor kTitleColor(0x80, 0x00, 0x00);
-
-// A label longer than this many characters leaves the space an axis keeps for its labels.
-constexpr std::size_t kLabelCharacters = 10;
 
 // The label font as the core's tick rule measures it.
 LabelMetrics MeasuredLabelFont(const QFont& font) {
@@ -54,13 +52,6 @@ class CoreTicker : public QCPAxisTicker {
   TickedAxis rule_;
 };
 
-// How many digits fit a fixed label space; the point and the minus are narrower than a digit.
-std::size_t CharactersIn(int pixels) {
-  if (pixels <= 0) return kLabelCharacters;
-  const QFontMetrics metrics(AxisLabelFont());
-  return static_cast<std::size_t>(pixels / std::max(1, metrics.horizontalAdvance('0'))) + 1;
-}
-
 void StyleAxis(QCPAxis* axis, const QString& title) {
   axis->setLabel(title);
   axis->setLabelFont(AxisTitleFont());
@@ -76,22 +67,13 @@ void StyleAxis(QCPAxis* axis, const QString& title) {
 }
 
 void SetTickers(QCustomPlot& plot, const ChartOptions& options) {
-  TickedAxis bottom;
-  bottom.logarithmic = options.logarithmicBottom;
-  bottom.minimumStep = options.logarithmicBottom ? 0 : options.labelIncrement;
-  bottom.maxCharacters = kLabelCharacters;
-  TickedAxis left;
-  left.vertical = true;
-  left.maxDecimals = 4;
-  left.groupDigits = false;
-  left.minimumStep = options.labelIncrement;
-  left.maxCharacters = CharactersIn(options.leftLabelsSize);
+  const ChartAxisLabels labels = AxisLabelsOf(options);
   if (options.logarithmicBottom) {
     plot.xAxis->setScaleType(QCPAxis::stLogarithmic);
     plot.xAxis->setRange(1, 10);
   }
-  plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new CoreTicker(plot.xAxis, bottom)));
-  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new CoreTicker(plot.yAxis, left)));
+  plot.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new CoreTicker(plot.xAxis, labels.bottom)));
+  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new CoreTicker(plot.yAxis, labels.left)));
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "chart.h"
+#include "cursor_panel.h"
+#include "cursor_hint.h"
 #include "cursor_values.h"
 #include "fonts.h"
-#include "measurement_table.h"
 #include "pointer_drag.h"
 
 namespace {
@@ -18,10 +19,6 @@ constexpr int kColumnGap = 8;
 constexpr int kSwatch = 8;
 const QColor kCursorColors[] = {QColor(0x00, 0x00, 0xC0), QColor(0xA0, 0x00, 0xA0)};
 const char* const kCursorLetters[] = {"A", "B"};
-
-QString Number(std::optional<double> value) {
-  return value ? QString::fromStdString(ReportNumber(*value)) : QString::fromUtf8("—");
-}
 
 int Index(CursorName cursor) {
   return static_cast<int>(cursor);
@@ -85,11 +82,6 @@ ChartAxes AxesOfChart(const Chart& chart) {
                       chart.xAxis->scaleType() == QCPAxis::stLogarithmic);
 }
 
-QString FrequencyText(double hertz, std::string_view timeUnit) {
-  const FrequencyUnit unit = FrequencyUnitOfTime(timeUnit);
-  return QString::fromStdString(ReportNumber(hertz / unit.hertz) + ' ' + std::string(unit.name));
-}
-
 ChartCursors::ChartCursors(Chart* chart) : QCPLayerable(chart, "legend"), chart_(chart) {
   setVisible(false);
   chart->installEventFilter(this);
@@ -124,60 +116,29 @@ std::vector<std::optional<double>> ChartCursors::ValuesAt(CursorName cursor) con
   return values;
 }
 
+CursorPanelText ChartCursors::Panel() const {
+  std::vector<NamedCurve> curves;
+  for (const auto& series : chart_->AllSeries()) {
+    if (IsShownCurve(*series)) curves.push_back({series->CurveName(), series->Points()});
+  }
+  const std::string bottomTitle = chart_->xAxis->label().toStdString();
+  const std::string leftTitle = chart_->yAxis->label().toStdString();
+  const CursorChart chart{bottomTitle, leftTitle,
+                          chart_->xAxis->scaleType() == QCPAxis::stLogarithmic};
+  return CursorPanel(curves, chart, Position(CursorName::A), Position(CursorName::B));
+}
+
 std::vector<QStringList> ChartCursors::ReadoutRows() const {
-  const auto a = Position(CursorName::A);
-  const auto b = Position(CursorName::B);
-  if (!a && !b) return {};
-  std::vector<std::size_t> drawn;
-  for (std::size_t i = 0; i < chart_->AllSeries().size(); ++i) {
-    if (IsShownCurve(*chart_->AllSeries()[i])) drawn.push_back(i);
-  }
   std::vector<QStringList> rows;
-  QStringList heading{QString(), chart_->xAxis->label()};
-  // Each curve by its name, in the left axis's unit: "Uвых(t), мВ".
-  const std::string unit = SplitAxisTitle(chart_->yAxis->label().toStdString()).unit;
-  for (std::size_t i : drawn) {
-    const std::string& name = chart_->AllSeries()[i]->CurveName();
-    heading << QString::fromStdString(unit.empty() ? name : name + ", " + unit);
-  }
-  rows.push_back(heading);
-  const auto valuesA = ValuesAt(CursorName::A);
-  const auto valuesB = ValuesAt(CursorName::B);
-  const std::pair<CursorName, const std::vector<std::optional<double>>*> cursors[] = {
-      {CursorName::A, &valuesA}, {CursorName::B, &valuesB}};
-  for (const auto& [cursor, values] : cursors) {
-    const auto x = Position(cursor);
-    if (!x) continue;
-    QStringList row{kCursorLetters[Index(cursor)], Number(x)};
-    for (std::size_t i : drawn) row << Number((*values)[i]);
-    rows.push_back(row);
-  }
-  if (a && b) {
-    QStringList row{QString::fromUtf8("Δ"), Number(*b - *a)};
-    for (std::size_t i : drawn) {
-      const bool both = valuesA[i] && valuesB[i];
-      row << Number(both ? std::optional<double>(*valuesB[i] - *valuesA[i]) : std::nullopt);
-    }
-    rows.push_back(row);
+  for (const std::vector<std::string>& cells : Panel().rows) {
+    QStringList& row = rows.emplace_back();
+    for (const std::string& cell : cells) row << QString::fromStdString(cell);
   }
   return rows;
 }
 
 QString ChartCursors::SpanLine() const {
-  const auto a = Position(CursorName::A);
-  const auto b = Position(CursorName::B);
-  if (!a || !b) return {};
-  const ChartAxes axes = AxesOfChart(*chart_);
-  const CursorSpan span = SpanBetween(*a, *b, axes);
-  if (span.frequency) {
-    const AxisTitleParts time = SplitAxisTitle(chart_->xAxis->label().toStdString());
-    return QString::fromUtf8("1/|Δ%1| = %2")
-        .arg(QString::fromStdString(time.quantity), FrequencyText(*span.frequency, time.unit));
-  }
-  if (span.ratio) {
-    return QString::fromUtf8("B/A = %1, %2 дек.").arg(Number(span.ratio), Number(span.decades));
-  }
-  return {};
+  return QString::fromStdString(Panel().span);
 }
 
 std::optional<CursorName> ChartCursors::CursorNear(QPoint pixel) const {
@@ -260,6 +221,28 @@ void ChartCursors::draw(QCPPainter* painter) {
   if (!active_) return;
   for (const CursorName cursor : {CursorName::A, CursorName::B}) DrawCursor(painter, cursor);
   DrawReadout(painter);
+  DrawHint(painter);
+}
+
+// What to do next, at the foot of the plotting area, from the moment the cursors are ticked
+// until one of them stands.
+void ChartCursors::DrawHint(QCPPainter* painter) const {
+  const bool stands = Position(CursorName::A) || Position(CursorName::B);
+  const std::string_view words = CursorsHint(PointerKind::Mouse, active_, stands);
+  if (words.empty()) return;
+  const QRect plotting = chart_->axisRect()->rect();
+  const QString hint = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+  painter->setFont(AxisLabelFont());
+  const QFontMetrics metrics(AxisLabelFont());
+  const QRect room = plotting.adjusted(2 * kPadding, 0, -2 * kPadding, 0);
+  const QRect text = metrics.boundingRect(room, Qt::TextWordWrap, hint);
+  const QRect box(room.left(), plotting.bottom() - 2 * kPadding - text.height() - 2 * kPadding,
+                  text.width() + 2 * kPadding, text.height() + 2 * kPadding);
+  painter->setPen(QColor(0x80, 0x80, 0x80));
+  painter->setBrush(QColor(255, 255, 240));
+  painter->drawRect(box);
+  painter->setPen(Qt::black);
+  painter->drawText(box.adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::TextWordWrap, hint);
 }
 
 void ChartCursors::DrawCursor(QCPPainter* painter, CursorName cursor) const {

@@ -4,10 +4,10 @@
 
 #include <QStringList>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "axis_units.h"
+#include "cursor_panel.h"
 
 class Chart;
 
@@ -55,6 +55,9 @@ class ChartCursors : public QCPLayerable {
   double CoordinateAt(int pixelX) const;
   void DrawCursor(QCPPainter* painter, CursorName cursor) const;
   void DrawReadout(QCPPainter* painter) const;
+  // The panel's texts as the lab words them, for the cursors standing now.
+  CursorPanelText Panel() const;
+  void DrawHint(QCPPainter* painter) const;
   // Where the readout `width` pixels wide starts: in a gap between the cursors wide enough.
   int ReadoutLeft(const QRect& plotting, int width) const;
 
@@ -67,7 +70,3 @@ class ChartCursors : public QCPLayerable {
 
 // The chart's axes as the measurements read them from the titles.
 ChartAxes AxesOfChart(const Chart& chart);
-
-// A frequency in hertz written in the unit that goes with the time axis's unit, as the
-// measurements write it: kilohertz beside microseconds.
-QString FrequencyText(double hertz, std::string_view timeUnit);

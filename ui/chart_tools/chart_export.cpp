@@ -7,6 +7,7 @@
 
 #include "chart.h"
 #include "data_table.h"
+#include "decimal_point.h"
 #include "export_file_name.h"
 #include "page_control.h"
 #include "vector_export.h"
@@ -105,8 +106,7 @@ bool HasChartData(const Chart& chart) {
 }
 
 char UserDecimalPoint() {
-  const QString point = QLocale().decimalPoint();
-  return point == QStringLiteral(",") ? ',' : '.';
+  return DecimalPointOfLanguage(QLocale().name().toStdString()).front();
 }
 
 static std::string ChartDataText(const Chart& chart, char separator, char decimalPoint) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "axis_reading.h"
 #include "chart.h"
 #include "chart_cursors.h"
 #include "fonts.h"

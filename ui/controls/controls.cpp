@@ -9,6 +9,7 @@
 #include <QStylePainter>
 
 #include "announcements.h"
+#include "decimal_point.h"
 #include "field_undo.h"
 #include "focus_mark.h"
 #include "fonts.h"
@@ -158,8 +159,8 @@ UpDown::UpDown(QWidget* parent, Spinner& spinner, MaskEdit* associate)
     button->setObjectName(arrow == Arrow::Up ? "up" : "down");
     // A fixed repeat interval: a held arrow steps by Increment at a steady rate.
     button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(400);
-    button->setAutoRepeatInterval(60);
+    button->setAutoRepeatDelay(spinner.Repeat().delayMs);
+    button->setAutoRepeatInterval(spinner.Repeat().intervalMs);
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, arrow = arrow] { Click(arrow); });
   }
@@ -210,7 +211,7 @@ void UpDown::resizeEvent(QResizeEvent*) {
 }
 
 std::string LocaleDecimalPoint() {
-  return QLocale().decimalPoint().toStdString();
+  return std::string(DecimalPointOfLanguage(QLocale().name().toStdString()));
 }
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {

@@ -31,25 +31,26 @@ ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
 }
 
 void ChangeReport::Listen(Plot& plot, const std::string& prefix) {
-  plots_.push_back(std::make_unique<KeyedPlot>(KeyedPlot{prefix + plot.Name(), prefix, &plot}));
-  const KeyedPlot* keyed = plots_.back().get();
-  for (const auto& owned : plot.AllSeries()) {
-    Series* series = owned.get();
-    series->SetChangeListener([this, keyed, series] { NoteSeries(keyed, series); });
+  plots_.push_back(std::make_unique<KeyedPlot>(KeyedPlot{prefix + plot.Name(), prefix, &plot, {}}));
+  KeyedPlot* keyed = plots_.back().get();
+  for (std::size_t index = 0; index < plot.AllSeries().size(); ++index) {
+    keyed->subscriptions.push_back(
+        plot.AllSeries()[index]->Subscribe([this, keyed, index] { NoteSeries(keyed, index); }));
   }
 }
 
-void ChangeReport::NoteSeries(const KeyedPlot* plot, Series* series) {
+void ChangeReport::NoteSeries(KeyedPlot* plot, std::size_t index) {
   for (const NotedSeries& noted : series_)
-    if (noted.series == series) return;
-  series_.push_back({plot, series});
+    if (noted.plot == plot && noted.index == index) return;
+  series_.push_back({plot, index});
 }
 
 void ChangeReport::NoteEverything() {
   for (Field* field : lab_.Controls().Fields()) Note(fields_, field);
   for (Spinner* spinner : lab_.Controls().Spinners()) Note(spinners_, spinner);
   for (const auto& keyed : plots_)
-    for (const auto& series : keyed->plot->AllSeries()) NoteSeries(keyed.get(), series.get());
+    for (std::size_t index = 0; index < keyed->plot->AllSeries().size(); ++index)
+      NoteSeries(keyed.get(), index);
   for (const auto& window : lab_.Context().WaveformWindows()) Note(windows_, window.get());
   lessonChanged_ = true;
 }
@@ -83,8 +84,9 @@ std::string ChangeReport::Take(const std::string& refusal) {
   }
   if (!series_.empty()) {
     json.Key("series").BeginArray();
-    for (const auto& [plot, series] : series_) {
-      series->MarkSynchronized();
+    for (const auto& [plot, index] : series_) {
+      plot->subscriptions[index].MarkSynchronized();
+      const Series* series = plot->plot->AllSeries()[index].get();
       const auto address = reinterpret_cast<std::uintptr_t>(series->Points().data());
       json.BeginObject().Key("name").String(plot->prefix + series->Name());
       json.Key("chart").String(plot->key);

@@ -9,7 +9,7 @@
 #include "lab.h"
 
 // What changed in the lab since the last report, heard through the model's own views and the
-// series' change listeners, so that the page redraws only that.
+// series' subscriptions, so that the page redraws only that.
 class ChangeReport {
  public:
   explicit ChangeReport(Lab& lab);
@@ -35,13 +35,14 @@ class ChangeReport {
     std::string key;
     std::string prefix;  // "Form2." before the window's names, empty on a page
     Plot* plot;
+    std::vector<Series::Subscription> subscriptions;  // one for each of the plot's series
   };
   struct NotedSeries {
-    const KeyedPlot* plot;
-    Series* series;
+    KeyedPlot* plot;
+    std::size_t index;  // of the series in the plot
   };
   void Listen(Plot& plot, const std::string& prefix);
-  void NoteSeries(const KeyedPlot* plot, Series* series);
+  void NoteSeries(KeyedPlot* plot, std::size_t index);
   template <class Item>
   static void Note(std::vector<Item*>& items, Item* item) {
     for (Item* noted : items)

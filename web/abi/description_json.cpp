@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "axis_label_style.h"
 #include "chart_columns.h"
 #include "description_members.h"
 #include "field_names.h"
@@ -40,10 +41,15 @@ constexpr auto kField =
                         json.String(FieldAccessibleName(*place.page, field.name));
                       }}}));
 
+constexpr auto kRepeat = Table(
+    "SpinnerRepeat", "A held arrow's first step after `delay` ms, then one every `interval` ms.",
+    JsonMembers<SpinnerRepeat, 2>{Plain<&SpinnerRepeat::delayMs>("delay"),
+                                  Plain<&SpinnerRepeat::intervalMs>("interval")});
+
 constexpr auto kSpinner = Table(
     "SpinnerDescription", "stepped: the field a free spinner's handler steps, or the associate.",
     Joined(NameAndBox<SpinnerDescription>(),
-           JsonMembers<SpinnerDescription, 6>{
+           JsonMembers<SpinnerDescription, 7>{
                NullableText<&SpinnerDescription::associate>("associate"),
                {"stepped", "string | null",
                 [](JsonText& json, const SpinnerDescription& spinner, const Place& place) {
@@ -53,7 +59,8 @@ constexpr auto kSpinner = Table(
                Plain<&SpinnerDescription::min>("min"),
                Plain<&SpinnerDescription::max>("max"),
                Plain<&SpinnerDescription::increment>("increment"),
-               Plain<&SpinnerDescription::position>("position")}));
+               Plain<&SpinnerDescription::position>("position"),
+               Nested<&SpinnerDescription::repeat, kRepeat>("repeat")}));
 
 constexpr auto kImage =
     Table("ImageDescription", "",
@@ -119,11 +126,29 @@ constexpr auto kOptions =
               Plain<&ChartOptions::labelIncrement>("labelIncrement"),
               Plain<&ChartOptions::bevel>("bevel")});
 
+// What the tick rule takes from the chart for one axis; the shell adds the span and its font.
+constexpr auto kLabelStyle =
+    Table("AxisLabelStyle", "How one axis writes its labels.",
+          JsonMembers<TickedAxis, 5>{
+              Plain<&TickedAxis::maxDecimals>("maxDecimals"),
+              Plain<&TickedAxis::groupDigits>("groupDigits"),
+              Plain<&TickedAxis::minimumStep>("minimumStep"),
+              JsonMember<TickedAxis>{"maxCharacters", "number",
+                                     [](JsonText& json, const TickedAxis& axis, const Place&) {
+                                       json.Integer(static_cast<long long>(axis.maxCharacters));
+                                     }},
+              Plain<&TickedAxis::fixedLabelWidth>("fixedWidth")});
+
+constexpr auto kChartLabels =
+    Table("ChartAxisLabels", "",
+          JsonMembers<ChartAxisLabels, 2>{Nested<&ChartAxisLabels::bottom, kLabelStyle>("bottom"),
+                                          Nested<&ChartAxisLabels::left, kLabelStyle>("left")});
+
 constexpr auto kChart = Table(
     "ChartDescription",
     "column: the column of stacked charts with one bottom axis it stands in, if any.",
     Joined(NameAndBox<ChartDescription>(),
-           JsonMembers<ChartDescription, 6>{
+           JsonMembers<ChartDescription, 7>{
                JsonMember<ChartDescription>{
                    "column", "number",
                    [](JsonText& json, const ChartDescription&, const Place& place) {
@@ -137,6 +162,10 @@ constexpr auto kChart = Table(
                   json.Boolean(place.plot->HasDoubleClick());
                 }},
                Nested<&ChartDescription::options, kOptions>("options"),
+               {"labels", kChartLabels.name,
+                [](JsonText& json, const ChartDescription& chart, const Place& place) {
+                  WriteObject(json, kChartLabels, AxisLabelsOf(chart.options), place);
+                }},
                Each<&ChartDescription::series, kSeries>("series")}));
 
 // Which column of stacked charts each chart stands in, or -1.
@@ -263,7 +292,9 @@ void WriteLabDescription(JsonText& json, Lab& lab) {
 }
 
 std::vector<JsonInterface> LabDescriptionInterfaces() {
-  return {InterfaceOf(kLab),     InterfaceOf(kPage),   InterfaceOf(kLabel),  InterfaceOf(kField),
-          InterfaceOf(kSpinner), InterfaceOf(kImage),  InterfaceOf(kButton), InterfaceOf(kChart),
-          InterfaceOf(kOptions), InterfaceOf(kSeries), InterfaceOf(kLook),   InterfaceOf(kWindow)};
+  return {InterfaceOf(kLab),        InterfaceOf(kPage),        InterfaceOf(kLabel),
+          InterfaceOf(kField),      InterfaceOf(kSpinner),     InterfaceOf(kImage),
+          InterfaceOf(kButton),     InterfaceOf(kChart),       InterfaceOf(kOptions),
+          InterfaceOf(kSeries),     InterfaceOf(kLook),        InterfaceOf(kWindow),
+          InterfaceOf(kLabelStyle), InterfaceOf(kChartLabels), InterfaceOf(kRepeat)};
 }

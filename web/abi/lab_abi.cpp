@@ -14,21 +14,28 @@
 
 #include "axis_number_text.h"
 #include "axis_ranges.h"
+#include "axis_reading.h"
 #include "axis_ticks.h"
 #include "axis_units.h"
 #include "base64url.h"
 #include "change_report.h"
 #include "chart_columns.h"
 #include "chart_menu_entries.h"
+#include "chart_narration.h"
 #include "column_thinning.h"
+#include "cursor_panel.h"
+#include "cursor_hint.h"
 #include "cursor_start.h"
 #include "cursor_values.h"
 #include "data_table.h"
+#include "decimal_point.h"
 #include "description_json.h"
 #include "export_file_name.h"
 #include "field_undo_levels.h"
+#include "formulas_json.h"
 #include "hover_readout.h"
 #include "json_text.h"
+#include "lab_formulas.h"
 #include "lab_setup.h"
 #include "lesson_json.h"
 #include "lesson_panel.h"
@@ -79,6 +86,13 @@ WebLab& Web() {
 const char* Returned(std::string text) {
   Web().text = std::move(text);
   return Web().text.c_str();
+}
+
+// For a call that needs no lab, which the page may make before it starts one.
+const char* ReturnedWithoutLab(std::string text) {
+  static std::string kept;
+  kept = std::move(text);
+  return kept.c_str();
 }
 
 // Every event ends here: a table being handed out stops once a series it reads has been refilled,
@@ -302,7 +316,7 @@ const char* opamp_label_alphabet() {
 
 const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertical, int logarithmic,
                              int maxDecimals, int groupDigits, double minimumStep,
-                             int maxCharacters, const double* metrics) {
+                             int maxCharacters, int fixedLabelWidth, const double* metrics) {
   TickedAxis axis;
   axis.span = {lower, upper};
   axis.pixels = pixels;
@@ -312,6 +326,7 @@ const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertica
   axis.groupDigits = groupDigits != 0;
   axis.minimumStep = minimumStep;
   axis.maxCharacters = static_cast<std::size_t>(std::max(maxCharacters, 0));
+  axis.fixedLabelWidth = fixedLabelWidth;
   LabelMetrics font;
   std::copy(metrics, metrics + font.advances.size(), font.advances.begin());
   font.lineHeight = metrics[font.advances.size()];
@@ -526,6 +541,13 @@ const char* opamp_chart_measurements(const char* chart) {
   return Returned(json.Text());
 }
 
+const char* opamp_formulas(const char* window) {
+  const Lab& lab = Web().lab;
+  const FormulaPanel panel =
+      *window ? WaveformWindowFormulas(lab, window) : CurrentPageFormulas(lab);
+  return Returned(FormulaPanelJson(panel, Web().lab.Context().DecimalPoint()));
+}
+
 const char* opamp_cursor_values(const char* chart, double a, double b) {
   const Plot* plot = Web().changes.FindPlot(chart);
   if (!plot) return Returned("null");
@@ -550,6 +572,52 @@ const char* opamp_cursor_values(const char* chart, double a, double b) {
   if (span.decades) json.Key("decades").Number(*span.decades);
   json.EndObject();
   return Returned(json.Text());
+}
+
+const char* opamp_cursor_panel(const char* chart, double a, double b) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return Returned("null");
+  std::vector<NamedCurve> curves;
+  for (const auto& series : plot->AllSeries())
+    if (IsShownCurve(*series)) curves.push_back({series->CurveName(), series->Points()});
+  const ChartDescription& description = plot->Description();
+  const CursorChart titles{description.bottomTitle, description.leftTitle,
+                           description.options.logarithmicBottom};
+  const auto standing = [](double x) { return std::isnan(x) ? std::nullopt : std::optional(x); };
+  const CursorPanelText panel = CursorPanel(curves, titles, standing(a), standing(b));
+  JsonText json;
+  json.BeginObject().Key("curves").BeginArray();
+  for (const NamedCurve& curve : curves) json.String(curve.name);
+  json.EndArray().Key("rows").BeginArray();
+  for (const auto& row : panel.rows) {
+    json.BeginArray();
+    for (const std::string& cell : row) json.String(cell);
+    json.EndArray();
+  }
+  json.EndArray().Key("span").String(panel.span).EndObject();
+  return Returned(json.Text());
+}
+
+const char* opamp_point_reading(const char* chart, double x, double y) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return Returned("");
+  const ChartDescription& description = plot->Description();
+  return Returned(PointReading(description.bottomTitle, description.leftTitle, x, y));
+}
+
+const char* opamp_chart_name(const char* bottomTitle, const char* leftTitle) {
+  return ReturnedWithoutLab(ChartAccessibleName(bottomTitle, leftTitle));
+}
+
+const char* opamp_chart_description(const char* chart, int zoomed) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return Returned("");
+  return Returned(ChartAccessibleDescription(plot->Description().leftTitle,
+                                             ShownCurveSummaries(plot->AllSeries()), zoomed != 0));
+}
+
+const char* opamp_decimal_point_for(const char* language) {
+  return ReturnedWithoutLab(std::string(DecimalPointOfLanguage(language)));
 }
 
 const char* opamp_export_title(const char* chart) {
@@ -626,6 +694,11 @@ const char* opamp_pin_curves(const char* chart, int pin) {
 
 const char* opamp_zoom_mark(int zoomed) {
   return Returned(std::string(ZoomMark(zoomed != 0)));
+}
+
+const char* opamp_cursors_hint(int touch, int cursorsOn, int cursorStands) {
+  const PointerKind pointer = touch != 0 ? PointerKind::Touch : PointerKind::Mouse;
+  return Returned(std::string(CursorsHint(pointer, cursorsOn != 0, cursorStands != 0)));
 }
 
 double opamp_cursor_start(double wanted, double other, double left, double right) {

@@ -83,12 +83,13 @@ const char* opamp_axis_labels(const double* ticks, int count, int maxDecimals, i
                               int maxCharacters);
 // The characters an axis label may hold, whose advances opamp_axis_ticks takes in this order.
 const char* opamp_label_alphabet();
-// The ticks of one axis `pixels` long and their labels, chosen so that no two labels crowd:
+// The ticks of one axis `pixels` long and their labels, chosen so that no two labels crowd, with
+// the label style the chart's description gives ("labels": {"bottom", "left"}):
 // {"major": [...], "minor": [...], "labels": [...]}. `metrics` holds the label font's advance of
 // each character of the alphabet, then its line height, in pixels.
 const char* opamp_axis_ticks(double lower, double upper, int pixels, int vertical, int logarithmic,
                              int maxDecimals, int groupDigits, double minimumStep,
-                             int maxCharacters, const double* metrics);
+                             int maxCharacters, int fixedLabelWidth, const double* metrics);
 // The left axis areas of a column of stacked charts, written into `areas`, that put their
 // plotting areas on one left edge: `starts` where each area starts on the page, `wanted` the width
 // each chart's own labels want.
@@ -143,10 +144,26 @@ const char* opamp_chart_measurements(const char* chart);
 // The values of every curve at x, and what lies between cursors a and b:
 //   {"values": [{"curve", "a", "b"}], "dx", "frequency", "ratio", "decades"} (absent for none).
 const char* opamp_cursor_values(const char* chart, double a, double b);
+// The panel of cursors a and b (NaN for one that does not stand), as the desktop's reads:
+//   {"curves": [...], "rows": [[cells]], "span"}; "curves" names the shown curves in the order of
+//   the columns after the first two, "rows" is empty while no cursor stands.
+const char* opamp_cursor_panel(const char* chart, double a, double b);
+// The hover readout's line for a curve's point at (x, y): "t = 12.5 мкс,  Uвых = 3 мВ".
+const char* opamp_point_reading(const char* chart, double x, double y);
+// A chart's accessible name from its axis titles: "Uвых, мВ от t, мкс".
+const char* opamp_chart_name(const char* bottomTitle, const char* leftTitle);
+// What a screen reader says after a chart's name: its curves, then the zoom note while zoomed.
+const char* opamp_chart_description(const char* chart, int zoomed);
+// The decimal point, "." or ",", that numbers take for a browser language ("ru-RU").
+const char* opamp_decimal_point_for(const char* language);
 // The title a saved picture carries, in the student's words: "Компаратор — Uвых от t".
 const char* opamp_export_title(const char* chart);
 // The name a saved picture or table is offered under.
 const char* opamp_export_name(const char* chart);
+
+// The formula panel of the current page, or of a waveform window when one is named ("" for the
+// page), with the working values of its routine's last run (FormulaPanelJson's form).
+const char* opamp_formulas(const char* window);
 
 // The chart's context menu as the browser offers it, for cursors on or off, a view zoomed or
 // panned or not, pinned copies or none, on a chart of width x height pixels:
@@ -160,6 +177,9 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int p
 const char* opamp_pin_curves(const char* chart, int pin);
 // The note a zoomed or panned chart shows in a corner; empty for the automatic view.
 const char* opamp_zoom_mark(int zoomed);
+// What to do next once "Курсоры" is ticked, for a mouse (0) or a finger (1), until a cursor
+// stands; empty otherwise.
+const char* opamp_cursors_hint(int touch, int cursorsOn, int cursorStands);
 // The pixel column a cursor not yet standing starts at: wanted, unless the other cursor (NaN for
 // none) stands too near it, in a plotting area from left to right.
 double opamp_cursor_start(double wanted, double other, double left, double right);

@@ -18,8 +18,6 @@ export const kMinorTickLength = 4;
 export const kTickLabelPadding = 5;
 export const kTitlePadding = 5;
 export const kAxisPadding = 5;
-// A label longer than this many characters leaves the space an axis keeps for its labels.
-export const kLabelCharacters = 10;
 
 const kBevel = 2;
 

@@ -1,14 +1,15 @@
 // One chart on a <canvas>: its panel, axes and curves drawn from the lab's own chart arithmetic
 // (automatic ranges, thinned points, axis labels), sized for the screen's pixel density.
 import {
-  chartInset, drawBevel, kAxisColor, kAxisPadding, kGridColor, kLabelCharacters, kLabelFont,
+  chartInset, drawBevel, kAxisColor, kAxisPadding, kGridColor, kLabelFont,
   kLabelHeight, kMinorTickLength, kPanelColor, kPlotColor, kTickLabelPadding, kTickLength,
   kTitleColor, kTitleFont, kTitleHeight, kTitlePadding, seriesColor,
 } from "./chart_look.js";
 import { PixelGrid } from "./pixel_grid.js";
+import { drawPixelLine } from "./pixel_line.js";
 import type { Lab } from "./lab.js";
 import type {
-  AxisTicks, ChartDescription, ChartOptions, SeriesDescription, Spans,
+  AxisLabelStyle, AxisTicks, ChartDescription, ChartOptions, SeriesDescription, Spans,
 } from "./lab_types.js";
 
 export interface Area {
@@ -85,14 +86,6 @@ function textWidth(context: CanvasRenderingContext2D, font: string, text: string
   return width;
 }
 
-export function chartAccessibleName(description: ChartDescription): string {
-  const left = description.leftTitle?.trim() ?? "";
-  const bottom = description.bottomTitle?.trim() ?? "";
-  if (left && bottom) return `${left} от ${bottom}`;
-  if (bottom) return `График от ${bottom}`;
-  return left ? `График ${left}` : "График";
-}
-
 export class ChartView {
   readonly element: HTMLElement;
   readonly canvas: HTMLCanvasElement;
@@ -101,6 +94,8 @@ export class ChartView {
   // The left axis area its column of stacked charts gives it; null for a chart on its own.
   private leftArea: number | null = null;
   column: ChartColumn | null = null;
+  // Where it stands on its page: as described, or where a stacked page puts it.
+  private left = 0;
   private width = 0;
   private height = 0;
   // A chart on a page not shown is drawn when its page is shown.
@@ -108,10 +103,17 @@ export class ChartView {
   // Spans a person zoomed or panned to; null for the automatic ones.
   private fixedSpans: Spans | null = null;
   private drawn: { area: Area; spans: Spans } | null = null;
+  // The spans were fixed while the chart had no curve to show.
+  private fixedOverEmpty = false;
+  // How many points each of its series holds, as the lab last reported.
+  private readonly counts = new Map<string, number>();
   // The lab's automatic spans for one size of plotting area, kept until a series changes: asking
   // again writes their numbers out anew, which costs milliseconds.
   private automatic: { keyPixels: number; valuePixels: number; spans: Spans | null } | null = null;
   private canvasSize = "";
+  // Whether the chart was zoomed when its description was last set; null for not set since the
+  // curves changed.
+  private describedZoom: boolean | null = null;
   // Called after every drawing, so that what lies over the chart follows its axes.
   readonly drawnListeners: (() => void)[] = [];
 
@@ -125,7 +127,8 @@ export class ChartView {
     this.element.className = "chart";
     this.element.dataset["name"] = description.name;
     this.element.setAttribute("role", "img");
-    this.element.setAttribute("aria-label", chartAccessibleName(description));
+    this.element.setAttribute("aria-label",
+      lab.chartName(description.bottomTitle ?? "", description.leftTitle ?? ""));
     this.element.tabIndex = 0;
     this.canvas = document.createElement("canvas");
     this.element.append(this.canvas);
@@ -136,6 +139,7 @@ export class ChartView {
     Object.assign(this.element.style, {
       left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
     });
+    this.left = left;
     this.width = width;
     this.height = height;
   }
@@ -158,9 +162,29 @@ export class ChartView {
     this.draw();
   }
 
-  // A series of this chart changed in the lab: its automatic spans are asked for anew.
-  dataChanged(): void {
+  // A series of this chart changed in the lab: its automatic spans are asked for anew. A view
+  // zoomed or panned while the chart was empty gives way, so that the new curve comes into view.
+  dataChanged(series?: string, count?: number): void {
+    if (series !== undefined && count !== undefined) this.counts.set(series, count);
+    if (this.fixedOverEmpty && !this.empty) {
+      this.fixedSpans = null;
+      this.fixedOverEmpty = false;
+    }
     this.automatic = null;
+    this.describedZoom = null;
+  }
+
+  // The curves and the zoom note as a screen reader reads them after the name, asked anew only
+  // when either changed.
+  private describe(): void {
+    if (this.describedZoom === this.zoomed) return;
+    this.describedZoom = this.zoomed;
+    this.element.setAttribute("aria-description", this.lab.chartDescription(this.key, this.zoomed));
+  }
+
+  private get empty(): boolean {
+    for (const count of this.counts.values()) if (count > 0) return false;
+    return true;
   }
 
   // Shown unless it or what holds it is hidden; asking for its boxes would lay the page out again.
@@ -193,6 +217,7 @@ export class ChartView {
     context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     this.paint(context, kPanelColor, ratio);
+    this.describe();
     for (const listener of this.drawnListeners) listener();
   }
 
@@ -226,6 +251,10 @@ export class ChartView {
 
   // Given spans stay until null brings back the automatic ones.
   showSpans(spans: Spans | null): void {
+    if (this.fixedSpans === null && spans !== null) {
+      this.fixedOverEmpty = this.empty;
+    }
+    if (spans === null) this.fixedOverEmpty = false;
     this.fixedSpans = spans;
     this.draw();
   }
@@ -269,7 +298,7 @@ export class ChartView {
   leftAreaStart(): number {
     const inset = chartInset(this.options);
     const viewWidth = this.width - 2 * inset;
-    return this.description.left + inset +
+    return this.left + inset +
       Math.trunc((viewWidth * this.options.marginLeftPercent) / 100);
   }
 
@@ -335,34 +364,24 @@ export class ChartView {
   }
 
   private leftLabels(spans: Spans, area: Area): AxisLabels {
-    const characters = this.options.leftLabelsSize > 0
-      ? Math.trunc(this.options.leftLabelsSize / this.digitWidth()) + 1
-      : kLabelCharacters;
-    return this.axisLabels(spans.values, Math.round(area.height), true, false, 4, false,
-      this.options.labelIncrement, characters);
+    return this.axisLabels(spans.values, Math.round(area.height), true, false,
+      this.description.labels.left);
   }
 
   private bottomLabels(spans: Spans, area: Area): AxisLabels {
     const logarithmic = this.options.logarithmicBottom;
-    return this.axisLabels(spans.keys, Math.round(area.width), false, logarithmic, 3, true,
-      logarithmic ? 0 : this.options.labelIncrement, kLabelCharacters);
+    return this.axisLabels(spans.keys, Math.round(area.width), false, logarithmic,
+      this.description.labels.bottom);
   }
 
   private axisLabels(span: readonly [number, number], pixels: number, vertical: boolean,
-    logarithmic: boolean, maxDecimals: number, groupDigits: boolean, minimumStep: number,
-    maxCharacters: number): AxisLabels {
+    logarithmic: boolean, style: AxisLabelStyle): AxisLabels {
     const context = this.canvas.getContext("2d");
     const metrics = context ? measuredLabelFont(context, this.lab.labelAlphabet())
       : [...this.lab.labelAlphabet()].map(() => 6).concat(kLabelHeight);
-    const ticks = this.lab.axisTicks(span[0], span[1], pixels, vertical, logarithmic, maxDecimals,
-      groupDigits, minimumStep, maxCharacters, metrics);
+    const ticks = this.lab.axisTicks(span[0], span[1], pixels, vertical, logarithmic, style,
+      metrics);
     return { ticks, texts: ticks.labels };
-  }
-
-  private digitWidth(): number {
-    const context = this.canvas.getContext("2d");
-    if (!context) return 6;
-    return Math.max(1, Math.round(textWidth(context, kLabelFont, "0")));
   }
 
   private labelsWidth(context: CanvasRenderingContext2D, texts: readonly string[]): number {
@@ -503,12 +522,23 @@ function drawLine(context: CanvasRenderingContext2D, grid: PixelGrid, series: Se
     grid.fill(context, clampPixel(x(points[0]!)), clampPixel(y(points[1]!)), 0, 0);
     return;
   }
+  const count = points.length / 2;
+  const xs = new Float64Array(count);
+  const ys = new Float64Array(count);
+  for (let i = 0; i < count; ++i) {
+    xs[i] = grid.centre(clampPixel(x(points[2 * i]!)));
+    ys[i] = grid.centre(clampPixel(y(points[2 * i + 1]!)));
+  }
+  // A picture's vector context takes the curve as one path.
+  if (onScreenCanvas(context)) {
+    context.fillStyle = context.strokeStyle;
+    drawPixelLine(context, xs, ys);
+    return;
+  }
   context.beginPath();
-  for (let i = 0; i + 1 < points.length; i += 2) {
-    const px = grid.centre(clampPixel(x(points[i]!)));
-    const py = grid.centre(clampPixel(y(points[i + 1]!)));
-    if (i === 0) context.moveTo(px, py);
-    else context.lineTo(px, py);
+  for (let i = 0; i < count; ++i) {
+    if (i === 0) context.moveTo(xs[i]!, ys[i]!);
+    else context.lineTo(xs[i]!, ys[i]!);
   }
   context.stroke();
 }
@@ -531,6 +561,11 @@ function drawMarkers(context: CanvasRenderingContext2D, grid: PixelGrid, series:
     if (look.markerFilledBlack) context.fill();
     context.stroke();
   }
+}
+
+// A canvas's own context, not a picture's stand-in for one.
+function onScreenCanvas(context: CanvasRenderingContext2D): boolean {
+  return context instanceof CanvasRenderingContext2D;
 }
 
 // Far-off coordinates pulled in so the canvas never sees values it cannot draw.

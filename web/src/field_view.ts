@@ -11,10 +11,13 @@ export type ApplyReport = (report: ChangeReport) => void;
 // have it above them, so that it stays on the page.
 const rightHalf = 360;
 const lowerPart = 300;
+// Room after the last character for the caret, in a widened field.
+const kCaretRoom = 4;
 
 export class FieldView {
   readonly element: HTMLInputElement;
   readonly hint: HTMLElement;
+  private refusal = "";
 
   constructor(readonly description: FieldDescription, lab: Lab, apply: ApplyReport) {
     const input = document.createElement("input");
@@ -45,11 +48,23 @@ export class FieldView {
       }
       selected = input.selectionStart !== input.selectionEnd;
     });
-    input.addEventListener("input", (event) =>
-      apply(lab.editField(name, input.value, editKindOf(event as InputEvent, selected))));
-    for (const end of ["mousedown", "blur"]) {
-      input.addEventListener(end, () => lab.fieldInterrupted(name));
-    }
+    input.addEventListener("input", (event) => {
+      apply(lab.editField(name, input.value, editKindOf(event as InputEvent, selected)));
+      if (document.activeElement === input) this.widen();
+    });
+    input.addEventListener("mousedown", () => lab.fieldInterrupted(name));
+    // A text wider than the field is read whole: in the tooltip, and in the field itself while it
+    // has the focus, grown to the left over its caption so that its spinner stays free.
+    input.addEventListener("pointerenter", () => this.updateTitle());
+    input.addEventListener("focus", () => {
+      this.updateTitle();
+      this.widen();
+    });
+    input.addEventListener("blur", () => {
+      lab.fieldInterrupted(name);
+      this.narrow();
+      this.updateTitle();
+    });
     input.addEventListener("keydown", (event) => {
       const undo = undoKeyOf(event);
       if (undo) {
@@ -78,27 +93,72 @@ export class FieldView {
 
   setRefusal(refusal: string | undefined): void {
     const input = this.element;
+    this.refusal = refusal ?? "";
     if (refusal) {
-      input.title = refusal;
-      input.setAttribute("aria-description", refusal);
+      input.setAttribute("aria-describedby", this.hint.id);
       input.setAttribute("aria-invalid", "true");
     } else {
-      input.removeAttribute("title");
-      input.removeAttribute("aria-description");
+      input.removeAttribute("aria-describedby");
       input.removeAttribute("aria-invalid");
     }
     this.hint.textContent = refusal ?? "";
     this.hint.hidden = !refusal;
+    this.updateTitle();
+  }
+
+  // The refusal, then the whole text where the field cuts it.
+  private updateTitle(): void {
+    const input = this.element;
+    const clipped = input.isConnected && textWidth(input) > textRoom(input);
+    const title = [this.refusal, clipped ? input.value : ""].filter(Boolean).join("\n");
+    if (title) input.title = title;
+    else input.removeAttribute("title");
+  }
+
+  private widen(): void {
+    const input = this.element;
+    const box = this.description;
+    const frame = input.offsetWidth - textRoom(input);
+    const wanted = Math.ceil(textWidth(input)) + frame + kCaretRoom;
+    if (wanted <= box.width && !input.classList.contains("widened")) return;
+    const width = Math.min(Math.max(box.width, wanted), box.left + box.width);
+    input.classList.add("widened");
+    input.style.width = `${width}px`;
+    input.style.left = `${box.left + box.width - width}px`;
+  }
+
+  private narrow(): void {
+    const input = this.element;
+    if (!input.classList.contains("widened")) return;
+    input.classList.remove("widened");
+    input.style.width = `${this.description.width}px`;
+    input.style.left = `${this.description.left}px`;
+    input.scrollLeft = 0;
   }
 }
 
-// Beside the field's lower or upper edge, clear of its focus ring; a screen reader hears the hint
-// as the field's description instead.
+let measuring: CanvasRenderingContext2D | null = null;
+
+// An input's own scroll width does not grow with its text: the text is measured in its font.
+function textWidth(input: HTMLInputElement): number {
+  measuring ??= document.createElement("canvas").getContext("2d");
+  if (!measuring) return 0;
+  measuring.font = getComputedStyle(input).font;
+  return measuring.measureText(input.value).width;
+}
+
+function textRoom(input: HTMLInputElement): number {
+  const style = getComputedStyle(input);
+  return input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+}
+
+// Beside the field's lower or upper edge, clear of its focus ring; a screen reader hears it as the
+// field's description.
 function hintElement(description: FieldDescription): HTMLElement {
   const hint = document.createElement("div");
   hint.className = "field-hint";
+  hint.id = `hint-${description.name}`;
   hint.dataset["hintFor"] = description.name;
-  hint.setAttribute("aria-hidden", "true");
   hint.hidden = true;
   if (description.top > lowerPart) {
     hint.style.bottom = `calc(100% - ${description.top - 2}px)`;

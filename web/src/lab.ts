@@ -1,8 +1,8 @@
 // The lab in the WebAssembly module, typed: texts go in as UTF-8 in memory of our own, answers come
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
-  AxisTicks, ChangeReport, ChartMenuEntries, CursorValues, LabDescription, LessonDescription,
-  PixelBox, Spans,
+  AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, FormulaPanel, LabDescription,
+  LessonDescription, PixelBox, Spans,
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
@@ -33,9 +33,10 @@ export interface ChartMenuAsked {
   height: number;
 }
 
-// The user's decimal point, as the desktop takes it from the locale.
-export function decimalPointFor(language: string): string {
-  return /^(ru|de)\b/i.test(language) ? "," : ".";
+// The user's decimal point for the browser's language, by the rule the desktop asks with its
+// locale; the lab need not have started.
+export function decimalPointFor(module: OpampModule, language: string): string {
+  return new Lab(module).decimalPointFor(language);
 }
 
 export class Lab {
@@ -160,15 +161,14 @@ export class Lab {
 
   // `metrics`: the label font's advance of each character of labelAlphabet(), then its height.
   axisTicks(lower: number, upper: number, pixels: number, vertical: boolean, logarithmic: boolean,
-    maxDecimals: number, groupDigits: boolean, minimumStep: number, maxCharacters: number,
-    metrics: readonly number[]): AxisTicks {
+    style: AxisLabelStyle, metrics: readonly number[]): AxisTicks {
     const module = this.module;
     const address = module._malloc(metrics.length * 8);
     try {
       module.HEAPF64.set(metrics, address / 8);
       return this.json(module._opamp_axis_ticks(lower, upper, pixels, vertical ? 1 : 0,
-        logarithmic ? 1 : 0, maxDecimals, groupDigits ? 1 : 0, minimumStep, maxCharacters,
-        address)) as AxisTicks;
+        logarithmic ? 1 : 0, style.maxDecimals, style.groupDigits ? 1 : 0, style.minimumStep,
+        style.maxCharacters, style.fixedWidth, address)) as AxisTicks;
     } finally {
       module._free(address);
     }
@@ -257,10 +257,37 @@ export class Lab {
       this.json(this.module._opamp_chart_measurements(name))) as string[][];
   }
 
-  // Every shown curve's value at cursors a and b, and what lies between them.
-  cursorValues(chart: string, a: number, b: number): CursorValues | null {
+  // The formula panel of the current page, or of a waveform window when one is named.
+  formulas(window = ""): FormulaPanel {
+    return this.withTexts([window], (name) =>
+      this.json(this.module._opamp_formulas(name))) as FormulaPanel;
+  }
+
+  // The cursor panel's texts for cursors at a and b (undefined for one that does not stand).
+  cursorPanel(chart: string, a: number | undefined, b: number | undefined): CursorPanel | null {
     return this.withTexts([chart], (name) =>
-      this.json(this.module._opamp_cursor_values(name, a, b))) as CursorValues | null;
+      this.json(this.module._opamp_cursor_panel(name, a ?? NaN, b ?? NaN))) as CursorPanel | null;
+  }
+
+  // The hover readout's line for a point of a curve on the chart.
+  pointReading(chart: string, x: number, y: number): string {
+    return this.withTexts([chart], (name) =>
+      this.module.UTF8ToString(this.module._opamp_point_reading(name, x, y)));
+  }
+
+  chartName(bottomTitle: string, leftTitle: string): string {
+    return this.withTexts([bottomTitle, leftTitle], (bottom, left) =>
+      this.module.UTF8ToString(this.module._opamp_chart_name(bottom, left)));
+  }
+
+  chartDescription(chart: string, zoomed: boolean): string {
+    return this.withTexts([chart], (name) =>
+      this.module.UTF8ToString(this.module._opamp_chart_description(name, zoomed ? 1 : 0)));
+  }
+
+  decimalPointFor(language: string): string {
+    return this.withTexts([language], (tag) =>
+      this.module.UTF8ToString(this.module._opamp_decimal_point_for(tag)));
   }
 
   exportTitle(chart: string): string {
@@ -307,6 +334,11 @@ export class Lab {
 
   zoomMark(zoomed: boolean): string {
     return this.module.UTF8ToString(this.module._opamp_zoom_mark(zoomed ? 1 : 0));
+  }
+
+  cursorsHint(touch: boolean, cursorsOn: boolean, cursorStands: boolean): string {
+    return this.module.UTF8ToString(
+      this.module._opamp_cursors_hint(touch ? 1 : 0, cursorsOn ? 1 : 0, cursorStands ? 1 : 0));
   }
 
   // Where a cursor that does not stand yet starts, so as not to hide the other one.

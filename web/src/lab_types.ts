@@ -1,6 +1,10 @@
 // The lab's descriptions and change reports as the module writes them in JSON. The description's
 // types are written by the build from the tables that write the description.
 export type * from "opamp-description-types";
+import type { FieldDescription } from "opamp-description-types";
+
+// Where a control stands on its page, as every control's description gives it.
+export type Box = Pick<FieldDescription, "name" | "left" | "top" | "width" | "height">;
 
 export interface FieldChange {
   name: string;
@@ -53,12 +57,10 @@ export interface Spans {
   values: [number, number];
 }
 
-export interface CursorValues {
-  values: { curve: string; a?: number; b?: number }[];
-  dx: number;
-  frequency?: number;
-  ratio?: number;
-  decades?: number;
+export interface CursorPanel {
+  curves: string[];
+  rows: string[][];
+  span: string;
 }
 
 export interface ChartMenuEntryDescription {
@@ -98,6 +100,23 @@ export interface AxisTicks {
   major: number[];
   minor: number[];
   labels: string[];
+}
+
+// One quantity of a formula panel: its symbol, the line in each form a person needs, the fields
+// and series its symbols come from, and the series it draws (empty for a single quantity).
+export interface FormulaLineDescription {
+  symbol: string;
+  plain: string;
+  mathml: string;
+  latex: string;
+  sources: string[];
+  curve: string;
+}
+
+// A page's or a waveform window's formulas; the note says why the last run gave no numbers.
+export interface FormulaPanel {
+  note: string;
+  lines: FormulaLineDescription[];
 }
 
 // The lesson panel as the lab describes it (lesson_json.h); texts are the teacher's, shown as text.

@@ -6,7 +6,7 @@ import { Shell } from "./shell.js";
 
 createOpampModule()
   .then((module) => {
-    const lab = Lab.start(module, decimalPointFor(navigator.language));
+    const lab = Lab.start(module, decimalPointFor(module, navigator.language));
     const description = lab.description();
     document.title = description.caption;
     const shell = new Shell(lab, description,

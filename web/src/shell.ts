@@ -10,9 +10,13 @@ import { buildPage, showPictures } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
 import { LessonPanel } from "./lesson_panel.js";
 import type { SpinnerView } from "./spinner_view.js";
+import { StackedPage } from "./stacked_layout.js";
 import { LabTools } from "./tools/lab_tools.js";
 import { WaveformWindow } from "./waveform_window.js";
 import { WindowScale } from "./window_scale.js";
+
+// The stacked page's margin on each side, as the style sheet gives it.
+const kStackedPadding = 8;
 
 export class Shell {
   private readonly fields = new Map<string, FieldView>();
@@ -23,6 +27,7 @@ export class Shell {
   private readonly faults = new FaultDialog();
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
+  private readonly stacked: StackedPage[] = [];
   private tools: LabTools | null = null;
   private readonly lesson: LessonPanel;
 
@@ -30,7 +35,7 @@ export class Shell {
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
-      () => this.redrawAll());
+      () => this.relayout());
     this.lesson = new LessonPanel(lab, apply, () => this.scale.fit());
     document.body.append(this.lesson.element);
     this.scale.reserve(() => this.lessonRoom());
@@ -40,7 +45,9 @@ export class Shell {
     // Hidden pages are built without being laid out.
     this.pages.show(description.firstPage);
     for (const page of description.pages) {
-      const views = buildPage(this.pages.sheets.get(page.sheet)!, page, lab, apply, zoom);
+      const sheet = this.pages.sheets.get(page.sheet)!;
+      const views = buildPage(sheet, page, lab, apply, zoom);
+      this.stacked.push(new StackedPage(sheet, page, views.charts));
       for (const field of views.fields) this.fields.set(field.description.name, field);
       for (const spinner of views.spinners) this.spinners.set(spinner.description.name, spinner);
       this.charts.push(...views.charts);
@@ -64,7 +71,7 @@ export class Shell {
       windowCharts: [...this.windows.values()].map((window) => window.chart),
     });
     this.apply(lab.state());
-    this.redrawAll();
+    this.relayout();
   }
 
   apply(report: ChangeReport): void {
@@ -128,32 +135,41 @@ export class Shell {
   private seriesChanged(change: SeriesChange): void {
     const chart = this.charts.find((view) => view.key === change.chart);
     if (chart) {
-      chart.dataChanged();
+      chart.dataChanged(change.name, change.count);
       this.scheduler.request(chart);
       return;
     }
     for (const window of this.windows.values()) {
       if (window.chart.key !== change.chart) continue;
-      window.chart.dataChanged();
+      window.chart.dataChanged(change.name, change.count);
       if (window.visible) this.scheduler.request(window.chart);
     }
+  }
+
+  // The charts placed for the layout the window scale chose, then drawn anew.
+  private relayout(): void {
+    const stacked = this.scale?.layout === "stacked";
+    const width = stacked ? this.scale.pageWidth - 2 * kStackedPadding : null;
+    const height = this.scale ? this.scale.screenHeight - 2 * kStackedPadding : 0;
+    for (const page of this.stacked) page.fit(width, height);
+    this.redrawAll();
   }
 
   private redrawAll(): void {
     for (const chart of this.charts) this.scheduler.request(chart);
   }
 
-  // Ctrl+PageDown and Ctrl+PageUp step the pages, Alt+Right and Alt+Left too; Escape closes the
+  // Alt+PageDown and Alt+PageUp step the pages in any browser window; Ctrl+PageDown and
+  // Ctrl+PageUp, the desktop's, too where the browser lets them through (a normal window keeps
+  // them for its own tabs, as it keeps Alt+Left and Alt+Right for its history). Escape closes the
   // waveform window in front.
   private pageKeys(event: KeyboardEvent): void {
     if (event.defaultPrevented) return;
     const ctrlOnly = event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
     const altOnly = event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
     let step: PageStep | null = null;
-    if (ctrlOnly && event.key === "PageDown") step = "next";
-    else if (ctrlOnly && event.key === "PageUp") step = "previous";
-    else if (altOnly && event.key === "ArrowRight") step = "next";
-    else if (altOnly && event.key === "ArrowLeft") step = "previous";
+    if ((ctrlOnly || altOnly) && event.key === "PageDown") step = "next";
+    else if ((ctrlOnly || altOnly) && event.key === "PageUp") step = "previous";
     if (step) {
       event.preventDefault();
       this.apply(this.lab.stepPage(step));

@@ -1,12 +1,12 @@
 // A spinner as two arrow buttons. A press steps at once and, held, repeats after a pause at a
-// steady rate (no acceleration) until the button is let go or the pointer leaves it.
+// steady rate (no acceleration), both as the spinner's description gives them, until the button
+// is let go or the pointer leaves it.
 import type { ApplyReport } from "./field_view.js";
 import type { Arrow, Lab } from "./lab.js";
 import type { SpinnerDescription } from "./lab_types.js";
 import { undoKeyOf } from "./undo_keys.js";
 
-const kRepeatDelay = 400;
-const kRepeatInterval = 60;
+const kFingerSlack = 20;
 
 export class SpinnerView {
   readonly element: HTMLElement;
@@ -87,18 +87,24 @@ export class SpinnerView {
       button.setPointerCapture(event.pointerId);
       this.stopRepeat();
       this.click(arrow);
+      const { delay, interval } = this.description.repeat;
+      // The first repeat comes at the delay, as a desktop button's does, then one each interval.
       this.delayTimer = window.setTimeout(() => {
-        this.repeatTimer = window.setInterval(() => this.repeat(arrow), kRepeatInterval);
-      }, kRepeatDelay);
+        this.repeat(arrow);
+        if (this.delayTimer === 0) return;  // the step brought up a message box
+        this.repeatTimer = window.setInterval(() => this.repeat(arrow), interval);
+      }, delay);
     });
     for (const end of ["pointerup", "pointercancel", "lostpointercapture"] as const) {
       button.addEventListener(end, () => this.stopRepeat());
     }
-    // A pointer dragged off the arrow stops the repeat, as on the desktop.
+    // A pointer dragged off the arrow stops the repeat, as on the desktop; a finger, which rests
+    // on more than the arrow's face, only once it is well away.
     button.addEventListener("pointermove", (event) => {
       const box = button.getBoundingClientRect();
-      const inside = event.clientX >= box.left && event.clientX < box.right &&
-        event.clientY >= box.top && event.clientY < box.bottom;
+      const slack = event.pointerType === "touch" ? kFingerSlack : 0;
+      const inside = event.clientX >= box.left - slack && event.clientX < box.right + slack &&
+        event.clientY >= box.top - slack && event.clientY < box.bottom + slack;
       if (!inside) this.stopRepeat();
     });
     // Enter or Space on a focused arrow, which gives a click with no pointer press before it.

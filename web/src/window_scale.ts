@@ -1,15 +1,24 @@
-// The main window scaled as a whole to fit the browser window, keeping its proportions.
+// The main window scaled as a whole to fit the browser window, keeping its proportions; on a
+// screen narrower than the window, or a touch screen held upright, its pages stacked in one
+// column as wide as the screen instead.
 const kGap = 8;
+// A stacked page is drawn at least this much larger, so that the window's 11-pixel texts read at
+// 12 pixels and more, and it is never wider than this, so that a tablet's charts stay in
+// proportion to their texts.
+const kStackedMinScale = 1.1;
+const kStackedWidest = 480;
+
+export type WindowLayout = "window" | "stacked";
 
 export class WindowScale {
   private scale = 1;
   // The room a panel beside or below the window takes (the lesson panel).
   private reserved: () => { width: number; height: number } = () => ({ width: 0, height: 0 });
+  private shownLayout: WindowLayout = "window";
+  private stackedWidth = 0;
 
   constructor(private readonly stage: HTMLElement, private readonly width: number,
     private readonly height: number, private readonly changed: () => void) {
-    stage.style.width = `${width}px`;
-    stage.style.height = `${height}px`;
     window.addEventListener("resize", () => this.fit());
     // A pinch on a phone changes how large the window's text is seen, not the window's own scale.
     window.visualViewport?.addEventListener("resize", () => this.noteScreenScale());
@@ -25,21 +34,58 @@ export class WindowScale {
     this.fit();
   }
 
+  get layout(): WindowLayout {
+    return this.shownLayout;
+  }
+
+  // The width of a stacked page in the window's own pixels.
+  get pageWidth(): number {
+    return this.stackedWidth;
+  }
+
+  // The screen's height in the window's own pixels, which a stacked chart stays within.
+  get screenHeight(): number {
+    return window.innerHeight / this.scale;
+  }
+
   fit(): void {
     const room = document.documentElement;
+    const roomWidth = room.clientWidth;
+    const roomHeight = window.innerHeight;
+    // A panel beside or below the window takes its room from the window, not from a stacked page,
+    // which it follows.
     const taken = this.reserved();
-    const roomWidth = room.clientWidth - taken.width;
-    const roomHeight = room.clientHeight - taken.height;
-    const scale = Math.max(0.1, Math.min((roomWidth - 2 * kGap) / this.width,
-      (roomHeight - 2 * kGap) / this.height));
-    const left = Math.max(0, (roomWidth - this.width * scale) / 2);
-    const top = Math.max(0, (roomHeight - this.height * scale) / 2);
-    this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    const windowScale = Math.min((roomWidth - taken.width - 2 * kGap) / this.width,
+      (room.clientHeight - taken.height - 2 * kGap) / this.height);
+    // Under a finger the window is stacked where it would stand upright or be drawn smaller than
+    // it is (a phone held sideways), as its texts would read below 11 pixels.
+    const finger = matchMedia("(pointer: coarse)").matches;
+    const cramped = finger && (roomHeight > roomWidth || windowScale < 1);
+    const layout: WindowLayout = roomWidth < this.width || cramped ? "stacked" : "window";
+    let scale: number;
+    let stackedWidth = 0;
+    room.classList.toggle("stacked", layout === "stacked");
+    if (layout === "stacked") {
+      scale = Math.max(kStackedMinScale, roomWidth / kStackedWidest);
+      stackedWidth = Math.floor((roomWidth / scale) * 100) / 100;
+      this.stage.style.width = `${stackedWidth}px`;
+      this.stage.style.height = "";
+      this.stage.style.transform = `scale(${scale})`;
+    } else {
+      this.stage.style.width = `${this.width}px`;
+      this.stage.style.height = `${this.height}px`;
+      scale = Math.max(0.1, windowScale);
+      const left = Math.max(0, (roomWidth - taken.width - this.width * scale) / 2);
+      const top = Math.max(0, (room.clientHeight - taken.height - this.height * scale) / 2);
+      this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    }
     // Message boxes and menus, outside the stage, take the same scale through this property.
-    document.documentElement.style.setProperty("--window-scale", String(scale));
+    room.style.setProperty("--window-scale", String(scale));
     this.noteScreenScale(scale);
-    if (scale === this.scale) return;
+    if (scale === this.scale && layout === this.shownLayout && stackedWidth === this.stackedWidth) return;
     this.scale = scale;
+    this.shownLayout = layout;
+    this.stackedWidth = stackedWidth;
     this.changed();
   }
 

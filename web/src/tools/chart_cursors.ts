@@ -6,17 +6,12 @@ import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import type { PixelBox } from "../lab_types.js";
 import { geometryOf, keyToPixel, pixelToKey } from "./chart_geometry.js";
-import { frequencyText, reportNumber, splitAxisTitle } from "./report_number.js";
 
 export type CursorName = "A" | "B";
 const kCursors: CursorName[] = ["A", "B"];
 // Pixels either side of a cursor line that pick it up.
 export const kGrip = 4;
 const kPadding = 3;
-
-function number(value: number | undefined): string {
-  return value === undefined ? "—" : reportNumber(value);
-}
 
 export class ChartCursors {
   readonly element: HTMLElement;
@@ -133,57 +128,48 @@ export class ChartCursors {
     this.placePanel();
   }
 
+  // The rows and the line below them as the lab words them; here only laid out, with each curve's
+  // colour before its name and the cursors' names in their colours.
   private fillPanel(): void {
     this.panel.replaceChildren();
-    const a = this.positions.get("A");
-    const b = this.positions.get("B");
-    if (a === undefined && b === undefined) {
+    const panel = this.lab.cursorPanel(this.view.key, this.positions.get("A"),
+      this.positions.get("B"));
+    const [heading, ...rows] = panel?.rows ?? [];
+    if (!panel || !heading) {
       this.panel.hidden = true;
       return;
     }
     this.panel.hidden = false;
-    const answer = this.lab.cursorValues(this.view.key, a ?? b!, b ?? a!);
-    const values = answer?.values ?? [];
-    const description = this.view.description;
-    const unit = splitAxisTitle(description.leftTitle ?? "").unit;
     const table = document.createElement("table");
-    const heading = table.insertRow();
-    heading.className = "heading";
-    heading.insertCell().textContent = "";
-    heading.insertCell().textContent = description.bottomTitle ?? "";
-    for (const value of values) {
-      const cell = heading.insertCell();
-      const swatch = document.createElement("span");
-      swatch.className = "swatch";
-      swatch.style.background = this.curveColor(value.curve) ?? "#000";
-      cell.append(swatch, unit ? `${value.curve}, ${unit}` : value.curve);
-    }
-    const row = (name: string, cells: string[]): void => {
+    const headingRow = table.insertRow();
+    headingRow.className = "heading";
+    heading.forEach((text, column) => {
+      const cell = headingRow.insertCell();
+      const curve = panel.curves[column - 2];
+      if (curve !== undefined) {
+        const swatch = document.createElement("span");
+        swatch.className = "swatch";
+        swatch.style.background = this.curveColor(curve) ?? "#000";
+        cell.append(swatch);
+      }
+      cell.append(text);
+    });
+    for (const cells of rows) {
       const tr = table.insertRow();
-      const first = tr.insertCell();
-      first.textContent = name;
-      first.className = name === "A" ? "cursor-a-name" : name === "B" ? "cursor-b-name" : "";
-      for (const text of cells) tr.insertCell().textContent = text;
-    };
-    if (a !== undefined) row("A", [number(a), ...values.map((value) => number(value.a))]);
-    if (b !== undefined) {
-      row("B", [number(b), ...values.map((value) => number(a === undefined ? value.a : value.b))]);
+      const name = cells[0] ?? "";
+      cells.forEach((text, column) => {
+        const cell = tr.insertCell();
+        cell.textContent = text;
+        if (column === 0 && kCursors.includes(name as CursorName)) {
+          cell.className = `cursor-${name.toLowerCase()}-name`;
+        }
+      });
     }
     this.panel.append(table);
-    if (a === undefined || b === undefined) return;
-    row("Δ", [number(b - a), ...values.map((value) =>
-      number(value.a !== undefined && value.b !== undefined ? value.b - value.a : undefined))]);
-    let span = "";
-    if (answer?.frequency !== undefined) {
-      const time = splitAxisTitle(description.bottomTitle ?? "");
-      span = `1/|Δ${time.quantity}| = ${frequencyText(answer.frequency, time.unit)}`;
-    } else if (answer?.ratio !== undefined) {
-      span = `B/A = ${number(answer.ratio)}, ${number(answer.decades)} дек.`;
-    }
-    if (span) {
+    if (panel.span) {
       const line = document.createElement("div");
       line.className = "cursor-span";
-      line.textContent = span;
+      line.textContent = panel.span;
       this.panel.append(line);
     }
   }
@@ -194,6 +180,8 @@ export class ChartCursors {
     const geometry = geometryOf(this.view);
     if (!geometry || this.panel.hidden) return;
     const { area } = geometry;
+    const chartWidth = this.view.element.offsetWidth;
+    this.panel.style.maxWidth = `${Math.max(0, chartWidth - 2 * kPadding)}px`;
     const width = this.panel.offsetWidth;
     const edges = [area.left];
     for (const cursor of kCursors) {
@@ -212,6 +200,8 @@ export class ChartCursors {
         break;
       }
     }
+    // Never past the chart's right edge, where a narrow chart leaves no gap wide enough.
+    left = Math.max(kPadding, Math.min(left, chartWidth - kPadding - width));
     this.panel.style.left = `${left}px`;
     this.panel.style.top = `${area.top + 16 + kPadding}px`;
   }

@@ -50,8 +50,9 @@ export function insideArea(area: Area, x: number, y: number, margin = 0): boolea
     y >= area.top - margin && y <= area.top + area.height + margin;
 }
 
-// A mouse event's place in the chart's own pixels, whatever the page's scale on screen.
-export function chartPoint(view: ChartView, event: MouseEvent): { x: number; y: number } {
+// A mouse event's or a finger's place in the chart's own pixels, whatever the page's scale on
+// screen.
+export function chartPoint(view: ChartView, event: { clientX: number; clientY: number }): { x: number; y: number } {
   const box = view.element.getBoundingClientRect();
   const scale = view.element.offsetWidth / (box.width || 1);
   return { x: (event.clientX - box.left) * scale, y: (event.clientY - box.top) * scale };

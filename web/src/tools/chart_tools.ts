@@ -8,6 +8,7 @@ import { geometryOf, insideArea, keyToPixel, valueToPixel, chartPoint } from "./
 import { ChartCursors, curveColors, type CursorName } from "./chart_cursors.js";
 import type { ChartMenu, MenuEntry } from "./chart_menu.js";
 import { ChartReadout } from "./chart_readout.js";
+import { ChartTouch, type Point as TouchPoint } from "./chart_touch.js";
 import { ChartZoom } from "./chart_zoom.js";
 import { saveCsv } from "./csv_export.js";
 import { showDoneNote } from "./done_note.js";
@@ -16,6 +17,8 @@ import { printChart } from "./print_chart.js";
 import { MeasurementsDialog } from "./measurements_dialog.js";
 import type { SeriesPoints } from "./series_points.js";
 
+// A finger this near a cursor's line takes the line.
+const kFingerGrip = 20;
 // An arrow key moves the view by this part of the plotting area.
 const kKeyPanPart = 0.1;
 
@@ -44,11 +47,15 @@ export class ChartTools {
   readonly cursors: ChartCursors;
   private measurements: MeasurementsDialog | null = null;
   private readonly zoomMark: HTMLElement;
+  private readonly cursorsHint: HTMLElement;
+  // What the person last pointed with at this chart, for the words of the cursors' hint.
+  private pointer: "mouse" | "touch" = "mouse";
   private markedZoomed = false;
   private drag: Drag | null = null;
   private pressedAt: Point | null = null;
   private steered: CursorName | null = null;
   private stepIndex: number | null = null;
+  private readonly touch: ChartTouch;
 
   constructor(readonly view: ChartView, private readonly host: ChartToolsHost) {
     this.zoom = new ChartZoom(view, host.lab);
@@ -59,14 +66,40 @@ export class ChartTools {
     this.zoomMark.dataset["name"] = "zoomMark";
     this.zoomMark.hidden = true;
     view.element.append(this.zoomMark);
+    this.cursorsHint = document.createElement("div");
+    this.cursorsHint.className = "cursor-hint";
+    this.cursorsHint.dataset["name"] = "cursorsHint";
+    this.cursorsHint.setAttribute("role", "status");
+    this.cursorsHint.hidden = true;
+    view.element.append(this.cursorsHint);
     view.drawnListeners.push(() => this.showZoomMark());
+    view.drawnListeners.push(() => this.showCursorsHint());
+    view.element.addEventListener("pointerdown", (event) => {
+      this.pointer = event.pointerType === "touch" ? "touch" : "mouse";
+    }, { capture: true });
     const element = view.element;
-    element.addEventListener("mousedown", (event) => this.press(event));
-    element.addEventListener("mousemove", (event) => {
-      if (!this.drag && event.buttons === 0) this.hover(event);
+    this.touch = new ChartTouch(view, {
+      tap: (point) => this.tap(point),
+      menu: (clientX, clientY) => this.openMenu(clientX, clientY),
+      cursorUnder: (point) => this.cursorUnder(point),
+      moveCursor: (cursor, point) => {
+        const key = this.cursors.keyAt(point.x);
+        if (key !== null) this.placeCursor(cursor, key);
+      },
+      pinch: (geometry, from, to) => {
+        this.readout.conceal();
+        this.zoom.showPixels(geometry, from, to);
+      },
     });
-    element.addEventListener("mouseleave", () => {
-      if (!this.drag) this.readout.conceal();
+    // The mouse events a browser makes up after a touch are left out: the touch did its part.
+    element.addEventListener("mousedown", (event) => {
+      if (!this.touch.fromTouch(event)) this.press(event);
+    });
+    element.addEventListener("mousemove", (event) => {
+      if (!this.drag && event.buttons === 0 && !this.touch.fromTouch(event)) this.hover(event);
+    });
+    element.addEventListener("mouseleave", (event) => {
+      if (!this.drag && !this.touch.fromTouch(event)) this.readout.conceal();
     });
     element.addEventListener("contextmenu", (event) => {
       event.preventDefault();
@@ -112,7 +145,10 @@ export class ChartTools {
       print: () => void printChart(view, title),
       pinCurves: () => this.pin(true),
       unpinCurves: () => this.pin(false),
-      cursors: () => this.cursors.setActive(!this.cursors.active),
+      cursors: () => {
+        this.cursors.setActive(!this.cursors.active);
+        this.showCursorsHint();
+      },
       measurements: () => this.showMeasurements(),
       undoZoom: () => this.zoom.undo(),
     };
@@ -155,9 +191,6 @@ export class ChartTools {
       const mark = this.host.lab.zoomMark(zoomed);
       this.zoomMark.textContent = mark;
       this.zoomMark.hidden = !zoomed;
-      // Read out as it is shown.
-      if (mark) this.view.element.setAttribute("aria-description", mark);
-      else this.view.element.removeAttribute("aria-description");
     }
     const area = this.view.plotArea();
     if (!zoomed || !area) return;
@@ -172,6 +205,30 @@ export class ChartTools {
     this.zoomMark.style.top = `${Math.round(top)}px`;
   }
 
+  // Shown while the lab has words for the cursors' state: from the tick until a cursor stands.
+  private showCursorsHint(): void {
+    const hint = this.cursorsHint;
+    const placed = this.cursors.position("A") !== undefined || this.cursors.position("B") !== undefined;
+    const area = this.view.plotArea();
+    const text = this.host.lab.cursorsHint(this.pointer === "touch", this.cursors.active, placed);
+    if (!text || !area) {
+      hint.hidden = true;
+      return;
+    }
+    hint.textContent = text;
+    hint.hidden = false;
+    const inset = 4;
+    hint.style.left = `${Math.round(area.left + inset)}px`;
+    hint.style.maxWidth = `${Math.max(0, Math.round(area.width - 2 * inset))}px`;
+    hint.style.top = `${Math.round(area.top + area.height - inset - hint.offsetHeight)}px`;
+  }
+
+  // A cursor placed by a click, a tap, a drag or the keys.
+  private placeCursor(cursor: CursorName, key: number): void {
+    this.cursors.place(cursor, key);
+    this.showCursorsHint();
+  }
+
   showMeasurements(): void {
     this.measurements ??= new MeasurementsDialog(this.view, this.host.lab, this.host.decimalPoint);
     this.measurements.open();
@@ -181,6 +238,53 @@ export class ChartTools {
     const blob = await canvasPng(chartCanvas(this.view, 1));
     return navigator.clipboard.write([new ClipboardItem({ "image/png": blob })])
       .then(() => true, () => false);
+  }
+
+  // A tap gives the chart the keys, as a click does; it reads out the point there, or with the
+  // cursors on places A, then B, then moves the nearer one.
+  private tap(point: TouchPoint): void {
+    this.stopSteering();
+    this.view.element.focus();
+    const area = this.view.plotArea();
+    if (!area || !insideArea(area, point.x, point.y)) {
+      this.readout.conceal();
+      return;
+    }
+    if (!this.cursors.active) {
+      this.readout.showAt(point.x, point.y);
+      return;
+    }
+    this.readout.conceal();
+    const key = this.cursors.keyAt(point.x);
+    if (key === null) return;
+    this.placeCursor(this.cursorForTap(point.x), key);
+  }
+
+  private cursorForTap(x: number): CursorName {
+    const a = this.cursors.position("A");
+    const b = this.cursors.position("B");
+    if (a === undefined) return "A";
+    if (b === undefined) return "B";
+    const geometry = geometryOf(this.view);
+    if (!geometry) return "A";
+    return Math.abs(keyToPixel(geometry, a) - x) <= Math.abs(keyToPixel(geometry, b) - x) ? "A" : "B";
+  }
+
+  private cursorUnder(point: TouchPoint): CursorName | null {
+    const geometry = geometryOf(this.view);
+    if (!this.cursors.active || !geometry) return null;
+    let nearest: CursorName | null = null;
+    let distance = kFingerGrip;
+    for (const cursor of ["A", "B"] as const) {
+      const at = this.cursors.position(cursor);
+      if (at === undefined) continue;
+      const apart = Math.abs(keyToPixel(geometry, at) - point.x);
+      if (apart <= distance) {
+        distance = apart;
+        nearest = cursor;
+      }
+    }
+    return nearest;
   }
 
   private hover(event: MouseEvent): void {
@@ -238,7 +342,7 @@ export class ChartTools {
       this.panBy(dx, dy);
     } else {
       const key = this.cursors.keyAt(point.x);
-      if (key !== null) this.cursors.place(drag.cursor, key);
+      if (key !== null) this.placeCursor(drag.cursor, key);
     }
   }
 
@@ -256,7 +360,7 @@ export class ChartTools {
         this.zoom.zoomToPixels(drag.start, point);
       } else if (outcome === "click" && this.cursors.active && this.pressedAt) {
         const key = this.cursors.keyAt(point.x);
-        if (key !== null) this.cursors.place(event.shiftKey ? "B" : "A", key);
+        if (key !== null) this.placeCursor(event.shiftKey ? "B" : "A", key);
       }
       this.pressedAt = null;
     } else if (drag.kind === "cursor" && event.button === 0) {
@@ -336,7 +440,7 @@ export class ChartTools {
     if (!points || !geometry) {
       const middle = geometry ? geometry.area.left + geometry.area.width / 2 : 0;
       const key = this.cursors.keyAt(middle);
-      if (key !== null) this.cursors.place(cursor, key);
+      if (key !== null) this.placeCursor(cursor, key);
       return;
     }
     const placed = this.cursors.position(cursor);
@@ -376,7 +480,7 @@ export class ChartTools {
     const geometry = geometryOf(this.view);
     if (!geometry || this.stepIndex === null || !this.steered) return;
     const key = points[2 * this.stepIndex]!;
-    this.cursors.place(this.steered, key);
+    this.placeCursor(this.steered, key);
     this.readout.showAt(keyToPixel(geometry, key),
       valueToPixel(geometry, points[2 * this.stepIndex + 1]!), true);
   }

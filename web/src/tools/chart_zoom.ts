@@ -3,7 +3,9 @@
 import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import type { Spans } from "../lab_types.js";
-import { geometryOf, keyToPixel, pixelToKey, pixelToValue, valueToPixel } from "./chart_geometry.js";
+import {
+  geometryOf, type Geometry, keyToPixel, pixelToKey, pixelToValue, valueToPixel,
+} from "./chart_geometry.js";
 
 const kAnimationMilliseconds = 200;
 
@@ -20,11 +22,15 @@ export class ChartZoom {
   zoomToPixels(from: { x: number; y: number }, to: { x: number; y: number }): void {
     const geometry = geometryOf(this.view);
     if (!geometry) return;
-    const keys: [number, number] = [pixelToKey(geometry, Math.min(from.x, to.x)),
-      pixelToKey(geometry, Math.max(from.x, to.x))];
-    const values: [number, number] = [pixelToValue(geometry, Math.max(from.y, to.y)),
-      pixelToValue(geometry, Math.min(from.y, to.y))];
-    this.animateTo({ keys, values }, true);
+    this.animateTo(spansBetween(geometry, from, to), true);
+  }
+
+  // At once, as a pinch follows the fingers: the rectangle between two pixels of a view the chart
+  // showed, given by its geometry then.
+  showPixels(geometry: Geometry, from: { x: number; y: number }, to: { x: number; y: number }): void {
+    this.stop();
+    const spans = spansBetween(geometry, from, to);
+    if (validSpans(spans)) this.view.showSpans(spans);
   }
 
   undo(): void {
@@ -56,10 +62,7 @@ export class ChartZoom {
   private animateTo(target: Spans, stayZoomed: boolean): void {
     this.stop();
     const start = this.view.shownSpans();
-    const valid = (spans: Spans): boolean =>
-      [...spans.keys, ...spans.values].every(Number.isFinite) &&
-      spans.keys[1] > spans.keys[0] && spans.values[1] > spans.values[0];
-    if (!start || !valid(target)) return;
+    if (!start || !validSpans(target)) return;
     const logarithmic = this.view.logarithmicBottom;
     const began = performance.now();
     const step = (now: number): void => {
@@ -85,4 +88,18 @@ export class ChartZoom {
     this.animation = 0;
     delete this.view.element.dataset["zooming"];
   }
+}
+
+function spansBetween(geometry: Geometry, from: { x: number; y: number },
+  to: { x: number; y: number }): Spans {
+  const keys: [number, number] = [pixelToKey(geometry, Math.min(from.x, to.x)),
+    pixelToKey(geometry, Math.max(from.x, to.x))];
+  const values: [number, number] = [pixelToValue(geometry, Math.max(from.y, to.y)),
+    pixelToValue(geometry, Math.min(from.y, to.y))];
+  return { keys, values };
+}
+
+function validSpans(spans: Spans): boolean {
+  return [...spans.keys, ...spans.values].every(Number.isFinite) &&
+    spans.keys[1] > spans.keys[0] && spans.values[1] > spans.values[0];
 }

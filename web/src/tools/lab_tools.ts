@@ -1,7 +1,7 @@
 // The lab tools attached to the built page: setups through files, and on every chart the readout,
 // zoom and pan, cursors, measurements and export through its context menu.
 import type { ChartView } from "../chart_view.js";
-import { decimalPointFor, type Lab } from "../lab.js";
+import type { Lab } from "../lab.js";
 import type { ChangeReport, LabDescription } from "../lab_types.js";
 import { canvasPng } from "./chart_export.js";
 import { ChartMenu } from "./chart_menu.js";
@@ -29,7 +29,7 @@ export class LabTools {
   constructor(private readonly host: LabToolsHost) {
     this.points = new SeriesPoints(host.lab);
     const menu = new ChartMenu();
-    const decimalPoint = decimalPointFor(navigator.language);
+    const decimalPoint = host.lab.decimalPointFor(navigator.language);
     this.setups = new SetupFiles({
       lab: host.lab,
       apply: (report) => host.apply(report),

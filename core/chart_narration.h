@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "series.h"
 
 // What a screen reader says about a chart, in Russian, from its axis titles and its curves.
 
@@ -14,12 +18,23 @@ struct CurveSummary {
   double highest;  // the largest y
 };
 
-// "Uвых, мВ от t, мкс": the quantity drawn, then what it is drawn against.
+// "Uвых, мВ от t, мкс": the quantity drawn, then what it is drawn against. A chart with one title
+// says which: "Uвых, мВ" for the quantity alone, "График от t, мкс" for what it is drawn against
+// alone, so that a bottom title is never taken for the quantity; "График" with neither.
 std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle);
 
 // "2 кривые; Uвх(t): 4000 точек, от −20 до 20 мВ; Eоп: 1 точка, 5 мВ", the unit taken from
 // the left axis title after its comma; "Кривых нет" for a chart that shows none.
 std::string CurvesDescription(std::string_view leftTitle, std::span<const CurveSummary> curves);
+
+// What a screen reader says after the name: the curves, then the note a zoomed or panned chart
+// shows in its corner.
+std::string ChartAccessibleDescription(std::string_view leftTitle,
+                                       std::span<const CurveSummary> curves, bool zoomed);
+
+// The shown curves of a chart's series (helpers and empty series left out), as the description
+// counts them.
+std::vector<CurveSummary> ShownCurveSummaries(std::span<const std::unique_ptr<Series>> series);
 
 // A number as the left axis writes it (at most four decimals, no digit grouping), with a true
 // minus sign so that it is read as "minus".

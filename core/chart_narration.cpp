@@ -1,16 +1,14 @@
 #include "chart_narration.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "axis_units.h"
+#include "chart_menu_entries.h"
+#include "number_chars.h"
 
 namespace {
 
 constexpr std::string_view kMinus = "\u2212";
-
-std::string UnitOf(std::string_view title) {
-  const auto comma = title.rfind(", ");
-  return comma == std::string_view::npos ? std::string() : std::string(title.substr(comma + 2));
-}
 
 std::string WithUnit(std::string text, const std::string& unit) {
   return unit.empty() ? text : text + ' ' + unit;
@@ -34,25 +32,38 @@ std::string SpokenNumber(double value) {
   double rounded = std::round(value * 1e4) / 1e4;
   if (!std::isfinite(rounded)) rounded = value;  // beyond 1e304 the scaling overflows
   if (rounded == 0) rounded = 0;                 // no "minus zero"
-  // to_chars writes "." whatever locale the C library was handed.
-  char digits[400];
-  const auto written = std::to_chars(digits, digits + sizeof digits, std::fabs(rounded),
-                                     std::chars_format::fixed, 4);
-  std::string text(digits, written.ptr);
+  // Written with "." whatever locale the C library was handed.
+  std::string text = FixedChars(std::fabs(rounded), 4);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return rounded < 0 ? std::string(kMinus) + text : text;
 }
 
 std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle) {
-  if (bottomTitle.empty()) return std::string(leftTitle);
-  if (leftTitle.empty()) return std::string(bottomTitle);
-  return std::string(leftTitle) + " от " + std::string(bottomTitle);
+  if (bottomTitle.empty()) return leftTitle.empty() ? "График" : std::string(leftTitle);
+  const std::string against = " от " + std::string(bottomTitle);
+  return leftTitle.empty() ? "График" + against : std::string(leftTitle) + against;
+}
+
+std::string ChartAccessibleDescription(std::string_view leftTitle,
+                                       std::span<const CurveSummary> curves, bool zoomed) {
+  const std::string text = CurvesDescription(leftTitle, curves);
+  const std::string_view mark = ZoomMark(zoomed);
+  return mark.empty() ? text : text + "; " + std::string(mark);
+}
+
+std::vector<CurveSummary> ShownCurveSummaries(std::span<const std::unique_ptr<Series>> series) {
+  std::vector<CurveSummary> curves;
+  for (const auto& one : series) {
+    if (!IsShownCurve(*one)) continue;
+    curves.push_back({one->CurveName(), one->Count(), one->MinY(), one->MaxY()});
+  }
+  return curves;
 }
 
 std::string CurvesDescription(std::string_view leftTitle, std::span<const CurveSummary> curves) {
   if (curves.empty()) return "Кривых нет";
-  const std::string unit = UnitOf(leftTitle);
+  const std::string unit = SplitAxisTitle(leftTitle).unit;
   std::string text = std::to_string(curves.size()) + ' ' +
                      std::string(CountedNoun(curves.size(), "кривая", "кривые", "кривых"));
   for (std::size_t i = 0; i < curves.size(); ++i) {

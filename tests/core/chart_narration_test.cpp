@@ -4,14 +4,53 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
+
+#include "chart_menu_entries.h"
 
 namespace {
 
+// A bottom title alone says what the chart is drawn against, never that it is the quantity.
 TEST(ChartNarration, NameIsTheQuantityAgainstTheBottomAxis) {
-  EXPECT_EQ(ChartAccessibleName("t, мкс", "Uвых, мВ"), "Uвых, мВ от t, мкс");
-  EXPECT_EQ(ChartAccessibleName("", "Uвых, мВ"), "Uвых, мВ");
-  EXPECT_EQ(ChartAccessibleName("F, кГц", ""), "F, кГц");
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"t, мкс", "Uвых, мВ", "Uвых, мВ от t, мкс"},
+      {"", "Uвых, мВ", "Uвых, мВ"},
+      {"F, кГц", "", "График от F, кГц"},
+      {"t, мкс", "", "График от t, мкс"},
+      {"", "", "График"},
+  };
+  for (const auto& [bottom, left, name] : cases) {
+    EXPECT_EQ(ChartAccessibleName(bottom, left), name) << bottom << " / " << left;
+  }
+}
+
+// The curves, then the corner note of a zoomed or panned chart.
+TEST(ChartNarration, DescriptionEndsWithTheZoomNoteWhileZoomed) {
+  const std::vector<CurveSummary> one = {{"Uвых(t)", 2, -1, 1}};
+  EXPECT_EQ(ChartAccessibleDescription("Uвых, В", one, false),
+            "1 кривая; Uвых(t): 2 точки, от \u22121 до 1 В");
+  EXPECT_EQ(ChartAccessibleDescription("Uвых, В", one, true),
+            "1 кривая; Uвых(t): 2 точки, от \u22121 до 1 В; " + std::string(ZoomMark(true)));
+  EXPECT_EQ(ChartAccessibleDescription("Uвых, В", {}, false), "Кривых нет");
+}
+
+// Helper series and empty curves are not counted.
+TEST(ChartNarration, SummariesAreOfTheShownCurvesOnly) {
+  std::vector<std::unique_ptr<Series>> series;
+  series.push_back(std::make_unique<Series>("Series1", SeriesLook{}, "Uвх(t)"));
+  series.push_back(std::make_unique<Series>("Series2", SeriesLook{}));
+  series.push_back(std::make_unique<Series>("Series3", SeriesLook{}, "Uвых(t)"));
+  series.push_back(std::make_unique<Series>("Series4", SeriesLook{.lineVisible = false}, "Eоп"));
+  for (const auto& one : series) one->AddXY(1, 2);
+  series[2]->Clear();
+  const std::vector<CurveSummary> curves = ShownCurveSummaries(series);
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_EQ(curves[0].name, "Uвх(t)");
+  EXPECT_EQ(curves[0].points, 1u);
+  EXPECT_EQ(curves[0].highest, 2);
 }
 
 TEST(ChartNarration, RussianCountsAgreeWithTheirNoun) {

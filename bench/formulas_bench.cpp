@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formula_mathml.h"
+#include "formula_text.h"
+#include "headless_player.h"
+#include "lab.h"
+#include "lab_formulas.h"
+#include "page_clicks.h"
+
+namespace {
+
+// A lab after a click's set-up, as the panel finds it after the click.
+std::shared_ptr<Lab> LabAfter(const PageClick& click) {
+  auto lab = std::make_shared<Lab>();
+  std::ostringstream ignored;
+  HeadlessPlayer player(*lab, ignored);
+  std::vector<ScriptCommand> commands;
+  if (!player.Parse(click.setup, commands)) player.Run(commands);
+  return lab;
+}
+
+// What a click adds when the panel is shown: the page's lines from its last run's values, and
+// each line in the forms a shell paints and reads out (MathML and plain text).
+void RegisterFormulaBenchmarks() {
+  for (const PageClick& click : LoadPageClicks()) {
+    const std::shared_ptr<Lab> lab = LabAfter(click);
+    const std::string name = click.page + click.name;
+    benchmark::RegisterBenchmark(("FormulaPanel/" + name).c_str(), [lab](benchmark::State& state) {
+      for (auto _ : state) benchmark::DoNotOptimize(CurrentPageFormulas(*lab));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        ("FormulaPanelWritten/" + name).c_str(),
+        [lab](benchmark::State& state) {
+          for (auto _ : state) {
+            std::size_t characters = 0;
+            for (const FormulaLine& line : CurrentPageFormulas(*lab).lines) {
+              characters += FormulaLinePlainText(line, ",").size();
+              characters += FormulaLineMathML(line, ",").size();
+            }
+            benchmark::DoNotOptimize(characters);
+          }
+        })
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
+const bool kRegistered = (RegisterFormulaBenchmarks(), true);
+
+}  // namespace
