@@ -59,6 +59,7 @@ for (const size of sizes) {
 
     async function press(selector) {
       const { page } = opened;
+      await page.$eval(selector, (element) => element.scrollIntoView({ block: "center" }));
       if (size.viewport.hasTouch) {
         const { x, y } = await centreOf(page, selector);
         await page.touchscreen.tap(x, y);
@@ -90,13 +91,15 @@ for (const size of sizes) {
       assert.equal(await page.$eval("body", (body) => body.dataset.hacked), undefined);
       const boxes = await page.evaluate(() => {
         const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
-        return { window: box('[data-name="Form1"]'), panel: box('[data-name="LessonPanel"]'),
-          width: innerWidth, height: innerHeight };
+        return { window: box('[data-name="PageControl1"]'),
+          panel: box('[data-name="LessonPanel"]'), width: innerWidth,
+          height: document.documentElement.scrollHeight };
       });
       const apart = boxes.window.right <= boxes.panel.left + 0.5 ||
         boxes.window.bottom <= boxes.panel.top + 0.5;
       assert.ok(apart, JSON.stringify(boxes));
-      assert.ok(boxes.panel.right <= boxes.width + 0.5 && boxes.panel.bottom <= boxes.height + 0.5);
+      assert.ok(boxes.panel.right <= boxes.width + 0.5 && boxes.panel.bottom <= boxes.height + 0.5,
+        JSON.stringify(boxes));
       assert.deepEqual(problems, []);
     });
 

@@ -37,7 +37,7 @@ export class Shell {
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.relayout());
     this.lesson = new LessonPanel(lab, apply, () => this.scale.fit());
-    document.body.append(this.lesson.element);
+    (this.scale.layout === "stacked" ? stage : document.body).append(this.lesson.element);
     this.scale.reserve(() => this.lessonRoom());
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
@@ -149,6 +149,11 @@ export class Shell {
   // The charts placed for the layout the window scale chose, then drawn anew.
   private relayout(): void {
     const stacked = this.scale?.layout === "stacked";
+    // A stacked page is one scrolled column: the lesson panel ends it rather than covering it.
+    const lessonHome = stacked ? this.stage : document.body;
+    if (this.lesson && this.lesson.element.parentElement !== lessonHome) {
+      lessonHome.append(this.lesson.element);
+    }
     const width = stacked ? this.scale.pageWidth - 2 * kStackedPadding : null;
     const height = this.scale ? this.scale.screenHeight - 2 * kStackedPadding : 0;
     for (const page of this.stacked) page.fit(width, height);
