@@ -1,7 +1,8 @@
 // A lesson in the browser as a student meets it: opened from a teacher's #lesson= link, its title
 // and text shown as text whatever markup they hold, the hidden field read-only with «?», the
-// locked spinner's arrows disabled, «Итог урока» downloaded with the name typed; a broken link
-// refused with its line. Desktop-sized with a mouse and phone-sized with touch.
+// locked spinner's arrows disabled, a goal met by stepping and announced, answers checked, a hint
+// opened by key, «Итог урока» downloaded with the name typed; a broken link refused with its line.
+// Desktop-sized with a mouse and phone-sized with touch.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { afterRedraw, centreOf, clickCentre, fieldText, openPage } from "./browser.mjs";
@@ -14,6 +15,22 @@ const kLesson = [
   'text = "Найдите Uc1. <script>document.body.dataset.hacked = 1</script>"',
   "hide = MaskEdit20 locked",
   "hide = MaskEdit17",
+  "",
+].join("\n");
+
+// The summator with R hidden: a goal on the output's amplitude, a question on the gain, a hint each.
+const kTasks = [
+  "opamp-lab setup 1",
+  "page = TabSheet2",
+  "curves = TabSheet2",
+  'MaskEdit20 = "1"',
+  "UpDown5 = 1",
+  'lesson = "Сумматор"',
+  "hide = MaskEdit17",
+  'goal = TabSheet2 A 5 0.1 "Получите амплитуду выхода 5 мВ"',
+  'hint = 1 "Амплитуда растёт вместе с R"',
+  'question = TabSheet2 G 2% "Каково усиление G?"',
+  'hint = 2 "G = A/(Uc1 + Uc2)"',
   "",
 ].join("\n");
 
@@ -139,13 +156,57 @@ for (const size of sizes) {
       assert.match(text, /^Время на уроке: \d+:\d\d$/m);
     });
 
+    test("steps meet the goal, which is announced; answers are checked; a hint opens by key",
+      async () => {
+        const { page } = opened;
+        await openLink(page, linkOf(kTasks));
+        const read = (name) => page.$eval(`[data-name="${name}"]`, (element) => element.textContent);
+        assert.equal(await read("taskState1"), "Не выполнено");
+        for (let step = 0; step < 4; ++step) await press('[data-name="UpDown2"] [data-arrow="up"]');
+        await afterRedraw(page);
+        assert.equal(await fieldText(page, "MaskEdit17"), "?");
+        assert.match(await read("taskState1"), /^Выполнено ✓ \(\d+:\d\d\)$/);
+        assert.equal(await read("LessonNews"), "Задание 1 выполнено: Получите амплитуду выхода 5 мВ");
+        assert.equal(await page.$eval('[data-name="LessonNews"]',
+          (news) => news.getAttribute("aria-live")), "polite");
+
+        const answer = '[data-name="answer2"]';
+        assert.equal(await page.$eval(answer, (input) => input.getAttribute("aria-label")),
+          "Ответ на задание 2");
+        await press(answer);
+        await page.keyboard.type("4");
+        await page.keyboard.press("Enter");
+        assert.equal(await read("taskState2"), "Ответ 4 неверный ✗");
+        await page.$eval(answer, (input) => {
+          input.value = "";
+        });
+        await press(answer);
+        await page.keyboard.type("5,05");
+        await press('[data-name="check2"]');
+        assert.equal(await read("taskState2"), "Ответ 5,05 верный ✓");
+        await press(answer);
+        await page.keyboard.type("x");
+        await page.keyboard.press("Enter");
+        assert.equal(await read("LessonNews"), "Ответ должен быть числом, например 12,5");
+        assert.equal(await read("taskState2"), "Ответ 5,05 верный ✓");
+
+        const hint = '[data-name="hint2_1"]';
+        assert.equal(await page.$eval('[data-name="hintText2_1"]', (text) => text.hidden), true);
+        await page.focus(hint);
+        await page.keyboard.press("Enter");
+        assert.equal(await page.$eval('[data-name="hintText2_1"]', (text) => text.hidden), false);
+        assert.equal(await page.$eval(hint, (button) => button.getAttribute("aria-expanded")),
+          "true");
+        assert.equal(await read("hintText2_1"), "G = A/(Uc1 + Uc2)");
+      });
+
     test("a broken link and a refused lesson change nothing and name the fault", async () => {
       const { page } = opened;
       await openLink(page, "#lesson=@@@");
       assert.match(await refusalShown(page), /^Урок из ссылки не открыт: ссылка на урок повреждена/);
       await openLink(page, linkOf("opamp-lab setup 1\nhide = MaskEdit99\n"));
       assert.match(await refusalShown(page), /^Урок из ссылки не открыт: строка 2: /);
-      assert.equal(await fieldText(page, "MaskEdit20"), "?");
+      assert.equal(await fieldText(page, "MaskEdit17"), "?");
       await openLink(page, linkOf("opamp-lab setup 1\npage = TabSheet2\n"));
       assert.equal(await page.$eval('[data-name="LessonPanel"]', (panel) => panel.hidden), true);
       assert.equal(await fieldText(page, "MaskEdit20"), "0");
