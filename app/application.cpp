@@ -7,6 +7,8 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "formulas_entries.h"
+#include "lab_formulas.h"
 #include "lesson_result_dialog.h"
 #include "main_window_files.h"
 #include "page_lesson_menu.h"
@@ -31,12 +33,32 @@ Application::Application() {
     }
   });
   new PageLessonMenu(*mainWindow);
+  formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
+  OfferFormulas(*mainWindow, *formulasWindow);
+  for (const auto& window : waveformWindows) {
+    OfferFormulas(*window, *formulasWindow);
+    ShowCurveFormulaOnOpening(*window);
+  }
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
 }
 
 Application::~Application() {
   lab->CloseLesson();
+}
+
+// Once the opening double-click has filled the curve, from the values it was drawn with.
+void Application::ShowCurveFormulaOnOpening(WaveformWindow& window) {
+  window.Contents().AddView([this, &window] {
+    if (!window.Contents().Visible()) return;
+    QMetaObject::invokeMethod(
+        &window,
+        [this, &window] {
+          window.ShowFormula(WaveformWindowFormulas(*lab, window.Contents().Description().name),
+                             lab->Context().DecimalPoint());
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 WaveformWindow* Application::WaveformWindowNamed(std::string_view name) const {

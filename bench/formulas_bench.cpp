@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formula_mathml.h"
@@ -24,28 +25,43 @@ std::shared_ptr<Lab> LabAfter(const PageClick& click) {
   return lab;
 }
 
+// A lab made when its benchmark first runs, not when the benchmarks are registered: a filtered
+// run would otherwise play every click's set-up and keep all their curves in memory.
+class LazyLab {
+ public:
+  explicit LazyLab(PageClick click) : click_(std::move(click)) {}
+  Lab& Get() {
+    if (!lab_) lab_ = LabAfter(click_);
+    return *lab_;
+  }
+
+ private:
+  PageClick click_;
+  std::shared_ptr<Lab> lab_;
+};
+
 // What a click adds when the panel is shown: the page's lines from its last run's values, and
 // each line in the forms a shell paints and reads out (MathML and plain text).
 void RegisterFormulaBenchmarks() {
   for (const PageClick& click : LoadPageClicks()) {
-    const std::shared_ptr<Lab> lab = LabAfter(click);
+    const auto lab = std::make_shared<LazyLab>(click);
     const std::string name = click.page + click.name;
     benchmark::RegisterBenchmark(("FormulaPanel/" + name).c_str(), [lab](benchmark::State& state) {
-      for (auto _ : state) benchmark::DoNotOptimize(CurrentPageFormulas(*lab));
+      const Lab& shown = lab->Get();
+      for (auto _ : state) benchmark::DoNotOptimize(CurrentPageFormulas(shown));
     })->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(
-        ("FormulaPanelWritten/" + name).c_str(),
-        [lab](benchmark::State& state) {
-          for (auto _ : state) {
-            std::size_t characters = 0;
-            for (const FormulaLine& line : CurrentPageFormulas(*lab).lines) {
-              characters += FormulaLinePlainText(line, ",").size();
-              characters += FormulaLineMathML(line, ",").size();
-            }
-            benchmark::DoNotOptimize(characters);
-          }
-        })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("FormulaPanelWritten/" + name).c_str(), [lab](benchmark::State&
+                                                                                    state) {
+      const Lab& shown = lab->Get();
+      for (auto _ : state) {
+        std::size_t characters = 0;
+        for (const FormulaLine& line : CurrentPageFormulas(shown).lines) {
+          characters += FormulaLinePlainText(line, ",").size();
+          characters += FormulaLineMathML(line, ",").size();
+        }
+        benchmark::DoNotOptimize(characters);
+      }
+    })->Unit(benchmark::kMicrosecond);
   }
 }
 

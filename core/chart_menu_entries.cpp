@@ -65,6 +65,7 @@ constexpr std::array kRows = {
                  .enabledWhen = EnabledWhen::Zoomed},
     ChartMenuRow{
         .name = "savePage", .caption = "Сохранить страницу…", .group = 6, .pageOnly = true},
+    ChartMenuRow{.name = "formulas", .caption = "Формулы", .group = 7},
 };
 
 bool Offers(ChartShell shell, OfferedIn offeredIn) {

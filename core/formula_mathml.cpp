@@ -138,5 +138,7 @@ std::string FormulaMathML(const Formula& formula, FormulaForm form, std::string_
 }
 
 std::string FormulaLineMathML(const FormulaLine& line, std::string_view decimalPoint) {
-  return Element("math", MathMLWriter(decimalPoint).WriteLine(line), "display=\"block\"");
+  // The namespace on the element itself, so that a word processor takes the copy as MathML.
+  return Element("math", MathMLWriter(decimalPoint).WriteLine(line),
+                 "xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"");
 }

@@ -31,7 +31,9 @@ class PageContext {
   // Gives false when it ended by a fault.
   bool RunHandler(const std::function<void()>& handler);
   const std::map<std::string, int>& RoutineCalls() const { return routineCalls_; }
-  // Each view is told after every routine run, whether it ended normally, refused or faulted.
+  // Each view is told after every routine run, whether it ended normally, refused or faulted,
+  // before its page has kept the outcome: what needs the page's note reads it once the event that
+  // ran the routine is over.
   void AddRunView(std::function<void()> view) { runViews_.push_back(std::move(view)); }
   // How the last routine run ended: the check that refused it, or the fault that ended it.
   const RoutineOutcome& LastOutcome() const { return lastOutcome_; }

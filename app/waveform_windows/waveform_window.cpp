@@ -6,6 +6,7 @@
 
 #include "chart.h"
 #include "fonts.h"
+#include "formula_line_view.h"
 #include "window_builder.h"
 #include "window_in_front.h"
 
@@ -38,6 +39,11 @@ WaveformWindow::WaveformWindow(WaveformWindowContents& contents)
   BuildPage({.sheet = description.name, .buttons = buttons}, buttonStrip_, contents.Controls());
   chart_ = chartPanel_->findChild<Chart*>();
   closeButton_ = buttonStrip_->findChild<BitBtn*>();
+  formula_ = new FormulaLineView(buttonStrip_);
+  formula_->setObjectName("curveFormula");
+  formula_->setFocusPolicy(Qt::NoFocus);
+  formula_->SetRows(1);
+  formula_->hide();
   contents.AddView([this] { ShowModel(); });
   setGeometry(description.left, description.top, kWaveformWindowWidth, kWaveformWindowHeight);
 }
@@ -79,4 +85,29 @@ void WaveformWindow::resizeEvent(QResizeEvent*) {
   const int designedCentre = description.buttonLeft + kCloseButtonWidth / 2;
   const int centre = (designedCentre * width() + kWaveformWindowWidth / 2) / kWaveformWindowWidth;
   closeButton_->move(centre - kCloseButtonWidth / 2, description.buttonTop);
+  PlaceFormula();
+}
+
+void WaveformWindow::ShowFormula(const FormulaPanel& panel, const std::string& decimalPoint) {
+  formula_->setVisible(!panel.lines.empty());
+  if (panel.lines.empty()) return;
+  formula_->SetLine(panel.lines.front(), decimalPoint);
+  PlaceFormula();
+}
+
+void WaveformWindow::PlaceFormula() {
+  if (formula_->isHidden()) return;
+  constexpr int kGap = 8;
+  constexpr int kSmallestText = 11;
+  const QRect strip = buttonStrip_->contentsRect();
+  const int width = closeButton_->x() - kGap - strip.left();
+  QFont font = LabelFont();
+  while (font.pixelSize() > kSmallestText) {
+    formula_->setFont(font);
+    if (formula_->heightForWidth(width) <= strip.height() && formula_->sizeHint().width() <= width)
+      break;
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  formula_->setFont(font);
+  formula_->setGeometry(strip.left(), strip.top(), width, strip.height());
 }

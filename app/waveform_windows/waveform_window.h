@@ -5,10 +5,12 @@
 #include <QWidget>
 
 #include "control_registry.h"
+#include "formula.h"
 #include "waveform_window_contents.h"
 
 class BitBtn;
 class Chart;
+class FormulaLineView;
 
 // A borderless, stay-on-top window showing one enlarged output waveform of a modulator: the chart
 // over the whole window above a bottom strip with the "Закрыть" button. Shown while the model's
@@ -22,6 +24,9 @@ class WaveformWindow : public QWidget {
   WaveformWindowContents& Contents() const { return contents_; }
   ControlRegistry& Registry() { return registry_; }
   Series* Curve() const { return &contents_.Curve(); }
+  // The formula of the enlarged curve, in the strip beside the button; none for an empty panel.
+  void ShowFormula(const FormulaPanel& panel, const std::string& decimalPoint);
+  FormulaLineView* Formula() const { return formula_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +40,8 @@ class WaveformWindow : public QWidget {
   // brings it to the front with the focus, also when a fault follows; closing it gives the front
   // and the focus back to the window that had them.
   void ShowModel();
+  // The formula in the strip left of the button, its text as large as the strip lets it be.
+  void PlaceFormula();
 
   WaveformWindowContents& contents_;
   ControlRegistry registry_;
@@ -42,5 +49,6 @@ class WaveformWindow : public QWidget {
   QFrame* buttonStrip_;
   Chart* chart_;
   BitBtn* closeButton_;
+  FormulaLineView* formula_;
   QPointer<QWidget> openedFrom_;
 };

@@ -12,7 +12,8 @@ TEST(FormulaPanelJson, EachLineInEveryFormWithItsSources) {
   EXPECT_EQ(
       FormulaPanelJson(panel, ","),
       "{\"note\":\"\",\"lines\":[{\"symbol\":\"A\",\"plain\":\"A = Uc1/2 = 3/2 = 1,5 мВ\","
-      "\"mathml\":\"<math display=\\\"block\\\"><mrow><mi>A</mi><mo>=</mo><mfrac><msub "
+      "\"mathml\":\"<math xmlns=\\\"http://www.w3.org/1998/Math/MathML\\\" "
+      "display=\\\"block\\\"><mrow><mi>A</mi><mo>=</mo><mfrac><msub "
       "data-source=\\\"MaskEdit20\\\"><mi>U</mi><mi mathvariant=\\\"normal\\\">c1</mi></msub>"
       "<mrow><mn>2</mn></mrow></mfrac><mo>=</mo><mfrac><mrow data-source=\\\"MaskEdit20\\\">"
       "<mn>3</mn></mrow><mrow><mn>2</mn></mrow></mfrac><mo>=</mo><mrow><mn>1,5</mn><mspace "

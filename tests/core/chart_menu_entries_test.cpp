@@ -45,16 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OrderCase{ChartShell::Desktop, true,
                   "saveImage copyImage | saveData copyData | print | pinCurves unpinCurves | "
-                  "cursors measurements | undoZoom | savePage"},
+                  "cursors measurements | undoZoom | savePage | formulas"},
         OrderCase{ChartShell::Desktop, false,
                   "saveImage copyImage | saveData copyData | print | pinCurves unpinCurves | "
-                  "cursors measurements | undoZoom"},
+                  "cursors measurements | undoZoom | formulas"},
         OrderCase{ChartShell::Browser, true,
                   "savePng saveSvg savePdf copyImage | saveData copyData | print | "
-                  "pinCurves unpinCurves | cursors measurements | undoZoom | savePage"},
+                  "pinCurves unpinCurves | cursors measurements | undoZoom | savePage | formulas"},
         OrderCase{ChartShell::Browser, false,
                   "savePng saveSvg savePdf copyImage | saveData copyData | print | "
-                  "pinCurves unpinCurves | cursors measurements | undoZoom"}));
+                  "pinCurves unpinCurves | cursors measurements | undoZoom | formulas"}));
 
 struct StateCase {
   const char* name;

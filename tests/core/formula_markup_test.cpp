@@ -81,7 +81,11 @@ TEST(FormulaMathML, ALineIsOneMathElementEndingInTheResult) {
   const FormulaLine line = {
       .quantity = Sym("A"), .expression = kUc1 / kR1, .result = FormulaResult{5000, "мВ"}};
   const std::string math = FormulaLineMathML(line);
-  EXPECT_EQ(math.rfind("<math display=\"block\"><mrow><mi>A</mi><mo>=</mo><mfrac>", 0), 0u) << math;
+  EXPECT_EQ(math.rfind("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" "
+                       "display=\"block\"><mrow><mi>A</mi><mo>=</mo><mfrac>",
+                       0),
+            0u)
+      << math;
   EXPECT_NE(math.find("<mo>=</mo><mrow><mn>5</mn><mspace "
                       "width=\"0.2em\"></mspace><mtext>В</mtext></mrow></mrow></math>"),
             std::string::npos)

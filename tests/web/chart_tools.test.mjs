@@ -169,7 +169,7 @@ describe("the tools on a chart", () => {
       ["Сохранить данные (CSV)…", true], ["Копировать данные", true], ["Печать…", true],
       ["Закрепить кривые для сравнения", true], ["Убрать закреплённые кривые", false],
       ["Курсоры", true], ["Измерения…", true], ["Отменить масштаб", false],
-      ["Сохранить страницу…", true],
+      ["Сохранить страницу…", true], ["Формулы", true],
     ]);
     await page.keyboard.press("Escape");
     assert.equal(await page.$eval("[role=menu]", (menu) => menu.hidden), true);

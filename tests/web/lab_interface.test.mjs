@@ -244,7 +244,7 @@ describe("the lab's C interface", () => {
     assert.deepEqual(panel.lines.map((line) => line.symbol), before.lines.map((line) => line.symbol));
     const amplitude = panel.lines.find((line) => line.symbol === "A");
     assert.match(amplitude.plain, /^A = \(Uc1\/R1 \+ Uc2\/R2\)·R = .* мВ$/);
-    assert.match(amplitude.mathml, /^<math display="block">.*<\/math>$/);
+    assert.match(amplitude.mathml, /^<math xmlns="http:\/\/www.w3.org\/1998\/Math\/MathML" display="block">.*<\/math>$/);
     assert.match(amplitude.latex, /\\frac\{U_\{\\text\{c1\}\}\}\{R_\{1\}\}/);
     assert.deepEqual(amplitude.sources, ["MaskEdit20", "MaskEdit18", "MaskEdit21", "MaskEdit19", "MaskEdit17"]);
     assert.equal(panel.lines.find((line) => line.curve === "Series12").symbol, "Uвых(t)");

@@ -103,7 +103,8 @@ describe("setups in files", () => {
       await page.waitForSelector("[role=menu]:not([hidden])");
       const shown = await page.$$eval("[role=menu] [role=menuitem]", (items) =>
         items.map((item) => item.textContent));
-      assert.deepEqual(shown, ["Сохранить настройку…", "Открыть настройку…", "Сохранить страницу…"]);
+      assert.deepEqual(shown,
+        ["Сохранить настройку…", "Открыть настройку…", "Сохранить страницу…", "Формулы"]);
       await clickCentre(page, `[role=menu] [data-name="${name}"]`);
     };
     const saved = await downloadOf(browser, () => menuEntry("saveSetup"));

@@ -57,3 +57,9 @@ void AnnounceLessonNews(QWidget& label) {
   QAccessibleEvent alert(&label, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
 }
+
+void AnnounceFormulaChange(QWidget& line) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&line, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}

@@ -61,6 +61,7 @@ ChartMenu::ChartMenu(Chart* chart)
       {"pinCurves", &ChartMenu::Pin},         {"unpinCurves", &ChartMenu::Unpin},
       {"cursors", &ChartMenu::ToggleCursors}, {"measurements", &ChartMenu::ShowMeasurements},
       {"undoZoom", &ChartMenu::UndoZoom},     {"savePage", &ChartMenu::SavePage},
+      {"formulas", &ChartMenu::ShowFormulas},
   };
   ChartMenuState every;
   every.onPage = true;
@@ -205,4 +206,8 @@ void ChartMenu::SavePage() {
                                    page->Caption().trimmed(), kImageKinds);
   if (path.isEmpty()) return;
   ReportFailure(path, ::SavePage(*page, path));
+}
+
+void ChartMenu::ShowFormulas() {
+  emit formulasRequested();
 }

@@ -32,6 +32,10 @@ class ChartMenu : public QObject {
   // Shows the menu at a point of the chart and returns at once; the choice runs from the menu.
   void Open(QPoint position);
 
+ signals:
+  // "Формулы": the window that shows the formulas behind the chart's page.
+  void formulasRequested();
+
  private:
   void AddImageSizes(const ChartMenuEntry& entry);
   void SaveImage(int scale);
@@ -45,6 +49,7 @@ class ChartMenu : public QObject {
   void UndoZoom();
   void ShowMeasurements();
   void SavePage();
+  void ShowFormulas();
   ChartMenuState CurrentState() const;
   // Shows, enables and ticks the entries as the state asks.
   void ApplyState(const ChartMenuState& state);

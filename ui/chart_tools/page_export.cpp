@@ -21,8 +21,8 @@ QSize PageSize(const TabSheet& page) {
 
 // The page at one window pixel a painter unit. For a vector device the schematics, spinners and
 // buttons are drawn as lines and text; a picture in pixels gets them drawn afresh at its own scale.
-WidgetDrawing DrawingOf(TabSheet& page, bool vectors) {
-  const auto draw = [&page, vectors](QCPPainter& painter, double scale) {
+WidgetDrawing DrawingOf(TabSheet& page, bool vectors, const PageAside* aside) {
+  const auto drawPage = [&page, vectors](QCPPainter& painter, double scale) {
     painter.setClipRect(QRect(QPoint(), PageSize(page)));
     painter.fillRect(QRect(QPoint(), PageSize(page)), page.palette().window());
     for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -44,19 +44,34 @@ WidgetDrawing DrawingOf(TabSheet& page, bool vectors) {
       painter.restore();
     }
   };
-  return {PageSize(page), page.Caption().trimmed(), draw};
+  if (!aside) return {PageSize(page), page.Caption().trimmed(), drawPage};
+  const QSize size(page.width() + aside->size.width(),
+                   std::max(page.height(), aside->size.height()));
+  const auto draw = [&page, drawPage, aside, size](QCPPainter& painter, double scale) {
+    painter.fillRect(QRect(QPoint(), size), Qt::white);
+    painter.save();
+    drawPage(painter, scale);
+    painter.restore();
+    painter.save();
+    painter.translate(page.width(), 0);
+    painter.setClipRect(QRect(QPoint(), aside->size));
+    aside->draw(painter);
+    painter.restore();
+  };
+  return {size, page.Caption().trimmed(), draw};
 }
 
 }  // namespace
 
-QImage PageImage(TabSheet& page, int scale) {
-  QImage image(PageSize(page) * scale, QImage::Format_RGB32);
+QImage PageImage(TabSheet& page, int scale, const PageAside* aside) {
+  const WidgetDrawing drawing = DrawingOf(page, false, aside);
+  QImage image(drawing.size * scale, QImage::Format_RGB32);
   image.fill(page.palette().window().color());
-  PaintScaled(DrawingOf(page, false), image, scale);
+  PaintScaled(drawing, image, scale);
   return image;
 }
 
-WriteResult SavePage(TabSheet& page, const QString& path) {
+WriteResult SavePage(TabSheet& page, const QString& path, const PageAside* aside) {
   const auto format = ImageFormatOfPath(path);
   QSaveFile file(path);
   const bool opened = format && file.open(QIODevice::WriteOnly);
@@ -64,19 +79,19 @@ WriteResult SavePage(TabSheet& page, const QString& path) {
   if (opened) {
     switch (*format) {
       case ImageFormat::Png:
-        written = PageImage(page, kPageImageScale).save(&file, "PNG");
+        written = PageImage(page, kPageImageScale, aside).save(&file, "PNG");
         break;
       case ImageFormat::Svg:
-        written = WriteSvg(DrawingOf(page, true), file, 1);
+        written = WriteSvg(DrawingOf(page, true, aside), file, 1);
         break;
       case ImageFormat::Pdf:
-        written = WritePdf(DrawingOf(page, true), file, 1, kPrintDotsPerInch);
+        written = WritePdf(DrawingOf(page, true, aside), file, 1, kPrintDotsPerInch);
         break;
     }
   }
   return Finish(file, opened, written);
 }
 
-void PrintPage(TabSheet& page, QPrinter& printer) {
-  PrintFitted(DrawingOf(page, true), printer);
+void PrintPage(TabSheet& page, QPrinter& printer, const PageAside* aside) {
+  PrintFitted(DrawingOf(page, true, aside), printer);
 }

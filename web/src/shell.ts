@@ -3,6 +3,7 @@
 import type { ChartView } from "./chart_view.js";
 import { FaultDialog } from "./fault_dialog.js";
 import type { FieldView } from "./field_view.js";
+import { FormulaPanel } from "./formula_panel.js";
 import type { Lab, PageStep } from "./lab.js";
 import type { ChangeReport, LabDescription, SeriesChange } from "./lab_types.js";
 import { buildPageControl, type PageControl } from "./page_control.js";
@@ -28,6 +29,7 @@ export class Shell {
   private readonly pages: PageControl;
   private readonly scale: WindowScale;
   private readonly stacked: StackedPage[] = [];
+  private readonly formulas: FormulaPanel;
   private tools: LabTools | null = null;
   private readonly lesson: LessonPanel;
 
@@ -36,9 +38,8 @@ export class Shell {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.relayout());
-    this.lesson = new LessonPanel(lab, apply, () => this.scale.fit());
+    this.lesson = new LessonPanel(lab, apply, () => this.placeFormulas());
     (this.scale.layout === "stacked" ? stage : document.body).append(this.lesson.element);
-    this.scale.reserve(() => this.lessonRoom());
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
       (step) => this.apply(lab.stepPage(step)));
@@ -58,9 +59,17 @@ export class Shell {
       document.body.append(view.element);
     }
     document.body.append(this.faults.element);
+    this.formulas = new FormulaPanel({
+      lab, description,
+      currentPage: () => this.pages.current(),
+      sheet: (name) => this.pages.sheets.get(name),
+      placed: () => this.placeFormulas(),
+    });
+    document.body.append(this.formulas.element);
     this.showSheet(description.firstPage);
     globalThis.addEventListener("resize", () => {
       for (const view of this.windows.values()) if (view.visible) view.layout();
+      if (this.formulas.visible || !this.lesson.element.hidden) this.placeFormulas();
     });
     document.addEventListener("keydown", (event) => this.pageKeys(event));
     this.tools = new LabTools({
@@ -69,6 +78,7 @@ export class Shell {
       sheet: (name) => this.pages.sheets.get(name),
       pageCharts: this.charts,
       windowCharts: [...this.windows.values()].map((window) => window.chart),
+      showFormulas: () => this.formulas.open(),
     });
     this.apply(lab.state());
     this.relayout();
@@ -91,6 +101,7 @@ export class Shell {
       this.stage.inert = [...this.windows.values()].some((window) => window.visible);
     }
     if (report.faults?.length) this.faults.show(report.faults);
+    this.formulas.noteReport(report);
     if (report.lesson) this.lessonChanged();
     if (report.lessonNews?.length) this.lesson.tell(report.lessonNews);
   }
@@ -109,12 +120,35 @@ export class Shell {
       spinner.setLocked(lesson?.locked.includes(spinner.description.name) ?? false);
   }
 
-  // The panel stands beside the window where it leaves the full height, below it otherwise.
+  // The panel stands beside the window where it leaves the full height, below it otherwise; on a
+  // stacked page it ends the column and takes no room of its own.
   private lessonRoom(): { width: number; height: number } {
-    if (this.lesson.element.hidden) return { width: 0, height: 0 };
+    if (this.lesson.element.hidden || this.scale.layout === "stacked") return { width: 0, height: 0 };
     const box = this.lesson.element.getBoundingClientRect();
     const beside = box.width < document.documentElement.clientWidth;
     return beside ? { width: box.width, height: 0 } : { width: 0, height: box.height };
+  }
+
+
+  // The window gives the panel its room: a column at the right, or all the room below the
+  // window drawn as wide as the screen.
+  private placeFormulas(): void {
+    this.formulas.resized();
+    const room = document.documentElement;
+    const reserved = { right: 0, bottom: 0 };
+    if (this.formulas.visible && this.formulas.side() === "right") {
+      reserved.right = Math.min(Math.max(320, room.clientWidth * 0.34), 620);
+    } else if (this.formulas.visible) {
+      const windowHeight = (room.clientWidth - 16) * this.stage.offsetHeight / this.stage.offsetWidth;
+      reserved.bottom = Math.max(room.clientHeight * 0.4, room.clientHeight - windowHeight - 16);
+    }
+    this.formulas.element.style.setProperty("--panel-width", `${reserved.right}px`);
+    this.formulas.element.style.setProperty("--panel-height", `${reserved.bottom}px`);
+    // The lesson panel stands beside or below the formula panel, and the window gives room to both.
+    this.lesson.element.style.right = `${reserved.right}px`;
+    this.lesson.element.style.bottom = `${reserved.bottom}px`;
+    const lesson = this.lessonRoom();
+    this.scale.reserve({ right: reserved.right + lesson.width, bottom: reserved.bottom + lesson.height });
   }
 
   // Shown at once; the lab's report then says which page is current.

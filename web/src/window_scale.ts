@@ -10,12 +10,17 @@ const kStackedWidest = 480;
 
 export type WindowLayout = "window" | "stacked";
 
+// The room a panel beside the window (at the right) or below it takes from the browser window.
+export interface Reserved {
+  right: number;
+  bottom: number;
+}
+
 export class WindowScale {
   private scale = 1;
-  // The room a panel beside or below the window takes (the lesson panel).
-  private reserved: () => { width: number; height: number } = () => ({ width: 0, height: 0 });
   private shownLayout: WindowLayout = "window";
   private stackedWidth = 0;
+  private reserved: Reserved = { right: 0, bottom: 0 };
 
   constructor(private readonly stage: HTMLElement, private readonly width: number,
     private readonly height: number, private readonly changed: () => void) {
@@ -27,11 +32,6 @@ export class WindowScale {
 
   get current(): number {
     return this.scale;
-  }
-
-  reserve(room: () => { width: number; height: number }): void {
-    this.reserved = room;
-    this.fit();
   }
 
   get layout(): WindowLayout {
@@ -48,15 +48,19 @@ export class WindowScale {
     return window.innerHeight / this.scale;
   }
 
+  reserve(reserved: Reserved): void {
+    this.reserved = reserved;
+    this.fit();
+  }
+
   fit(): void {
     const room = document.documentElement;
-    const roomWidth = room.clientWidth;
-    const roomHeight = window.innerHeight;
-    // A panel beside or below the window takes its room from the window, not from a stacked page,
-    // which it follows.
-    const taken = this.reserved();
-    const windowScale = Math.min((roomWidth - taken.width - 2 * kGap) / this.width,
-      (room.clientHeight - taken.height - 2 * kGap) / this.height);
+    // A panel beside the window (at the right) or below it takes its room first.
+    const roomWidth = room.clientWidth - this.reserved.right;
+    const roomHeight = window.innerHeight - this.reserved.bottom;
+    const clientHeight = room.clientHeight - this.reserved.bottom;
+    const windowScale = Math.min((roomWidth - 2 * kGap) / this.width,
+      (clientHeight - 2 * kGap) / this.height);
     // Under a finger the window is stacked where it would stand upright or be drawn smaller than
     // it is (a phone held sideways), as its texts would read below 11 pixels.
     const finger = matchMedia("(pointer: coarse)").matches;
@@ -71,12 +75,16 @@ export class WindowScale {
       this.stage.style.width = `${stackedWidth}px`;
       this.stage.style.height = "";
       this.stage.style.transform = `scale(${scale})`;
+      // The column scrolls on until its end stands above a panel below it.
+      const shown = this.stage.getBoundingClientRect().height;
+      document.body.style.minHeight = this.reserved.bottom ? `${shown + this.reserved.bottom}px` : "";
     } else {
+      document.body.style.minHeight = "";
       this.stage.style.width = `${this.width}px`;
       this.stage.style.height = `${this.height}px`;
       scale = Math.max(0.1, windowScale);
-      const left = Math.max(0, (roomWidth - taken.width - this.width * scale) / 2);
-      const top = Math.max(0, (room.clientHeight - taken.height - this.height * scale) / 2);
+      const left = Math.max(0, (roomWidth - this.width * scale) / 2);
+      const top = Math.max(0, (clientHeight - this.height * scale) / 2);
       this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     }
     // Message boxes and menus, outside the stage, take the same scale through this property.

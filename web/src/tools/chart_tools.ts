@@ -29,6 +29,7 @@ export interface ChartToolsHost {
   decimalPoint: string;
   // The whole page as a PNG, for the charts that stand on a page.
   savePage: (() => void) | null;
+  showFormulas(): void;
 }
 
 type Drag =
@@ -151,6 +152,7 @@ export class ChartTools {
       },
       measurements: () => this.showMeasurements(),
       undoZoom: () => this.zoom.undo(),
+      formulas: () => this.host.showFormulas(),
     };
     const savePage = this.host.savePage;
     if (savePage) runs["savePage"] = savePage;

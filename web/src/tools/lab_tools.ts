@@ -19,6 +19,7 @@ export interface LabToolsHost {
   sheet(name: string): HTMLElement | undefined;
   pageCharts: readonly ChartView[];
   windowCharts: readonly ChartView[];
+  showFormulas(): void;
 }
 
 export class LabTools {
@@ -41,12 +42,14 @@ export class LabTools {
     for (const view of host.pageCharts) {
       this.charts.set(view, new ChartTools(view, {
         lab: host.lab, points: this.points, menu, decimalPoint, savePage: () => this.savePage(),
+        showFormulas: () => host.showFormulas(),
       }));
     }
     this.pageMenu(menu);
     for (const view of host.windowCharts) {
       this.charts.set(view, new ChartTools(view, {
         lab: host.lab, points: this.points, menu, decimalPoint, savePage: null,
+        showFormulas: () => host.showFormulas(),
       }));
     }
   }
@@ -68,6 +71,8 @@ export class LabTools {
           { name: "openSetup", caption: "Открыть настройку…", run: () => this.setups.ask() },
           { name: "savePage", caption: "Сохранить страницу…", separatorBefore: true,
             run: () => this.savePage() },
+          { name: "formulas", caption: "Формулы", separatorBefore: true,
+            run: () => this.host.showFormulas() },
         ], event.clientX, event.clientY, sheet);
       });
     }

@@ -1,0 +1,24 @@
+#include "formulas_entries.h"
+
+#include <QAction>
+#include <QShortcut>
+
+#include "chart_menu.h"
+#include "formulas_window.h"
+#include "page_control.h"
+
+void OfferFormulas(QWidget& window, FormulasWindow& formulas) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F2), &window);
+  QObject::connect(key, &QShortcut::activated, &formulas, &FormulasWindow::Toggle);
+  for (ChartMenu* menu : window.findChildren<ChartMenu*>()) {
+    QObject::connect(menu, &ChartMenu::formulasRequested, &formulas, &FormulasWindow::Open);
+  }
+  // A right click on a page where no field or chart has a menu of its own.
+  for (TabSheet* page : window.findChildren<TabSheet*>()) {
+    auto* entry = new QAction(QString::fromUtf8("Формулы"), page);
+    entry->setObjectName("formulas");
+    QObject::connect(entry, &QAction::triggered, &formulas, &FormulasWindow::Open);
+    page->addAction(entry);
+    page->setContextMenuPolicy(Qt::ActionsContextMenu);
+  }
+}

@@ -1,0 +1,222 @@
+#include "formulas_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+#include "dialog_answers.h"
+#include "formula_line_view.h"
+#include "page_fixture.h"
+
+namespace {
+
+class FormulasWindowTest : public PageTest {
+ protected:
+  FormulasWindow& Formulas() { return *windows_.formulasWindow; }
+
+  // F2 where the student works: in a field of the page.
+  void PressF2() {
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    QWidget* field = Main().Registry().Find("MaskEdit20");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F2);
+    QCoreApplication::processEvents();
+  }
+
+  QStringList LineTexts() {
+    QStringList texts;
+    for (FormulaLineView* line : Formulas().Lines()) texts.append(line->PlainText());
+    return texts;
+  }
+
+  QString Caption() { return Formulas().findChild<QLabel*>("formulasPage")->text(); }
+};
+
+TEST_F(FormulasWindowTest, F2OpensBesideTheMainWindowAndClosesAgain) {
+  const QRect mainPlace = Main().geometry();
+  EXPECT_FALSE(Formulas().isVisible());
+  PressF2();
+  ASSERT_TRUE(Formulas().isVisible());
+  EXPECT_EQ(Main().geometry(), mainPlace);
+  EXPECT_EQ(Main().size(), QSize(kClientWidth, kClientHeight));
+  EXPECT_TRUE(Formulas().windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(Formulas().windowTitle(), QString::fromUtf8("Формулы"));
+  EXPECT_EQ(Caption(), QString::fromUtf8("Инвертирующий сумматор"));
+  EXPECT_FALSE(Formulas().Lines().empty());
+  PressF2();
+  EXPECT_FALSE(Formulas().isVisible());
+}
+
+TEST_F(FormulasWindowTest, FollowsTheSpinnerClickAndThePage) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  const QStringList lines = LineTexts();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("A = (Uc1/R1 + Uc2/R2)·R = ")));
+  EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8("= 10 мВ"))) << lines[0].toStdString();
+  Play("click UpDown5 up");
+  EXPECT_TRUE(LineTexts()[0].endsWith(QString::fromUtf8("= 11 мВ")))
+      << LineTexts()[0].toStdString();
+  Play("show TabSheet3");
+  EXPECT_EQ(Caption(), Main().Registry().Get<TabSheet>("TabSheet3")->Caption().trimmed());
+  Play("show TabSheet2");
+  EXPECT_TRUE(LineTexts()[0].endsWith(QString::fromUtf8("= 11 мВ")));
+}
+
+TEST_F(FormulasWindowTest, EveryChartMenuAndThePageMenuOpenIt) {
+  const char* charts[] = {"Chart11", "Chart12"};
+  for (const char* name : charts) {
+    Formulas().hide();
+    ChooseFromMenu(*Main().Registry().Get<Chart>(name), "formulas");
+    EXPECT_TRUE(Formulas().isVisible()) << name;
+  }
+  Formulas().hide();
+  auto* page = Main().Registry().Get<TabSheet>("TabSheet2");
+  EXPECT_EQ(page->contextMenuPolicy(), Qt::ActionsContextMenu);
+  QAction* entry = page->findChild<QAction*>("formulas");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), QString::fromUtf8("Формулы"));
+  entry->trigger();
+  EXPECT_TRUE(Formulas().isVisible());
+}
+
+TEST_F(FormulasWindowTest, PointingAtAQuantityMarksItsFieldAndFocusingAFieldItsSymbol) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  FormulaLineView* amplitude = Formulas().Lines()[0];
+  QPoint over;
+  for (int x = 0; x < amplitude->width() && over.isNull(); ++x) {
+    for (int y = 0; y < amplitude->height(); ++y) {
+      if (amplitude->SourceAt(QPointF(x, y)) == "MaskEdit20") {
+        over = QPoint(x, y);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(over.isNull());
+  // The offscreen screen is narrower than the two windows side by side, so the pointer's move
+  // goes to the line itself rather than to whichever window the platform finds first there.
+  QMouseEvent move(QEvent::MouseMove, QPointF(over), amplitude->mapToGlobal(QPointF(over)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(amplitude, &move);
+  const std::vector<QWidget*> marked = Formulas().MarkedSources();
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0]->objectName(), "MaskEdit20");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(amplitude, &leave);
+  EXPECT_TRUE(Formulas().MarkedSources().empty());
+
+  Main().activateWindow();
+  Main().Registry().Find("MaskEdit17")->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(amplitude->Marked(), std::set<std::string>{"MaskEdit17"});
+}
+
+TEST_F(FormulasWindowTest, CtrlPlusAndMinusResizeTheText) {
+  PressF2();
+  FormulaLineView* line = Formulas().Lines()[0];
+  const int start = Formulas().TextSize();
+  const int startHeight = line->sizeHint().height();
+  QTest::keyClick(&Formulas(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_GT(Formulas().TextSize(), start);
+  EXPECT_EQ(line->font().pixelSize(), Formulas().TextSize());
+  EXPECT_GT(line->sizeHint().height(), startHeight);
+  QTest::keyClick(&Formulas(), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(&Formulas(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_LT(Formulas().TextSize(), start);
+  QTest::keyClick(&Formulas(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(Formulas().TextSize(), start);
+}
+
+TEST_F(FormulasWindowTest, CopiesThePanelAsLatexAndAsMathML) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  QTest::mouseClick(Formulas().findChild<QPushButton*>("copyLatex"), Qt::LeftButton);
+  const QString latex = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(latex.contains(QStringLiteral("\\frac{U_{\\mathrm{c1}}}{R_{1}}")) ||
+              latex.contains(QStringLiteral("\\frac{U_")))
+      << latex.toStdString();
+  EXPECT_EQ(latex.count('\n') + 1, static_cast<int>(Formulas().Lines().size()));
+  QTest::mouseClick(Formulas().findChild<QPushButton*>("copyMathML"), Qt::LeftButton);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data->hasFormat("application/mathml+xml"));
+  const QString mathml = QString::fromUtf8(data->data("application/mathml+xml"));
+  EXPECT_TRUE(mathml.startsWith(QStringLiteral("<math"))) << mathml.toStdString();
+  EXPECT_EQ(mathml.count(QStringLiteral("<math")), static_cast<int>(Formulas().Lines().size()));
+}
+
+TEST_F(FormulasWindowTest, EachLineIsNamedByItsPlainTextForScreenReaders) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  for (FormulaLineView* line : Formulas().Lines()) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), line->PlainText());
+    EXPECT_TRUE(face->state().focusable);
+  }
+  EXPECT_TRUE(Formulas().Lines()[0]->PlainText().endsWith(QString::fromUtf8("= 10 мВ")));
+}
+
+// The page with the panel at its right, as vectors: wider than the page alone, the formulas'
+// text and their bars and roots in the file, no bitmap.
+TEST_F(FormulasWindowTest, SavesThePageWithItsFormulasAsVectors) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  QTemporaryDir folder;
+  for (const char* name : {"сумматор.svg", "сумматор.pdf"}) {
+    const QString path = folder.filePath(QString::fromUtf8(name));
+    const DialogAnswer answer =
+        AnswerNext<QFileDialog>([&path](QFileDialog& dialog) { AcceptWithPath(dialog, path); });
+    QTest::mouseClick(Formulas().findChild<QPushButton*>("savePageWithFormulas"), Qt::LeftButton);
+    EXPECT_TRUE(answer.Answered()) << name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    const QByteArray saved = file.readAll();
+    if (path.endsWith(".svg")) {
+      QSvgRenderer picture(saved);
+      const QSize page = Main().Registry().Get<TabSheet>("TabSheet2")->size();
+      EXPECT_GT(picture.defaultSize().width(), page.width() + 300);
+      EXPECT_FALSE(saved.contains("<image"));
+      EXPECT_TRUE(saved.contains(QString::fromUtf8("мВ").toUtf8()));
+      EXPECT_TRUE(saved.contains(QString::fromUtf8("вых").toUtf8()));
+    } else {
+      EXPECT_TRUE(saved.startsWith("%PDF"));
+      EXPECT_FALSE(saved.contains("/Subtype /Image"));
+    }
+  }
+}
+
+TEST_F(FormulasWindowTest, HiddenItBuildsNothingOnAClick) {
+  Play("click UpDown5 up 10");
+  EXPECT_TRUE(Formulas().Lines().empty());
+  PressF2();
+  EXPECT_TRUE(LineTexts()[0].endsWith(QString::fromUtf8("= 10 мВ")));
+}
+
+TEST_F(FormulasWindowTest, AnEnlargedWindowShowsItsCurvesFormulaBesideItsButton) {
+  Play(
+      "show TabSheet10\ntype MaskEdit33 100\nclick UpDown15 up 2\nclick UpDown16 up\n"
+      "click UpDown18 up 9\ndblclick Chart17");
+  WaveformWindow* window = windows_.WaveformWindowNamed("Form2");
+  ASSERT_TRUE(window->isVisible());
+  FormulaLineView* formula = window->Formula();
+  ASSERT_TRUE(formula->isVisible());
+  EXPECT_TRUE(formula->PlainText().startsWith(QString::fromUtf8("Uвых(t) = ")))
+      << formula->PlainText().toStdString();
+  EXPECT_TRUE(formula->PlainText().contains(QString::fromUtf8("cos(2π")));
+  const QWidget* button = window->findChild<QWidget*>("BitBtn1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_LE(formula->geometry().right(), button->geometry().left());
+  EXPECT_GE(formula->height(), formula->heightForWidth(formula->width()));
+}
+
+}  // namespace
