@@ -204,14 +204,15 @@ bool LessonWindow::EnterAnswer(int task) {
   return lesson->Answer(task, *value);
 }
 
-// To the right of the main window, which keeps its own place; inside the screen where it fits.
+// Beside the main window, which keeps its own place and is never covered: to its left where the
+// screen has room, as «Формулы» takes its right, else to its right.
 void LessonWindow::PlaceBesideMainWindow() {
   const QRect main = mainWindow_.frameGeometry();
+  const int outer = frameGeometry().width();
   QPoint place(main.right() + 8, main.top());
   if (QScreen* screen = mainWindow_.screen()) {
-    const QRect free = screen->availableGeometry();
-    if (place.x() + width() > free.right())
-      place.setX(std::max(free.left(), free.right() - width()));
+    const int left = main.left() - 8 - outer;
+    if (left >= screen->availableGeometry().left()) place.setX(left);
   }
   move(place);
 }
