@@ -227,6 +227,16 @@ TEST(MeasurementTable, NumbersWithSixDigitsAndNoExponentWherePlain) {
       {1e20, "1e+20"},
       {-1e9, "-1000000000"},
       {-0.0, "0"},
+      {0.5, "0.5"},
+      {0.707106781, "0.707107"},
+      {123456.7, "123457"},
+      {-98765432.1, "-98765400"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {-2.5e-7, "-2.5e-07"},
+      {2.5e15, "2.5e+15"},
+      {999999.5, "1000000"},
+      {1.0 / 3, "0.333333"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(ReportNumber(value), text) << value;
 }

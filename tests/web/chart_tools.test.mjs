@@ -2,24 +2,11 @@
 // dragged rectangle and its undo, panning, the context menu's cursors, measurements and exports.
 // The summator's output after one click on Uc1 is Uвых(t) = -sin(2π t / 1000 мкс) мВ.
 import assert from "node:assert/strict";
-import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
-import { build } from "esbuild";
 import {
   afterRedraw, centreOf, clickCentre, fieldText, openWithSummatorCurve,
 } from "./browser.mjs";
 import { downloadOf } from "./downloads.mjs";
-
-const root = fileURLToPath(new URL("../..", import.meta.url));
-
-// The page's own number writing, bundled from its source for node.
-async function pageModule(source) {
-  const bundled = await build({
-    entryPoints: [`${root}${source}`], bundle: true, write: false, format: "esm", platform: "neutral",
-  });
-  const code = Buffer.from(bundled.outputFiles[0].contents).toString("base64");
-  return import(`data:text/javascript;base64,${code}`);
-}
 
 const output = '[data-name="Chart11"]';
 const expectedOutput = (t) => -Math.sin((2 * Math.PI * t) / 1000);
@@ -428,16 +415,3 @@ describe("the tools on a chart", () => {
   });
 });
 
-describe("numbers and readings as the readout writes them", () => {
-  const numbers = [
-    [0.5, "0.5"], [-0, "0"], [0, "0"], [2, "2"], [-1.25, "-1.25"], [0.707106781, "0.707107"],
-    [1000, "1000"], [123456.7, "123457"], [1234567, "1234570"], [-98765432.1, "-98765400"],
-    [0.000123456789, "0.000123457"], [0.0001, "0.0001"], [0.00001, "1e-05"], [-2.5e-7, "-2.5e-07"],
-    [1e20, "1e+20"], [2.5e15, "2.5e+15"], [999999.5, "1000000"], [1 / 3, "0.333333"],
-  ];
-  test("six significant digits as printf writes them, plain between 1e-4 and 1e15", async () => {
-    const { reportNumber } = await pageModule("web/src/tools/report_number.ts");
-    for (const [value, text] of numbers) assert.equal(reportNumber(value), text, String(value));
-  });
-
-});

@@ -233,6 +233,9 @@ describe("the lab's C interface", () => {
     assert.equal(drag(40, 1), "");
     assert.equal(module._opamp_pan_started(2, 0), 0);
     assert.equal(module._opamp_pan_started(2, 1), 1);
+    // On the plotting area as the desktop takes it: the right and bottom edges are past it.
+    const on = (x, y) => module._opamp_on_plotting_area(10, 20, 100, 50, x, y);
+    assert.deepEqual([on(10, 20), on(109.9, 69.9), on(110, 40), on(50, 70), on(9.9, 40)], [1, 1, 0, 0, 0]);
   });
 
   test("the formula panel: each line in plain text, MathML and LaTeX with its fields, after a run", () => {

@@ -5,16 +5,17 @@
 #include <cmath>
 
 #include "chart.h"
-#include "cursor_panel.h"
 #include "cursor_hint.h"
+#include "cursor_panel.h"
+#include "cursor_panel_place.h"
 #include "cursor_values.h"
 #include "fonts.h"
 #include "pointer_drag.h"
 
 namespace {
 
-constexpr int kGrip = 4;  // pixels either side of a cursor line that pick it up
-constexpr int kPadding = 3;
+constexpr int kGrip = static_cast<int>(kCursorGrip);
+constexpr int kPadding = static_cast<int>(kCursorPanelPadding);
 constexpr int kColumnGap = 8;
 constexpr int kSwatch = 8;
 const QColor kCursorColors[] = {QColor(0x00, 0x00, 0xC0), QColor(0xA0, 0x00, 0xA0)};
@@ -273,21 +274,12 @@ void ChartCursors::DrawCursor(QCPPainter* painter, CursorName cursor) const {
 // At the top of the plotting area, in the leftmost gap between the cursor lines that is wide
 // enough, so that no cursor hides behind it; at the left where no gap is.
 int ChartCursors::ReadoutLeft(const QRect& plotting, int width) const {
-  std::vector<int> edges = {plotting.left()};
+  std::vector<double> pixels;
   for (const CursorName cursor : {CursorName::A, CursorName::B}) {
-    const auto x = Position(cursor);
-    if (!x) continue;
-    const double pixel = chart_->xAxis->coordToPixel(*x);
-    if (pixel > plotting.left() && pixel < plotting.right())
-      edges.push_back(static_cast<int>(pixel));
+    if (const auto x = Position(cursor)) pixels.push_back(chart_->xAxis->coordToPixel(*x));
   }
-  std::sort(edges.begin(), edges.end());
-  edges.push_back(plotting.right());
-  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-    const int start = edges[i] + (i == 0 ? kPadding : kGrip + kPadding);
-    if (edges[i + 1] - kGrip - kPadding - start >= width) return start;
-  }
-  return plotting.left() + kPadding;
+  return static_cast<int>(CursorPanelLeft(plotting.left(), plotting.width(), std::move(pixels),
+                                          width, chart_->width()));
 }
 
 QRect ChartCursors::ReadoutFrame() const {

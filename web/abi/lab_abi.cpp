@@ -23,8 +23,9 @@
 #include "chart_menu_entries.h"
 #include "chart_narration.h"
 #include "column_thinning.h"
-#include "cursor_panel.h"
 #include "cursor_hint.h"
+#include "cursor_panel.h"
+#include "cursor_panel_place.h"
 #include "cursor_start.h"
 #include "cursor_values.h"
 #include "data_table.h"
@@ -450,6 +451,20 @@ const char* opamp_zoom_drag(double dx, double dy) {
 
 int opamp_pan_started(double dx, double dy) {
   return PanStarted(dx, dy) ? 1 : 0;
+}
+
+double opamp_cursor_panel_left(double areaLeft, double areaWidth, double a, double b, double width,
+                               double chartWidth) {
+  std::vector<double> pixels;
+  for (const double pixel : {a, b}) {
+    if (!std::isnan(pixel)) pixels.push_back(pixel);
+  }
+  return CursorPanelLeft(areaLeft, areaWidth, std::move(pixels), width, chartWidth);
+}
+
+int opamp_on_plotting_area(double left, double top, double width, double height, double x,
+                           double y) {
+  return OnBox({left, top, width, height}, x, y) ? 1 : 0;
 }
 
 const char* opamp_shown_curves(const char* chart) {

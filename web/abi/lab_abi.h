@@ -122,6 +122,14 @@ const char* opamp_zoom_drag(double dx, double dy);
 // Whether a right- or middle-button drag (dx, dy) pixels from its press pans, not yet a click that
 // opens the menu: 1 or 0.
 int opamp_pan_started(double dx, double dy);
+// Where the cursor panel `width` pixels wide starts on a chart `chartWidth` wide: in the leftmost
+// gap between the cursor lines at pixels a and b (NaN for one not standing) wide enough for it.
+double opamp_cursor_panel_left(double areaLeft, double areaWidth, double a, double b, double width,
+                               double chartWidth);
+// Whether (x, y) stands on a chart's plotting area of width x height at (left, top), as the
+// readout and a zoom's press take it (its right and bottom edges are past it): 1 or 0.
+int opamp_on_plotting_area(double left, double top, double width, double height, double x,
+                           double y);
 // The indices of a chart's series that are shown curves, the ones a student reads: [0, 2].
 const char* opamp_shown_curves(const char* chart);
 // The span a fraction t of the way from one to another, by decades where logarithmic, as a zoom

@@ -234,6 +234,18 @@ export class Lab {
     return this.module._opamp_pan_started(dx, dy) !== 0;
   }
 
+  // Where the cursor panel starts: in the leftmost gap between the cursor lines wide enough for it.
+  cursorPanelLeft(area: PixelBox, cursorPixels: (number | undefined)[], width: number,
+    chartWidth: number): number {
+    const [a, b] = [cursorPixels[0] ?? NaN, cursorPixels[1] ?? NaN];
+    return this.module._opamp_cursor_panel_left(area.left, area.width, a, b, width, chartWidth);
+  }
+
+  // Whether a point stands on the plotting area, as the readout and a zoom's press take it.
+  onPlottingArea(area: PixelBox, x: number, y: number): boolean {
+    return this.module._opamp_on_plotting_area(area.left, area.top, area.width, area.height, x, y) !== 0;
+  }
+
   // The indices of the chart's series a student reads.
   shownCurves(chart: string): number[] {
     return this.withTexts([chart], (name) =>

@@ -174,8 +174,7 @@ export class ChartCursors {
     }
   }
 
-  // At the top of the plotting area, in the leftmost gap between the cursor lines wide enough for
-  // it, so that no cursor hides behind it; at the left where no gap is.
+  // At the top of the plotting area, where the lab places it (clear of the cursor lines).
   private placePanel(): void {
     const geometry = geometryOf(this.view);
     if (!geometry || this.panel.hidden) return;
@@ -183,25 +182,11 @@ export class ChartCursors {
     const chartWidth = this.view.element.offsetWidth;
     this.panel.style.maxWidth = `${Math.max(0, chartWidth - 2 * kPadding)}px`;
     const width = this.panel.offsetWidth;
-    const edges = [area.left];
-    for (const cursor of kCursors) {
+    const pixels = kCursors.map((cursor) => {
       const at = this.positions.get(cursor);
-      if (at === undefined) continue;
-      const pixel = keyToPixel(geometry, at);
-      if (pixel > area.left && pixel < area.left + area.width) edges.push(Math.trunc(pixel));
-    }
-    edges.sort((x, y) => x - y);
-    edges.push(area.left + area.width);
-    let left = area.left + kPadding;
-    for (let i = 0; i + 1 < edges.length; ++i) {
-      const start = edges[i]! + (i === 0 ? kPadding : kGrip + kPadding);
-      if (edges[i + 1]! - kGrip - kPadding - start >= width) {
-        left = start;
-        break;
-      }
-    }
-    // Never past the chart's right edge, where a narrow chart leaves no gap wide enough.
-    left = Math.max(kPadding, Math.min(left, chartWidth - kPadding - width));
+      return at === undefined ? undefined : keyToPixel(geometry, at);
+    });
+    const left = this.lab.cursorPanelLeft(area, pixels, width, chartWidth);
     this.panel.style.left = `${left}px`;
     this.panel.style.top = `${area.top + 16 + kPadding}px`;
   }

@@ -45,11 +45,6 @@ export function pixelToValue(geometry: Geometry, pixel: number): number {
   return lower + ((top + height - pixel) / height) * (upper - lower);
 }
 
-export function insideArea(area: Area, x: number, y: number, margin = 0): boolean {
-  return x >= area.left - margin && x <= area.left + area.width + margin &&
-    y >= area.top - margin && y <= area.top + area.height + margin;
-}
-
 // A mouse event's or a finger's place in the chart's own pixels, whatever the page's scale on
 // screen.
 export function chartPoint(view: ChartView, event: { clientX: number; clientY: number }): { x: number; y: number } {

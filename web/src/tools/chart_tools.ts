@@ -4,7 +4,7 @@ import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import type { ChartMenuEntryDescription } from "../lab_types.js";
 import { chartCanvas, canvasPng, chartSvg, chartTabSeparated } from "./chart_export.js";
-import { geometryOf, insideArea, keyToPixel, valueToPixel, chartPoint } from "./chart_geometry.js";
+import { geometryOf, keyToPixel, valueToPixel, chartPoint } from "./chart_geometry.js";
 import { ChartCursors, curveColors, type CursorName } from "./chart_cursors.js";
 import type { ChartMenu, MenuEntry } from "./chart_menu.js";
 import { ChartReadout } from "./chart_readout.js";
@@ -248,7 +248,7 @@ export class ChartTools {
     this.stopSteering();
     this.view.element.focus();
     const area = this.view.plotArea();
-    if (!area || !insideArea(area, point.x, point.y)) {
+    if (!area || !this.host.lab.onPlottingArea(area, point.x, point.y)) {
       this.readout.conceal();
       return;
     }
@@ -305,7 +305,7 @@ export class ChartTools {
     // A click anywhere on the chart gives it the keys, as on the desktop.
     this.view.element.focus();
     if (event.button === 0) {
-      if (!area || !insideArea(area, point.x, point.y)) return;
+      if (!area || !this.host.lab.onPlottingArea(area, point.x, point.y)) return;
       event.preventDefault();
       this.pressedAt = point;
       const cursor = this.cursors.near(point.x);
