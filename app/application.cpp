@@ -9,7 +9,9 @@
 #include "fonts.h"
 #include "formulas_entries.h"
 #include "lab_formulas.h"
+#include "lesson_result_dialog.h"
 #include "main_window_files.h"
+#include "page_lesson_menu.h"
 
 // The pictures are compiled into this static library; its users must register them.
 static void RegisterResources() {
@@ -23,6 +25,14 @@ Application::Application() {
   mainWindow = std::make_unique<MainWindow>(*lab);
   for (const auto& contents : lab->Context().WaveformWindows())
     waveformWindows.push_back(std::make_unique<WaveformWindow>(*contents));
+  lessonWindow = std::make_unique<LessonWindow>(*lab, *mainWindow);
+  QObject::connect(lessonWindow.get(), &LessonWindow::resultAsked, lessonWindow.get(), [this] {
+    if (LessonSession* lesson = lab->CurrentLesson()) {
+      LessonResultDialog result(lessonWindow.get(), *lesson);
+      result.exec();
+    }
+  });
+  new PageLessonMenu(*mainWindow);
   formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
   OfferFormulas(*mainWindow, *formulasWindow);
   for (const auto& window : waveformWindows) {
@@ -31,6 +41,10 @@ Application::Application() {
   }
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
   new MainWindowFiles(*mainWindow);
+}
+
+Application::~Application() {
+  lab->CloseLesson();
 }
 
 // Once the opening double-click has filled the curve, from the values it was drawn with.

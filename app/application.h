@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formulas_window.h"
+#include "lesson_window.h"
 #include "main_window.h"
 #include "waveform_windows/waveform_window.h"
 
@@ -12,6 +13,8 @@
 // the lab's, all hidden, then the «Формулы» window, hidden until asked for.
 struct Application {
   Application();
+  // A lesson still open gives its fields back to their widgets while they stand.
+  ~Application();
 
   // The waveform window by its name ("Form2"), or null.
   WaveformWindow* WaveformWindowNamed(std::string_view name) const;
@@ -22,6 +25,8 @@ struct Application {
   std::unique_ptr<MainWindow> mainWindow;
   std::vector<std::unique_ptr<WaveformWindow>> waveformWindows;
   std::unique_ptr<FormulasWindow> formulasWindow;
+  // «Урок», shown beside the main window while a lesson is open.
+  std::unique_ptr<LessonWindow> lessonWindow;
 };
 
 // Default look of the program: the desktop's button-face background, the layout's fonts, and Qt's

@@ -116,6 +116,7 @@ std::optional<std::string> ReadHint(std::string_view value, Lesson& lesson) {
   const std::string_view word = NextWord(value);
   const auto number = WholeNumber(word);
   const bool whole = number && *number >= 1 && *number == std::floor(*number);
+  if (lesson.tasks.empty()) return std::string("подсказка должна идти после своего задания");
   if (!whole || *number > static_cast<double>(lesson.tasks.size())) {
     return "подсказка должна назвать номер задания, заданного выше (1…" +
            std::to_string(lesson.tasks.size()) + ")";

@@ -47,12 +47,14 @@ void LessonSession::AfterRun() {
 
 bool LessonSession::Answer(int task, double value) {
   if (!progress_.AnswerQuestion(task, value, quantity_, seconds_())) return false;
+  justMet_.clear();
   TellViews();
   return true;
 }
 
 bool LessonSession::OpenHint(int task, int hint) {
   if (!progress_.OpenHint(task, hint)) return false;
+  justMet_.clear();
   TellViews();
   return true;
 }

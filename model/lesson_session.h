@@ -26,7 +26,8 @@ class LessonSession {
 
   // After every routine run.
   void AfterRun();
-  // The goals the last run met, numbered from 1, for an announcement.
+  // The goals met by what the views were last told of, numbered from 1, for an announcement: a
+  // run's, none after an answer or a hint.
   const std::vector<int>& JustMet() const { return justMet_; }
   bool Answer(int task, double value);
   bool OpenHint(int task, int hint);

@@ -5,7 +5,7 @@
 # Usage: cmake -DSOURCE=<repository> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(layers core model script web ui/base ui/controls ui/chart ui/chart_tools ui/access ui/formulas
-  ui/pages app windowed)
+  ui/pages ui/lesson app windowed)
 set(visible_core core)
 set(visible_model core model)
 set(visible_script core model script)
@@ -17,7 +17,8 @@ set(visible_ui/chart_tools ${visible_ui/controls} ui/chart ui/chart_tools)
 set(visible_ui/access ${visible_ui/chart_tools} ui/access)
 set(visible_ui/formulas ${visible_ui/base} ui/formulas)
 set(visible_ui/pages ${visible_ui/access} ui/pages)
-set(ui ui/base ui/controls ui/chart ui/chart_tools ui/access ui/formulas ui/pages)
+set(visible_ui/lesson ${visible_ui/chart_tools} ui/lesson)
+set(ui ui/base ui/controls ui/chart ui/chart_tools ui/access ui/formulas ui/pages ui/lesson)
 set(visible_app core model ${ui} app)
 set(visible_windowed core model script ${ui} app windowed)
 set(toolkit_free core model script web)

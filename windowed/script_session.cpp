@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "guarded_application.h"
 #include "lab_script_verbs.h"
+#include "parse_real.h"
 #include "script_verbs.h"
 
 namespace {
@@ -145,6 +146,21 @@ void ScriptSession::DoubleClick(const std::string& chart) {
 // The hint the field's widget shows in its frame, tooltip and accessible description.
 std::string ScriptSession::FieldHint(const std::string& field) const {
   return static_cast<MaskEdit*>(Control(field))->Refusal().toStdString();
+}
+
+// Typed into the lesson panel's own answer field and entered with the Enter key, as a student does.
+bool ScriptSession::Answer(int task, double value) {
+  LessonSession* lesson = windows_.lab->CurrentLesson();
+  QLineEdit* field = windows_.lessonWindow->AnswerField(task);
+  if (!lesson || !field) return false;
+  const std::size_t before = lesson->Progress().AnswersTo(task).size();
+  field->activateWindow();
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, QString::fromStdString(RealToText(value, ",")));
+  QTest::keyClick(field, Qt::Key_Return);
+  return lesson->Progress().AnswersTo(task).size() > before;
 }
 
 bool ScriptSession::Visible(const std::string& window) const {

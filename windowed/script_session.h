@@ -31,6 +31,7 @@ class ScriptSession : public ScriptPlayer {
   void Settle() override;
 
   std::string FieldHint(const std::string& field) const override;
+  bool Answer(int task, double value) override;
   bool Visible(const std::string& window) const override;
   WindowReading ReadWindow() const override;
   void PlaceCursor(const std::string& chart, int cursor, double x) override;

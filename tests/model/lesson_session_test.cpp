@@ -83,4 +83,24 @@ TEST(LessonSession, AGoalIsCheckedAfterEveryRunAndASavedSetupKeepsTheLessonsOwnV
   EXPECT_EQ(lab.Controls().GetField("MaskEdit20").ShownText(), "0");
 }
 
+TEST(LessonSession, OnlyTheRunThatMetAGoalAnnouncesIt) {
+  Lab lab;
+  double amplitude = 0;
+  lab.SetQuantityReader(
+      [&](const std::string&, const std::string&) { return std::optional<double>(amplitude); });
+  Lesson lesson = HidingUc1(false);
+  lesson.tasks.push_back(
+      {LessonTask::Kind::question, "TabSheet2", "A", 0, {1, false}, "A?", {"h"}});
+  lab.OpenLesson(lesson);
+  LessonSession& session = *lab.CurrentLesson();
+  std::vector<std::vector<int>> heard;
+  session.AddView([&] { heard.push_back(session.JustMet()); });
+  amplitude = 50;
+  lab.Controls().GetSpinner("UpDown5").Click(Arrow::Up);
+  session.Answer(2, 50);
+  session.OpenHint(2, 1);
+  lab.Controls().GetSpinner("UpDown5").Click(Arrow::Up);
+  EXPECT_EQ(heard, (std::vector<std::vector<int>>{{1}, {}, {}}));
+}
+
 }  // namespace

@@ -50,6 +50,14 @@ void AnnounceReadout(QWidget& readout) {
   QAccessible::updateAccessibility(&event);
 }
 
+void AnnounceLessonNews(QWidget& label) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent named(&label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent alert(&label, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
+
 void AnnounceFormulaChange(QWidget& line) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(&line, QAccessible::NameChanged);

@@ -12,5 +12,7 @@ void AnnounceCurrentTabFocus(QWidget& pages, const std::function<int()>& current
 void AnnounceChartChange(QWidget& chart);
 void AnnounceSpinnerMove(QWidget& spinner);
 void AnnounceReadout(QWidget& readout);
+// A label whose text just changed with news the student should hear now (a goal met).
+void AnnounceLessonNews(QWidget& label);
 // A formula line whose text (its accessible name) a run has changed.
 void AnnounceFormulaChange(QWidget& line);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fault_explanation.h"
+#include "lesson_panel.h"
 
 ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
   PageContext& context = lab.Context();
@@ -17,6 +18,16 @@ ChangeReport::ChangeReport(Lab& lab) : lab_(lab) {
     Listen(window->Chart(), std::string(window->Description().name) + ".");
   }
   context.SetFaultReporter([this](const std::string& text) { faults_.push_back(text); });
+  lab.AddLessonView([this] {
+    lessonChanged_ = true;
+    LessonSession* lesson = lab_.CurrentLesson();
+    if (!lesson) return;
+    lesson->AddView([this, lesson] {
+      lessonChanged_ = true;
+      for (const int met : lesson->JustMet())
+        lessonNews_.push_back(GoalMetAnnouncement(lesson->Progress(), met));
+    });
+  });
 }
 
 void ChangeReport::Listen(Plot& plot, const std::string& prefix) {
@@ -41,6 +52,7 @@ void ChangeReport::NoteEverything() {
     for (std::size_t index = 0; index < keyed->plot->AllSeries().size(); ++index)
       NoteSeries(keyed.get(), index);
   for (const auto& window : lab_.Context().WaveformWindows()) Note(windows_, window.get());
+  lessonChanged_ = true;
 }
 
 Plot* ChangeReport::FindPlot(const std::string& key) const {
@@ -102,6 +114,12 @@ std::string ChangeReport::Take(const std::string& refusal) {
     }
     json.EndArray();
   }
+  if (lessonChanged_) json.Key("lesson").Boolean(true);
+  if (!lessonNews_.empty()) {
+    json.Key("lessonNews").BeginArray();
+    for (const std::string& news : lessonNews_) json.String(news);
+    json.EndArray();
+  }
   json.Key("calls").BeginObject();
   for (const auto& [routine, count] : lab_.Context().RoutineCalls())
     json.Key(routine).Integer(count);
@@ -112,5 +130,7 @@ std::string ChangeReport::Take(const std::string& refusal) {
   series_.clear();
   windows_.clear();
   faults_.clear();
+  lessonChanged_ = false;
+  lessonNews_.clear();
   return json.Text();
 }

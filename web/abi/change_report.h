@@ -21,6 +21,8 @@ class ChangeReport {
   // The report as JSON, after which nothing counts as changed. `refusal`, when not empty, is added
   // as the report's "refusal" member.
   std::string Take(const std::string& refusal = {});
+  // Something the student should hear now about the lesson (an answer that is not a number).
+  void NoteLessonNews(std::string news) { lessonNews_.push_back(std::move(news)); }
   // Whether a series changed since the last report.
   bool SeriesChanged() const { return !series_.empty(); }
 
@@ -55,4 +57,6 @@ class ChangeReport {
   std::vector<NotedSeries> series_;
   std::vector<WaveformWindowContents*> windows_;
   std::vector<std::string> faults_;
+  bool lessonChanged_ = false;
+  std::vector<std::string> lessonNews_;
 };

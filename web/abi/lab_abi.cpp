@@ -17,6 +17,7 @@
 #include "axis_reading.h"
 #include "axis_ticks.h"
 #include "axis_units.h"
+#include "base64url.h"
 #include "change_report.h"
 #include "chart_columns.h"
 #include "chart_menu_entries.h"
@@ -37,6 +38,9 @@
 #include "json_text.h"
 #include "lab_formulas.h"
 #include "lab_setup.h"
+#include "lesson_json.h"
+#include "lesson_panel.h"
+#include "lesson_result.h"
 #include "measurement_table.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
@@ -239,6 +243,39 @@ const char* opamp_open_setup(const char* text) {
   setup.Apply(std::get<SetupState>(read));
   Web().changes.NoteEverything();
   return Report();
+}
+
+const char* opamp_open_lesson_link(const char* link) {
+  const std::optional<std::string> text = DecodeBase64Url(link);
+  if (!text) return Returned(Web().changes.Take(LessonLinkRefusal()));
+  return opamp_open_setup(text->c_str());
+}
+
+const char* opamp_lesson(void) {
+  return Returned(LessonJson(Web().lab));
+}
+
+const char* opamp_lesson_answer(int task, const char* text) {
+  LessonSession* lesson = Web().lab.CurrentLesson();
+  const std::optional<double> value = ReadLessonAnswer(text);
+  if (!value) {
+    Web().changes.NoteLessonNews(LessonAnswerRefusal());
+  } else if (lesson) {
+    lesson->Answer(task, *value);
+  }
+  return Report();
+}
+
+const char* opamp_lesson_hint(int task, int hint) {
+  if (LessonSession* lesson = Web().lab.CurrentLesson()) lesson->OpenHint(task, hint);
+  return Report();
+}
+
+const char* opamp_lesson_result(const char* student, int year, int month, int day) {
+  const LessonSession* lesson = Web().lab.CurrentLesson();
+  if (!lesson) return Returned("");
+  const LessonResultHeading heading{student, LessonDate(year, month, day), lesson->Seconds()};
+  return Returned(LessonResultText(LessonResultLines(lesson->Progress(), heading)));
 }
 
 const char* opamp_chart_spans(const char* chart, int keyPixels, int valuePixels) {

@@ -15,7 +15,9 @@
 // - "faults": [{"text", "title", "explanation", "standardLine"}], each to show, in order, in an
 //   error box: its title, the explanation as its text, the standard text beneath;
 // - "windows": [{"name", "visible"}], the waveform windows opened or closed;
-// - "calls": {"CalcSummator": 3, ...}, the routine calls so far.
+// - "calls": {"CalcSummator": 3, ...}, the routine calls so far;
+// - "lesson": true when the lesson opened, closed or its state changed (read it with opamp_lesson);
+// - "lessonNews": [texts] the student should hear now: a goal met, an answer that is no number.
 // A series' points stay where they are until the next event; memory growth moves the whole heap,
 // so views are made anew after every call.
 extern "C" {
@@ -57,6 +59,19 @@ const char* opamp_setup_text(void);
 // Opens a setup: the change report, with "refusal": "строка 3: …" and nothing changed when the
 // text is refused whole.
 const char* opamp_open_setup(const char* text);
+
+// A lesson carried in the page's address after "#lesson=": its file's UTF-8 text in base64url,
+// padding optional. Opened as a setup is; "refusal" names the line, or the link when it is not
+// base64url.
+const char* opamp_open_lesson_link(const char* link);
+// The open lesson's panel, as lesson_json.h writes it, or null.
+const char* opamp_lesson(void);
+// The student's answer to question `task` (from 1) as typed: the change report.
+const char* opamp_lesson_answer(int task, const char* text);
+// Hint `hint` of task `task` (both from 1) opened: the change report.
+const char* opamp_lesson_hint(int task, int hint);
+// «Итог урока» as plain text, for the student's name and the date today.
+const char* opamp_lesson_result(const char* student, int year, int month, int day);
 
 // Chart arithmetic, the same as the desktop's. A chart is named as on its page ("Chart11"), a
 // waveform window's with the window before it ("Form2.Chart17"), as its page has a "Chart17" too.

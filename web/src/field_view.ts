@@ -80,6 +80,11 @@ export class FieldView {
     });
   }
 
+  // A lesson's hidden field shows «?» (the lab's text) and takes no typing.
+  setHidden(hidden: boolean): void {
+    this.element.readOnly = hidden || !this.description.editable;
+  }
+
   // The text the lab holds; the field being typed in keeps its caret when it already shows it.
   setText(text: string): void {
     if (this.element.value === text) return;

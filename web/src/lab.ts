@@ -2,8 +2,7 @@
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
   AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, FormulaPanel, LabDescription,
-  PixelBox,
-  Spans,
+  LessonDescription, PixelBox, Spans,
 } from "./lab_types.js";
 
 export type Arrow = "up" | "down";
@@ -113,6 +112,27 @@ export class Lab {
 
   openSetup(text: string): ChangeReport {
     return this.call([text], (setup) => this.module._opamp_open_setup(setup));
+  }
+
+  openLessonLink(link: string): ChangeReport {
+    return this.call([link], (text) => this.module._opamp_open_lesson_link(text));
+  }
+
+  lesson(): LessonDescription | null {
+    return this.json(this.module._opamp_lesson()) as LessonDescription | null;
+  }
+
+  answerLesson(task: number, text: string): ChangeReport {
+    return this.call([text], (answer) => this.module._opamp_lesson_answer(task, answer));
+  }
+
+  openLessonHint(task: number, hint: number): ChangeReport {
+    return this.report(this.module._opamp_lesson_hint(task, hint));
+  }
+
+  lessonResult(student: string, date: Date): string {
+    return this.withTexts([student], (name) => this.module.UTF8ToString(this.module
+      ._opamp_lesson_result(name, date.getFullYear(), date.getMonth() + 1, date.getDate())));
   }
 
   chartSpans(chart: string, keyPixels: number, valuePixels: number): Spans | null {

@@ -48,6 +48,8 @@ export interface ChangeReport {
   windows?: WindowChange[];
   calls?: Record<string, number>;
   refusal?: string;
+  lesson?: boolean;
+  lessonNews?: string[];
 }
 
 export interface Spans {
@@ -115,4 +117,35 @@ export interface FormulaLineDescription {
 export interface FormulaPanel {
   note: string;
   lines: FormulaLineDescription[];
+}
+
+// The lesson panel as the lab describes it (lesson_json.h); texts are the teacher's, shown as text.
+export interface LessonHint {
+  caption: string;
+  text: string;
+  opened: boolean;
+}
+
+export interface LessonTaskDescription {
+  number: number;
+  question: boolean;
+  heading: string;
+  text: string;
+  state: "open" | "met" | "right" | "wrong";
+  stateText: string;
+  answerName: string;
+  hints: LessonHint[];
+}
+
+export interface LessonDescription {
+  windowTitle: string;
+  title: string;
+  text: string;
+  checkCaption: string;
+  resultCaption: string;
+  resultTitle: string;
+  studentCaption: string;
+  tasks: LessonTaskDescription[];
+  hidden: string[];
+  locked: string[];
 }

@@ -9,8 +9,16 @@ createOpampModule()
     const lab = Lab.start(module, decimalPointFor(module, navigator.language));
     const description = lab.description();
     document.title = description.caption;
-    new Shell(lab, description, document.querySelector<HTMLElement>("[data-name=Form1]")!,
+    const shell = new Shell(lab, description,
+      document.querySelector<HTMLElement>("[data-name=Form1]")!,
       document.querySelector<HTMLElement>("[data-name=PageControl1]")!);
+    // A teacher's link: "#lesson=" and the lesson file's text in base64url.
+    const openLink = (): void => {
+      const link = /^#lesson=(.*)$/s.exec(location.hash);
+      if (link) shell.openLessonLink(link[1]!);
+    };
+    openLink();
+    globalThis.addEventListener("hashchange", openLink);
     document.body.dataset["core"] = "ready";
   })
   .catch((error: unknown) => {

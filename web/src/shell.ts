@@ -9,6 +9,7 @@ import type { ChangeReport, LabDescription, SeriesChange } from "./lab_types.js"
 import { buildPageControl, type PageControl } from "./page_control.js";
 import { buildPage, showPictures } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
+import { LessonPanel } from "./lesson_panel.js";
 import type { SpinnerView } from "./spinner_view.js";
 import { StackedPage } from "./stacked_layout.js";
 import { LabTools } from "./tools/lab_tools.js";
@@ -30,12 +31,15 @@ export class Shell {
   private readonly stacked: StackedPage[] = [];
   private readonly formulas: FormulaPanel;
   private tools: LabTools | null = null;
+  private readonly lesson: LessonPanel;
 
   constructor(private readonly lab: Lab, description: LabDescription,
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.relayout());
+    this.lesson = new LessonPanel(lab, apply, () => this.placeFormulas());
+    (this.scale.layout === "stacked" ? stage : document.body).append(this.lesson.element);
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
       (step) => this.apply(lab.stepPage(step)));
@@ -65,7 +69,7 @@ export class Shell {
     this.showSheet(description.firstPage);
     globalThis.addEventListener("resize", () => {
       for (const view of this.windows.values()) if (view.visible) view.layout();
-      if (this.formulas.visible) this.placeFormulas();
+      if (this.formulas.visible || !this.lesson.element.hidden) this.placeFormulas();
     });
     document.addEventListener("keydown", (event) => this.pageKeys(event));
     this.tools = new LabTools({
@@ -98,7 +102,33 @@ export class Shell {
     }
     if (report.faults?.length) this.faults.show(report.faults);
     this.formulas.noteReport(report);
+    if (report.lesson) this.lessonChanged();
+    if (report.lessonNews?.length) this.lesson.tell(report.lessonNews);
   }
+
+  // A lesson carried in the page's address after "#lesson=".
+  openLessonLink(link: string): void {
+    this.tools?.setups.openLink(link);
+  }
+
+  private lessonChanged(): void {
+    const lesson = this.lab.lesson();
+    this.lesson.show(lesson);
+    for (const field of this.fields.values())
+      field.setHidden(lesson?.hidden.includes(field.description.name) ?? false);
+    for (const spinner of this.spinners.values())
+      spinner.setLocked(lesson?.locked.includes(spinner.description.name) ?? false);
+  }
+
+  // The panel stands beside the window where it leaves the full height, below it otherwise; on a
+  // stacked page it ends the column and takes no room of its own.
+  private lessonRoom(): { width: number; height: number } {
+    if (this.lesson.element.hidden || this.scale.layout === "stacked") return { width: 0, height: 0 };
+    const box = this.lesson.element.getBoundingClientRect();
+    const beside = box.width < document.documentElement.clientWidth;
+    return beside ? { width: box.width, height: 0 } : { width: 0, height: box.height };
+  }
+
 
   // The window gives the panel its room: a column at the right, or all the room below the
   // window drawn as wide as the screen.
@@ -112,9 +142,13 @@ export class Shell {
       const windowHeight = (room.clientWidth - 16) * this.stage.offsetHeight / this.stage.offsetWidth;
       reserved.bottom = Math.max(room.clientHeight * 0.4, room.clientHeight - windowHeight - 16);
     }
-    this.scale.reserve(reserved);
     this.formulas.element.style.setProperty("--panel-width", `${reserved.right}px`);
     this.formulas.element.style.setProperty("--panel-height", `${reserved.bottom}px`);
+    // The lesson panel stands beside or below the formula panel, and the window gives room to both.
+    this.lesson.element.style.right = `${reserved.right}px`;
+    this.lesson.element.style.bottom = `${reserved.bottom}px`;
+    const lesson = this.lessonRoom();
+    this.scale.reserve({ right: reserved.right + lesson.width, bottom: reserved.bottom + lesson.height });
   }
 
   // Shown at once; the lab's report then says which page is current.
@@ -149,6 +183,11 @@ export class Shell {
   // The charts placed for the layout the window scale chose, then drawn anew.
   private relayout(): void {
     const stacked = this.scale?.layout === "stacked";
+    // A stacked page is one scrolled column: the lesson panel ends it rather than covering it.
+    const lessonHome = stacked ? this.stage : document.body;
+    if (this.lesson && this.lesson.element.parentElement !== lessonHome) {
+      lessonHome.append(this.lesson.element);
+    }
     const width = stacked ? this.scale.pageWidth - 2 * kStackedPadding : null;
     const height = this.scale ? this.scale.screenHeight - 2 * kStackedPadding : 0;
     for (const page of this.stacked) page.fit(width, height);

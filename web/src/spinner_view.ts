@@ -47,6 +47,13 @@ export class SpinnerView {
     });
   }
 
+  // A lesson's locked spinner: its arrows disabled, to the pointer and to a screen reader.
+  setLocked(locked: boolean): void {
+    for (const button of this.element.querySelectorAll("button")) button.disabled = locked;
+    this.element.setAttribute("aria-disabled", String(locked));
+    if (locked) this.stopRepeat();
+  }
+
   setPosition(position: number): void {
     this.position = position;
     this.element.dataset["position"] = String(position);
@@ -57,6 +64,7 @@ export class SpinnerView {
   }
 
   private click(arrow: Arrow): void {
+    if (this.element.getAttribute("aria-disabled") === "true") return;
     this.apply(this.lab.clickArrow(this.description.name, arrow));
   }
 

@@ -81,6 +81,17 @@ export class SetupFiles {
     this.host.apply(report);
   }
 
+  // A lesson carried in the page's address after "#lesson=".
+  openLink(link: string): void {
+    const report = this.host.lab.openLessonLink(link);
+    if (report.refusal) {
+      this.refusal.show("Урок не открыт", `Урок из ссылки не открыт: ${report.refusal}.`);
+      return;
+    }
+    this.host.undoZooms();
+    this.host.apply(report);
+  }
+
   private refuse(name: string, reason: string): void {
     this.refusal.show("Настройка не открыта", `Файл «${name}» не открыт: ${reason}.`);
   }

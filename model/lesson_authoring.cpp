@@ -1,0 +1,26 @@
+#include "lesson_authoring.h"
+
+#include "base64url.h"
+#include "field_names.h"
+
+std::vector<HideChoice> HideChoices(const Lab& lab, const std::string& sheet) {
+  std::vector<HideChoice> choices;
+  const CircuitPage* page = lab.PageOn(sheet);
+  if (!page) return choices;
+  const PageDescription& description = page->Description();
+  for (const FieldDescription& field : description.fields) {
+    std::string words = FieldAccessibleName(description, field.name);
+    choices.push_back({field.name, words.empty() ? std::string(field.name) : words});
+  }
+  return choices;
+}
+
+std::string LessonFileText(const LabSetup& setup, const Lesson& lesson) {
+  SetupState state = setup.Capture();
+  state.lesson = lesson;
+  return WriteSetup(state, setup.Catalogue());
+}
+
+std::string LessonLinkFragment(std::string_view fileText) {
+  return "#lesson=" + EncodeBase64Url(fileText);
+}

@@ -1,0 +1,143 @@
+#include "lesson_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "lesson_result.h"
+
+namespace {
+
+Lesson TwoTasks() {
+  Lesson lesson;
+  lesson.title = "<b>Сумматор</b>";
+  lesson.text = "Найдите R.";
+  lesson.tasks.push_back(
+      {LessonTask::Kind::goal, "TabSheet2", "A", 50, {1, false}, "Амплитуда 50 мВ", {"Шагайте R"}});
+  lesson.tasks.push_back({LessonTask::Kind::question,
+                          "TabSheet2",
+                          "R",
+                          0,
+                          {2, true},
+                          "Каково R?",
+                          {"Смотрите на A", "A растёт с R"}});
+  return lesson;
+}
+
+struct Walk {
+  LessonProgress progress{TwoTasks()};
+  std::map<std::string, double> values;
+  LessonProgress::QuantityValue Reader() {
+    return [this](const std::string& page, const std::string& symbol) {
+      const auto found = values.find(page + symbol);
+      return found == values.end() ? std::optional<double>() : found->second;
+    };
+  }
+};
+
+TEST(LessonPanel, NamesEachTaskItsStateInTheStudentsWordsAndKeepsTheTeachersTextsAsTheyAre) {
+  Walk walk;
+  LessonPanel panel = DescribeLessonPanel(walk.progress);
+  EXPECT_EQ(panel.windowTitle, "Урок");
+  EXPECT_EQ(panel.title, "<b>Сумматор</b>");
+  ASSERT_EQ(panel.tasks.size(), 2u);
+  EXPECT_EQ(panel.tasks[0].heading, "Задание 1");
+  EXPECT_FALSE(panel.tasks[0].question);
+  EXPECT_EQ(panel.tasks[0].answerName, "");
+  EXPECT_EQ(panel.tasks[1].answerName, "Ответ на задание 2");
+
+  struct Step {
+    double amplitude;
+    std::optional<double> answer;
+    double seconds;
+    const char* goalState;
+    const char* goalText;
+    const char* questionState;
+    const char* questionText;
+  };
+  const Step steps[] = {
+      {40, std::nullopt, 10, "open", "Не выполнено", "open", "Нет ответа"},
+      {49.5, std::nullopt, 65, "met", "Выполнено ✓ (1:05)", "open", "Нет ответа"},
+      {10, 30.5, 70, "met", "Выполнено ✓ (1:05)", "wrong", "Ответ 30,5 неверный ✗"},
+      {10, 24.6, 80, "met", "Выполнено ✓ (1:05)", "right", "Ответ 24,6 верный ✓"},
+  };
+  walk.values["TabSheet2R"] = 25;
+  for (const Step& step : steps) {
+    walk.values["TabSheet2A"] = step.amplitude;
+    walk.progress.Update(walk.Reader(), step.seconds);
+    if (step.answer) walk.progress.AnswerQuestion(2, *step.answer, walk.Reader(), step.seconds);
+    panel = DescribeLessonPanel(walk.progress);
+    EXPECT_EQ(panel.tasks[0].state, step.goalState) << step.seconds;
+    EXPECT_EQ(panel.tasks[0].stateText, step.goalText) << step.seconds;
+    EXPECT_EQ(panel.tasks[1].state, step.questionState) << step.seconds;
+    EXPECT_EQ(panel.tasks[1].stateText, step.questionText) << step.seconds;
+  }
+  EXPECT_EQ(GoalMetAnnouncement(walk.progress, 1), "Задание 1 выполнено: Амплитуда 50 мВ");
+}
+
+TEST(LessonPanel, HintsAreClosedUntilOpened) {
+  Walk walk;
+  walk.progress.OpenHint(2, 2);
+  const LessonPanel panel = DescribeLessonPanel(walk.progress);
+  ASSERT_EQ(panel.tasks[1].hints.size(), 2u);
+  EXPECT_EQ(panel.tasks[1].hints[0].caption, "Подсказка 1");
+  EXPECT_FALSE(panel.tasks[1].hints[0].opened);
+  EXPECT_TRUE(panel.tasks[1].hints[1].opened);
+  EXPECT_EQ(panel.tasks[1].hints[1].text, "A растёт с R");
+  EXPECT_FALSE(panel.tasks[0].hints[0].opened);
+}
+
+TEST(LessonPanel, ReadsATypedAnswerWithAPointOrAComma) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"30", 30},
+      {" 30,5 ", 30.5},
+      {"-1.25", -1.25},
+      {"1e3", 1000},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"30 мВ", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"abc", std::nullopt},
+      {"1e999", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ReadLessonAnswer(text), value) << text;
+}
+
+TEST(LessonPanel, ClockWritesMinutesAndSeconds) {
+  const std::pair<double, const char*> cases[] = {{0, "0:00"},  {5.4, "0:05"},   {59.6, "1:00"},
+                                                  {65, "1:05"}, {3725, "62:05"}, {-3, "0:00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(LessonClock(seconds), text) << seconds;
+}
+
+TEST(LessonPanel, DatesHaveTwoDigitDaysAndMonths) {
+  EXPECT_EQ(LessonDate(2027, 1, 2), "02.01.2027");
+  EXPECT_EQ(LessonDate(2026, 12, 31), "31.12.2026");
+}
+
+TEST(LessonResult, ListsEveryTaskEveryAnswerWithItsTimeAndTheHintsOpened) {
+  Walk walk;
+  walk.values = {{"TabSheet2A", 50}, {"TabSheet2R", 25}};
+  walk.progress.Update(walk.Reader(), 30);
+  walk.progress.AnswerQuestion(2, 30, walk.Reader(), 70);
+  walk.progress.AnswerQuestion(2, 25, walk.Reader(), 95);
+  walk.progress.OpenHint(2, 1);
+  const std::vector<std::string> expected = {
+      "Итог урока: <b>Сумматор</b>",
+      "Ученик: Иванов Пётр",
+      "Дата: 02.01.2027",
+      "Время на уроке: 2:00",
+      "",
+      "Задание 1 (цель): Амплитуда 50 мВ",
+      "  Выполнено ✓ (0:30)",
+      "",
+      "Задание 2 (вопрос): Каково R?",
+      "  Ответ 25 верный ✓",
+      "  Ответ 30 в 1:10: неверно",
+      "  Ответ 25 в 1:35: верно",
+      "  Открыта Подсказка 1: Смотрите на A",
+  };
+  EXPECT_EQ(LessonResultLines(walk.progress, {"Иванов Пётр", "02.01.2027", 120}), expected);
+  EXPECT_EQ(LessonResultText({"a", "b"}), "a\nb\n");
+}
+
+}  // namespace
