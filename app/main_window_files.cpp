@@ -10,6 +10,7 @@
 
 #include "controls.h"
 #include "file_dialogs.h"
+#include "file_words.h"
 #include "main_window.h"
 #include "page_export.h"
 #include "print_dialog.h"
@@ -58,7 +59,7 @@ MainWindowFiles& FilesOf(MainWindow& form) {
 bool MainWindowFiles::OpenShowingRefusal(const QString& path) {
   const auto refusal = setup_.Open(path);
   if (refusal) {
-    QMessageBox::warning(&window_, QString::fromUtf8("Настройка не открыта"), *refusal);
+    QMessageBox::warning(&window_, QString::fromUtf8(kSetupNotOpenedTitle), *refusal);
   }
   return !refusal;
 }
@@ -72,7 +73,7 @@ void MainWindowFiles::AskAndSave() {
                                    window_.Tabs()->ActivePage()->Caption().trimmed(), kSetupKinds);
   if (path.isEmpty()) return;
   if (const auto failure = setup_.Save(path)) {
-    QMessageBox::warning(&window_, QString::fromUtf8("Настройка не сохранена"), *failure);
+    QMessageBox::warning(&window_, QString::fromUtf8(kSetupNotSavedTitle), *failure);
   }
 }
 

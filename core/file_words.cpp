@@ -16,6 +16,10 @@ std::string NotWrittenWords(std::string_view fileName, std::string_view reason) 
   return "Файл " + Quoted(fileName) + " не записан: " + std::string(reason) + ".";
 }
 
+std::string LessonLinkNotOpenedWords(std::string_view reason) {
+  return "Урок из ссылки не открыт: " + std::string(reason) + ".";
+}
+
 std::string FolderMissing(std::string_view folder) {
   return "папка " + Quoted(folder) + " не существует";
 }

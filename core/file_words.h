@@ -23,5 +23,12 @@ std::string NotAFolder(std::string_view folder);
 // Also where the permissions allow it but the file system does not take new files.
 std::string NoWriteAccess(std::string_view folder);
 
+// The titles of the boxes that say so.
+inline constexpr const char* kSetupNotOpenedTitle = "Настройка не открыта";
+inline constexpr const char* kSetupNotSavedTitle = "Настройка не сохранена";
+inline constexpr const char* kLessonLinkNotOpenedTitle = "Урок не открыт";
+// "Урок из ссылки не открыт: " and the reason, with a full stop: a lesson carried in an address.
+std::string LessonLinkNotOpenedWords(std::string_view reason);
+
 // A setup's field texts are at most 32767 characters of at most 4 bytes, written with escapes.
 inline constexpr std::size_t kLargestSetupFile = 16 * 1024 * 1024;

@@ -233,6 +233,13 @@ describe("the lab's C interface", () => {
     assert.equal(drag(40, 1), "");
     assert.equal(module._opamp_pan_started(2, 0), 0);
     assert.equal(module._opamp_pan_started(2, 1), 1);
+    // A setup file not opened, in the desktop's words.
+    assert.equal(json("setup_refusal", "a.oal", 1000, ""), null);
+    assert.deepEqual(json("setup_refusal", "a.oal", 17e6, ""),
+      { title: "Настройка не открыта", text: "Файл «a.oal» не открыт: файл слишком велик для настройки." });
+    assert.equal(json("setup_refusal", "a.oal", 10, "строка 2: x").text, "Файл «a.oal» не открыт: строка 2: x.");
+    assert.deepEqual(json("lesson_link_refusal", "строка 1: y"),
+      { title: "Урок не открыт", text: "Урок из ссылки не открыт: строка 1: y." });
     // On the plotting area as the desktop takes it: the right and bottom edges are past it.
     const on = (x, y) => module._opamp_on_plotting_area(10, 20, 100, 50, x, y);
     assert.deepEqual([on(10, 20), on(109.9, 69.9), on(110, 40), on(50, 70), on(9.9, 40)], [1, 1, 0, 0, 0]);

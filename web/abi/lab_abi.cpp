@@ -33,6 +33,7 @@
 #include "description_json.h"
 #include "export_file_name.h"
 #include "field_undo_levels.h"
+#include "file_words.h"
 #include "formulas_json.h"
 #include "hover_readout.h"
 #include "json_text.h"
@@ -451,6 +452,26 @@ const char* opamp_zoom_drag(double dx, double dy) {
 
 int opamp_pan_started(double dx, double dy) {
   return PanStarted(dx, dy) ? 1 : 0;
+}
+
+namespace {
+
+const char* RefusalBox(const char* title, const std::string& text) {
+  JsonText json;
+  json.BeginObject().Key("title").String(title).Key("text").String(text).EndObject();
+  return Returned(json.Text());
+}
+
+}  // namespace
+
+const char* opamp_setup_refusal(const char* fileName, double bytes, const char* reason) {
+  if (*reason) return RefusalBox(kSetupNotOpenedTitle, NotOpenedWords(fileName, reason));
+  if (bytes <= static_cast<double>(kLargestSetupFile)) return Returned("null");
+  return RefusalBox(kSetupNotOpenedTitle, NotOpenedWords(fileName, kTooLargeForSetup));
+}
+
+const char* opamp_lesson_link_refusal(const char* reason) {
+  return RefusalBox(kLessonLinkNotOpenedTitle, LessonLinkNotOpenedWords(reason));
 }
 
 double opamp_cursor_panel_left(double areaLeft, double areaWidth, double a, double b, double width,

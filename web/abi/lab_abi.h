@@ -122,6 +122,12 @@ const char* opamp_zoom_drag(double dx, double dy);
 // Whether a right- or middle-button drag (dx, dy) pixels from its press pans, not yet a click that
 // opens the menu: 1 or 0.
 int opamp_pan_started(double dx, double dy);
+// The box a setup file that is not opened brings, in the desktop's words: refused by the lab for
+// `reason`, or, with no reason, too large when it holds `bytes`; {"title", "text"}, or null
+// for a file of a size the lab reads.
+const char* opamp_setup_refusal(const char* fileName, double bytes, const char* reason);
+// The box a lesson carried in the address brings when the lab refused it for `reason`.
+const char* opamp_lesson_link_refusal(const char* reason);
 // Where the cursor panel `width` pixels wide starts on a chart `chartWidth` wide: in the leftmost
 // gap between the cursor lines at pixels a and b (NaN for one not standing) wide enough for it.
 double opamp_cursor_panel_left(double areaLeft, double areaWidth, double a, double b, double width,

@@ -39,6 +39,12 @@ export function decimalPointFor(module: OpampModule, language: string): string {
   return new Lab(module).decimalPointFor(language);
 }
 
+// A message box's words, as the lab gives them.
+export interface RefusalBox {
+  title: string;
+  text: string;
+}
+
 export class Lab {
   private alphabet: string | null = null;
 
@@ -232,6 +238,19 @@ export class Lab {
   // Whether a right- or middle-button drag so far from its press pans rather than clicks.
   panStarted(dx: number, dy: number): boolean {
     return this.module._opamp_pan_started(dx, dy) !== 0;
+  }
+
+  // The box a setup file not opened brings: refused for `reason`, or with none, too large for
+  // `bytes`; null for a file the lab reads.
+  setupRefusal(fileName: string, bytes: number, reason = ""): RefusalBox | null {
+    return this.withTexts([fileName, reason], (name, why) =>
+      this.json(this.module._opamp_setup_refusal(name, bytes, why))) as RefusalBox | null;
+  }
+
+  // The box a lesson in the address brings when the lab refused it.
+  lessonLinkRefusal(reason: string): RefusalBox {
+    return this.withTexts([reason], (why) =>
+      this.json(this.module._opamp_lesson_link_refusal(why))) as RefusalBox;
   }
 
   // Where the cursor panel starts: in the leftmost gap between the cursor lines wide enough for it.

@@ -8,8 +8,6 @@ import { MessageBox } from "../message_box.js";
 
 export const kSetupSuffix = "oal";
 const kSetupType = "application/x-opamp-lab-setup";
-// As large as a setup can honestly be: every field's longest text, escaped.
-const kLargestSetupFile = 16 * 1024 * 1024;
 
 export interface SetupHost {
   lab: Lab;
@@ -62,8 +60,9 @@ export class SetupFiles {
   }
 
   async open(file: File): Promise<void> {
-    if (file.size > kLargestSetupFile) {
-      this.refuse(file.name, "файл слишком велик для настройки");
+    const tooLarge = this.host.lab.setupRefusal(file.name, file.size);
+    if (tooLarge) {
+      this.refusal.show(tooLarge.title, tooLarge.text);
       return;
     }
     this.openText(file.name, await file.text());
@@ -85,7 +84,8 @@ export class SetupFiles {
   openLink(link: string): void {
     const report = this.host.lab.openLessonLink(link);
     if (report.refusal) {
-      this.refusal.show("Урок не открыт", `Урок из ссылки не открыт: ${report.refusal}.`);
+      const box = this.host.lab.lessonLinkRefusal(report.refusal);
+      this.refusal.show(box.title, box.text);
       return;
     }
     this.host.undoZooms();
@@ -93,7 +93,8 @@ export class SetupFiles {
   }
 
   private refuse(name: string, reason: string): void {
-    this.refusal.show("Настройка не открыта", `Файл «${name}» не открыт: ${reason}.`);
+    const box = this.host.lab.setupRefusal(name, 0, reason)!;
+    this.refusal.show(box.title, box.text);
   }
 
   private keys(event: KeyboardEvent): void {
