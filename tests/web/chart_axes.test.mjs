@@ -25,9 +25,20 @@ after(async () => {
 });
 
 // Every text a chart's canvas draws upright and its plotting area (the largest white fill), in
-// the page's pixels, kept from the canvas's last clearing on.
-function watchCanvases(page) {
-  return page.evaluate(() => {
+// the page's pixels, kept from the canvas's last clearing on. In this document and in every one
+// after it: a change of viewport to a phone's reloads the page.
+const watchedPages = new WeakSet();
+async function watchCanvases(page) {
+  if (!watchedPages.has(page)) {
+    watchedPages.add(page);
+    await page.evaluateOnNewDocument(watchCanvasesHere);
+  }
+  await page.evaluate(watchCanvasesHere);
+  await page.waitForSelector('[role=tab][data-name="TabSheet2"]');
+}
+
+function watchCanvasesHere() {
+  {
     const prototype = CanvasRenderingContext2D.prototype;
     if (prototype.watched) return;
     prototype.watched = true;
@@ -66,7 +77,7 @@ function watchCanvases(page) {
       }
       return fillRect.call(this, x, y, width, height);
     };
-  });
+  }
 }
 
 // What the current page's charts drew last.
