@@ -114,3 +114,11 @@ const FieldDescription* SteppedField(const PageDescription& page,
   }
   return nullptr;
 }
+
+SpinnerNames SpinnerAccessibleNames(const PageDescription& page,
+                                    const SpinnerDescription& spinner) {
+  const FieldDescription* field = SteppedField(page, spinner);
+  const std::string name = field ? FieldAccessibleName(page, field->name) : std::string();
+  if (name.empty()) return {};
+  return {name, "больше " + name, "меньше " + name};
+}

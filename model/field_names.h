@@ -15,3 +15,12 @@ std::string FieldAccessibleName(const PageDescription& page, std::string_view fi
 // the same row. Null when there is none.
 const FieldDescription* SteppedField(const PageDescription& page,
                                      const SpinnerDescription& spinner);
+
+// What a screen reader calls a spinner and its arrows: the stepped field's name, and "больше" or
+// "меньше" before it ("больше Uc1, мВ"). Empty names where the spinner steps no named field.
+struct SpinnerNames {
+  std::string spinner;
+  std::string up;
+  std::string down;
+};
+SpinnerNames SpinnerAccessibleNames(const PageDescription& page, const SpinnerDescription& spinner);

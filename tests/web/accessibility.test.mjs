@@ -107,11 +107,12 @@ describe("for a screen reader", () => {
       const groups = tree.filter((node) => node.role === "group");
       assert.ok(groups.length > 0);
       for (const group of groups) {
-        const field = group.name.replace(/: шаг$/, "");
-        assert.notEqual(field, group.name, group.name);
+        // Named as the desktop names it: the stepped field, its arrows "больше" and "меньше" it.
+        const field = group.name;
+        assert.ok(textboxes.includes(field), group.name);
         assert.ok(!internalName.test(field), group.name);
         assert.deepEqual((group.children ?? []).map((arrow) => [arrow.role, arrow.name]),
-          [["button", `${field}: больше`], ["button", `${field}: меньше`]]);
+          [["button", `больше ${field}`], ["button", `меньше ${field}`]]);
       }
 
       const charts = tree.filter((node) => node.role === "image").map((node) => node.name);

@@ -261,8 +261,8 @@ describe("a person at the pages", () => {
     }));
     assert.equal(named.chart, "img");
     assert.ok(named.field.length > 0);
-    assert.equal(named.up, `${named.field}: больше`);
-    assert.equal(named.down, `${named.field}: меньше`);
+    assert.equal(named.up, `больше ${named.field}`);
+    assert.equal(named.down, `меньше ${named.field}`);
   });
 
   test("asked for nothing beyond its own file and reported no error all along", () => {

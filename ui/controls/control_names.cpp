@@ -25,10 +25,10 @@ void NameControls(const PageDescription& description, const QWidget& sheet) {
     if (!field) continue;
     auto* stepped = Named<MaskEdit>(sheet, field->name);
     if (!entry.associate) spinner->SetSteppedField(stepped);
-    const QString name = stepped->accessibleName();
-    spinner->setAccessibleName(name);
-    spinner->ArrowButton(Arrow::Up)->setAccessibleName(QString::fromUtf8("больше ") + name);
-    spinner->ArrowButton(Arrow::Down)->setAccessibleName(QString::fromUtf8("меньше ") + name);
+    const SpinnerNames names = SpinnerAccessibleNames(description, entry);
+    spinner->setAccessibleName(QString::fromStdString(names.spinner));
+    spinner->ArrowButton(Arrow::Up)->setAccessibleName(QString::fromStdString(names.up));
+    spinner->ArrowButton(Arrow::Down)->setAccessibleName(QString::fromStdString(names.down));
   }
   for (const ImageDescription& entry : description.images) {
     Named<QWidget>(sheet, entry.name)->setAccessibleName(QString::fromUtf8(entry.accessibleName));

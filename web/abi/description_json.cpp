@@ -49,7 +49,7 @@ constexpr auto kRepeat = Table(
 constexpr auto kSpinner = Table(
     "SpinnerDescription", "stepped: the field a free spinner's handler steps, or the associate.",
     Joined(NameAndBox<SpinnerDescription>(),
-           JsonMembers<SpinnerDescription, 7>{
+           JsonMembers<SpinnerDescription, 10>{
                NullableText<&SpinnerDescription::associate>("associate"),
                {"stepped", "string | null",
                 [](JsonText& json, const SpinnerDescription& spinner, const Place& place) {
@@ -60,7 +60,19 @@ constexpr auto kSpinner = Table(
                Plain<&SpinnerDescription::max>("max"),
                Plain<&SpinnerDescription::increment>("increment"),
                Plain<&SpinnerDescription::position>("position"),
-               Nested<&SpinnerDescription::repeat, kRepeat>("repeat")}));
+               Nested<&SpinnerDescription::repeat, kRepeat>("repeat"),
+               {"accessibleName", "string",
+                [](JsonText& json, const SpinnerDescription& spinner, const Place& place) {
+                  json.String(SpinnerAccessibleNames(*place.page, spinner).spinner);
+                }},
+               {"upName", "string",
+                [](JsonText& json, const SpinnerDescription& spinner, const Place& place) {
+                  json.String(SpinnerAccessibleNames(*place.page, spinner).up);
+                }},
+               {"downName", "string",
+                [](JsonText& json, const SpinnerDescription& spinner, const Place& place) {
+                  json.String(SpinnerAccessibleNames(*place.page, spinner).down);
+                }}}));
 
 constexpr auto kImage =
     Table("ImageDescription", "",

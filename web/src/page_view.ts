@@ -99,18 +99,15 @@ function nameAlikeCharts(charts: readonly ChartView[]): void {
 export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
   apply: ApplyReport, zoom: () => number): PageViews {
   const views: PageViews = { fields: [], spinners: [], charts: [] };
-  const fieldNames = new Map<string, string>();
   const focusable = new Map<string, HTMLElement>();
 
   for (const field of page.fields) {
     const view = new FieldView(field, lab, apply);
     views.fields.push(view);
-    fieldNames.set(field.name, field.accessibleName);
     focusable.set(field.name, view.element);
   }
   for (const spinner of page.spinners) {
-    const stepped = spinner.stepped ?? spinner.associate ?? "";
-    const view = new SpinnerView(spinner, fieldNames.get(stepped) ?? spinner.name, lab, apply);
+    const view = new SpinnerView(spinner, lab, apply);
     views.spinners.push(view);
     focusable.set(spinner.name, view.element);
   }

@@ -14,7 +14,7 @@ export class SpinnerView {
   private delayTimer = 0;
   private repeatTimer = 0;
 
-  constructor(readonly description: SpinnerDescription, fieldName: string, private readonly lab: Lab,
+  constructor(readonly description: SpinnerDescription, private readonly lab: Lab,
     private readonly apply: ApplyReport) {
     this.position = description.position;
     const group = document.createElement("div");
@@ -22,7 +22,7 @@ export class SpinnerView {
     group.className = "spinner";
     group.dataset["name"] = description.name;
     group.setAttribute("role", "group");
-    group.setAttribute("aria-label", `${fieldName}: шаг`);
+    group.setAttribute("aria-label", description.accessibleName);
     group.tabIndex = 0;
     Object.assign(group.style, {
       left: `${description.left}px`,
@@ -30,8 +30,8 @@ export class SpinnerView {
       width: `${description.width}px`,
       height: `${description.height}px`,
     });
-    group.append(this.arrowButton("up", `${fieldName}: больше`),
-      this.arrowButton("down", `${fieldName}: меньше`));
+    group.append(this.arrowButton("up", description.upName),
+      this.arrowButton("down", description.downName));
     group.addEventListener("keydown", (event) => {
       const undo = undoKeyOf(event);
       const stepped = description.stepped;
