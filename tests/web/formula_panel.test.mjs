@@ -44,7 +44,9 @@ for (const size of sizes) {
 
     before(async () => {
       opened = await openPage();
+      // A phone's viewport reloads the page: its panel is there again once the page is built.
       await opened.page.setViewport(size.viewport);
+      await opened.page.waitForFunction(() => document.querySelector('[data-name="formulas"]') !== null);
     });
 
     after(async () => {
