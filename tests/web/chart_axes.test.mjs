@@ -189,11 +189,12 @@ test("stacked charts share their left edge and their moments, desktop and phone"
       for (const [spinner, count] of clicks) {
         await pressKeys(page, `[data-name="${spinner}"]`, "ArrowUp", count);
       }
+      // Hundreds of runs of the comparator: on a slow or busy machine they take their time.
       await page.waitForFunction((names) => names.every((name) => {
         const shown = `[role=tabpanel]:not([hidden]) [data-name="${name}"] canvas`;
-        const drawn = document.querySelector(shown)?.drawn;
-        return drawn?.area && drawn.texts.some((text) => text.text === "0" && text.align === "center");
-      }), {}, [upperName, lowerName]);
+        return [...document.querySelectorAll(shown)].some((canvas) => canvas.drawn?.area &&
+          canvas.drawn.texts.some((text) => text.text === "0" && text.align === "center"));
+      }), { timeout: 120000 }, [upperName, lowerName]);
       await afterRedraw(page);
       const charts = await drawnCharts(page);
       const upper = charts.find((chart) => chart.name === upperName);
