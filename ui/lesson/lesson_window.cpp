@@ -119,8 +119,7 @@ void LessonWindow::Build() {
     box->setObjectName(TaskName("task", task.number));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 8, 0, 0);
-    QLabel* heading =
-        PlainLabel(box, Text(task.heading + ". " + task.text), TaskName("taskText", task.number));
+    QLabel* heading = PlainLabel(box, Text(task.line), TaskName("taskText", task.number));
     column->addWidget(heading);
     QLabel* state = PlainLabel(box, Text(task.stateText), TaskName("taskState", task.number));
     ShowState(*state, task.state);
@@ -133,7 +132,7 @@ void LessonWindow::Build() {
       answer->setAccessibleDescription(Text(task.text));
       auto* check = new QPushButton(Text(panel.checkCaption), box);
       check->setObjectName(TaskName("check", task.number));
-      check->setAccessibleName(Text(panel.checkCaption + " " + task.answerName));
+      check->setAccessibleName(Text(task.checkName));
       const int number = task.number;
       connect(answer, &QLineEdit::returnPressed, this, [this, number] { EnterAnswer(number); });
       connect(check, &QPushButton::clicked, this, [this, number] { EnterAnswer(number); });
@@ -145,8 +144,7 @@ void LessonWindow::Build() {
       const int hint = static_cast<int>(index) + 1;
       auto* open = new QPushButton(Text(task.hints[index].caption), box);
       open->setObjectName(HintName("hint", task.number, hint));
-      open->setAccessibleName(Text(task.hints[index].caption + " к заданию ") +
-                              QString::number(task.number));
+      open->setAccessibleName(Text(task.hints[index].accessibleName));
       QLabel* text =
           PlainLabel(box, Text(task.hints[index].text), HintName("hintText", task.number, hint));
       text->setVisible(task.hints[index].opened);

@@ -122,6 +122,7 @@ export interface FormulaPanel {
 // The lesson panel as the lab describes it (lesson_json.h); texts are the teacher's, shown as text.
 export interface LessonHint {
   caption: string;
+  accessibleName: string;
   text: string;
   opened: boolean;
 }
@@ -131,9 +132,11 @@ export interface LessonTaskDescription {
   question: boolean;
   heading: string;
   text: string;
+  line: string;
   state: "open" | "met" | "right" | "wrong";
   stateText: string;
   answerName: string;
+  checkName: string;
   hints: LessonHint[];
 }
 
@@ -144,6 +147,7 @@ export interface LessonDescription {
   checkCaption: string;
   resultCaption: string;
   resultTitle: string;
+  resultFileName: string;
   studentCaption: string;
   tasks: LessonTaskDescription[];
   hidden: string[];
