@@ -39,6 +39,9 @@
 #include "json_text.h"
 #include "lab_formulas.h"
 #include "lab_setup.h"
+#include "lesson_authoring.h"
+#include "lesson_draft_abi.h"
+#include "lesson_draft_json.h"
 #include "lesson_json.h"
 #include "lesson_panel.h"
 #include "lesson_result.h"
@@ -74,6 +77,7 @@ struct WebLab {
   std::optional<CsvInProgress> csv;
   // Each chart's pinned copies of its curves, with the index of the series each was copied from.
   std::map<std::string, std::vector<std::pair<int, Series>>> pinned;
+  std::unique_ptr<TeacherMode> teacher;  // while a lesson is being written
 };
 
 std::unique_ptr<WebLab>& TheLab() {
@@ -753,5 +757,99 @@ const char* opamp_tooltip_place(double x, double y, double width, double height,
   JsonText json;
   json.BeginObject().Key("left").Number(box.left).Key("top").Number(box.top).EndObject();
   return Returned(json.Text());
+}
+
+const char* opamp_draft_start(int fromLesson) {
+  WebLab& web = Web();
+  web.teacher.reset();
+  web.teacher = std::make_unique<TeacherMode>(web.lab, web.setup, fromLesson != 0);
+  web.changes.NoteEverything();
+  return Report();
+}
+
+const char* opamp_draft(const char* sheet) {
+  const WebLab& web = Web();
+  if (!web.teacher) return Returned("null");
+  return Returned(LessonDraftJson(*web.teacher, web.lab, sheet));
+}
+
+const char* opamp_teacher_menu(void) {
+  return Returned(TeacherMenuJson(Web().lab));
+}
+
+void opamp_draft_set_title(const char* text) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().SetTitle(text);
+}
+
+void opamp_draft_set_text(const char* text) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().SetText(text);
+}
+
+void opamp_draft_hide(const char* field, int hide) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (!teacher) return;
+  if (hide)
+    teacher->Draft().Hide(field);
+  else
+    teacher->Draft().Show(field);
+}
+
+void opamp_draft_lock(const char* field, int locked) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (teacher && teacher->Draft().IsHidden(field)) teacher->Draft().Hide(field, locked != 0);
+}
+
+int opamp_draft_add_task(int question, const char* sheet, const char* symbol, const char* target,
+                         const char* tolerance, const char* text) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (!teacher) return 0;
+  LessonDraft& draft = teacher->Draft();
+  teacher->NoteRefusal(question ? draft.AddQuestion(sheet, symbol, tolerance, text)
+                                : draft.AddGoal(sheet, symbol, target, tolerance, text));
+  return teacher->Refusal() ? 0 : 1;
+}
+
+void opamp_draft_remove_task(int task) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().RemoveTask(task);
+}
+
+int opamp_draft_add_hint(int task, const char* text) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (!teacher) return 0;
+  teacher->NoteRefusal(teacher->Draft().AddHint(task, text), task);
+  return teacher->Refusal() ? 0 : 1;
+}
+
+void opamp_draft_remove_hint(int task, int hint) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().RemoveHint(task, hint);
+}
+
+const char* opamp_draft_preview(int on) {
+  WebLab& web = Web();
+  if (web.teacher && web.teacher->Previewing() != (on != 0)) {
+    web.teacher->Preview(on != 0);
+    web.changes.NoteEverything();
+  }
+  return Report();
+}
+
+const char* opamp_draft_file_text(void) {
+  const TeacherMode* teacher = Web().teacher.get();
+  return Returned(teacher ? teacher->FileText() : std::string());
+}
+
+const char* opamp_draft_link(void) {
+  const TeacherMode* teacher = Web().teacher.get();
+  return Returned(teacher ? LessonLinkFragment(teacher->FileText()) : std::string());
+}
+
+const char* opamp_draft_end(void) {
+  WebLab& web = Web();
+  if (web.teacher && web.teacher->Previewing()) {
+    web.teacher->Preview(false);
+    web.changes.NoteEverything();
+  }
+  web.teacher.reset();
+  return Report();
 }
 }

@@ -4,6 +4,7 @@ import type {
   AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, FormulaPanel, LabDescription,
   LessonDescription, PixelBox, Spans,
 } from "./lab_types.js";
+import type { DraftDescription, TeacherMenu } from "./teacher_types.js";
 
 export type Arrow = "up" | "down";
 
@@ -140,6 +141,79 @@ export class Lab {
     return this.withTexts([student], (name) => this.module.UTF8ToString(this.module
       ._opamp_lesson_result(name, date.getFullYear(), date.getMonth() + 1, date.getDate())));
   }
+
+  // The teacher's mode: a lesson written from the page `sheet` as it stands, or from the lesson
+  // open now, whose hidden fields then show their values again.
+  startDraft(sheet: string): ChangeReport {
+    return this.call([sheet], (name) => this.module._opamp_draft_start(name));
+  }
+
+  // The draft with the quantities of the page shown now; null outside the teacher's mode.
+  draft(sheet: string): DraftDescription | null {
+    return this.withTexts([sheet], (name) =>
+      this.json(this.module._opamp_draft(name))) as DraftDescription | null;
+  }
+
+  teacherMenu(): TeacherMenu {
+    return this.json(this.module._opamp_teacher_menu()) as TeacherMenu;
+  }
+
+  draftTitle(text: string): void {
+    this.withTexts([text], (title) => this.module._opamp_draft_set_title(title));
+  }
+
+  draftText(text: string): void {
+    this.withTexts([text], (words) => this.module._opamp_draft_set_text(words));
+  }
+
+  draftHide(field: string, hide: boolean): void {
+    this.withTexts([field], (name) => this.module._opamp_draft_hide(name, hide ? 1 : 0));
+  }
+
+  draftLock(field: string, locked: boolean): void {
+    this.withTexts([field], (name) => this.module._opamp_draft_lock(name, locked ? 1 : 0));
+  }
+
+  // A goal (with its target) or a question on a quantity of the page: false when the draft
+  // refused it, and the draft then says why.
+  draftAddTask(question: boolean, symbol: string, target: string, tolerance: string,
+    text: string): boolean {
+    return this.withTexts([symbol, target, tolerance, text], (...texts) =>
+      this.module._opamp_draft_add_task(question ? 1 : 0, texts[0]!, texts[1]!, texts[2]!,
+        texts[3]!)) !== 0;
+  }
+
+  draftRemoveTask(task: number): void {
+    this.module._opamp_draft_remove_task(task);
+  }
+
+  draftAddHint(task: number, text: string): boolean {
+    return this.withTexts([text], (hint) => this.module._opamp_draft_add_hint(task, hint)) !== 0;
+  }
+
+  draftRemoveHint(task: number, hint: number): void {
+    this.module._opamp_draft_remove_hint(task, hint);
+  }
+
+  // The draft opened as the student will see it, and back to writing it.
+  previewDraft(on: boolean): ChangeReport {
+    return this.report(this.module._opamp_draft_preview(on ? 1 : 0));
+  }
+
+  draftFileText(): string {
+    return this.module.UTF8ToString(this.module._opamp_draft_file_text());
+  }
+
+  // The part of the page's address that carries the draft: "#lesson=…".
+  draftLink(): string {
+    return this.module.UTF8ToString(this.module._opamp_draft_link());
+  }
+
+  // Out of the teacher's mode; a preview ends first, and the page keeps the teacher's values.
+  endDraft(): ChangeReport {
+    return this.report(this.module._opamp_draft_end());
+  }
+
 
   chartSpans(chart: string, keyPixels: number, valuePixels: number): Spans | null {
     return this.withTexts([chart], (name) =>
