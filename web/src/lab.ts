@@ -142,10 +142,10 @@ export class Lab {
       ._opamp_lesson_result(name, date.getFullYear(), date.getMonth() + 1, date.getDate())));
   }
 
-  // The teacher's mode: a lesson written from the page `sheet` as it stands, or from the lesson
-  // open now, whose hidden fields then show their values again.
-  startDraft(sheet: string): ChangeReport {
-    return this.call([sheet], (name) => this.module._opamp_draft_start(name));
+  // The teacher's mode: a lesson written from the page as it stands or, `fromLesson`, from the
+  // lesson open now; an open lesson closes, and its hidden fields show their values again.
+  startDraft(fromLesson: boolean): ChangeReport {
+    return this.report(this.module._opamp_draft_start(fromLesson ? 1 : 0));
   }
 
   // The draft with the quantities of the page shown now; null outside the teacher's mode.
@@ -176,11 +176,11 @@ export class Lab {
 
   // A goal (with its target) or a question on a quantity of the page: false when the draft
   // refused it, and the draft then says why.
-  draftAddTask(question: boolean, symbol: string, target: string, tolerance: string,
-    text: string): boolean {
-    return this.withTexts([symbol, target, tolerance, text], (...texts) =>
+  draftAddTask(question: boolean, sheet: string, symbol: string, target: string,
+    tolerance: string, text: string): boolean {
+    return this.withTexts([sheet, symbol, target, tolerance, text], (...texts) =>
       this.module._opamp_draft_add_task(question ? 1 : 0, texts[0]!, texts[1]!, texts[2]!,
-        texts[3]!)) !== 0;
+        texts[3]!, texts[4]!)) !== 0;
   }
 
   draftRemoveTask(task: number): void {

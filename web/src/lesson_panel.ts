@@ -26,6 +26,7 @@ export class LessonPanel {
   private readonly news: HTMLElement;
   private shape = "";
   private lesson: LessonDescription | null = null;
+  private lead: HTMLElement | null = null;
 
   constructor(private readonly lab: Lab, private readonly apply: ApplyReport,
     private readonly shownOrHidden: () => void) {
@@ -59,6 +60,14 @@ export class LessonPanel {
     if (wasHidden !== this.element.hidden) this.shownOrHidden();
   }
 
+  // What stands above the lesson while a teacher previews it: the way back to the draft.
+  setLead(lead: HTMLElement | null): void {
+    if (lead === this.lead) return;
+    this.lead?.remove();
+    this.lead = lead;
+    if (lead && !this.element.hidden) this.element.prepend(lead);
+  }
+
   tell(news: readonly string[]): void {
     const last = news[news.length - 1];
     if (last !== undefined) this.news.textContent = last;
@@ -74,6 +83,7 @@ export class LessonPanel {
     const tasks = element("ol", "lesson-tasks");
     for (const task of lesson.tasks) tasks.append(this.task(lesson, task));
     this.element.replaceChildren(heading, text, tasks, this.result(lesson), this.news);
+    if (this.lead) this.element.prepend(this.lead);
   }
 
   private task(lesson: LessonDescription, task: LessonTaskDescription): HTMLElement {

@@ -1,10 +1,10 @@
 // In the teacher's mode the fields to hide are picked on the page itself: each field's context
-// menu (a right click, the menu key, Shift+F10, or a long press on touch) offers to hide it from
-// the student or show it again, and so does a key in the field. A field marked to be hidden keeps
-// its value in view for the teacher, is outlined, and its accessible description says so.
+// menu (a right click, the menu key or Shift+F10 in the field, a long press on touch) offers to
+// hide it from the student or show it again. A field marked to be hidden keeps its value in view
+// for the teacher, is outlined, and its accessible description says so.
 import type { FieldView } from "./field_view.js";
 import type { Lab } from "./lab.js";
-import type { DraftDescription, DraftField } from "./teacher_types.js";
+import type { DraftDescription, DraftMark } from "./teacher_types.js";
 import { ChartMenu } from "./tools/chart_menu.js";
 
 // How long a finger rests on a field before its menu comes, and how far it may wander meanwhile.
@@ -23,44 +23,34 @@ export class TeacherMarks {
   // The draft's marks painted on the fields; none outside the teacher's mode or in its preview.
   show(draft: DraftDescription | null): void {
     this.draft = draft && !draft.previewing ? draft : null;
-    const marks = new Map((this.draft?.fields ?? []).map((field) => [field.name, field]));
+    const marks = new Map((this.draft?.marks ?? []).map((mark) => [mark.field, mark]));
     for (const [name, view] of this.fields) {
-      const field = marks.get(name);
+      const mark = marks.get(name);
       const input = view.element;
-      input.classList.toggle("to-hide", field?.hidden ?? false);
-      if (field?.description) input.setAttribute("aria-description", field.description);
+      input.classList.toggle("to-hide", mark?.hidden ?? false);
+      if (mark?.description) input.setAttribute("aria-description", mark.description);
       else input.removeAttribute("aria-description");
-      if (field) input.setAttribute("aria-keyshortcuts", this.draft!.words.markKey);
-      else input.removeAttribute("aria-keyshortcuts");
     }
     if (!this.draft) this.menu.close();
   }
 
-  private field(name: string): DraftField | undefined {
-    return this.draft?.fields.find((field) => field.name === name);
-  }
-
-  private toggle(field: DraftField): void {
-    this.lab.draftHide(field.name, !field.hidden);
-    this.changed();
+  private mark(name: string): DraftMark | undefined {
+    return this.draft?.marks.find((mark) => mark.field === name);
   }
 
   private watch(view: FieldView): void {
     const input = view.element;
     const name = view.description.name;
     const menuAt = (x: number, y: number): boolean => {
-      const field = this.field(name);
-      if (!field) return false;
-      this.menu.show([
-        { name: "toggleHidden", caption: field.toggleCaption, run: () => this.toggle(field) },
-        ...(field.hidden && field.canLock ? [{
-          name: "toggleLocked", caption: field.lockCaption, checked: field.locked,
-          run: () => {
-            this.lab.draftLock(field.name, !field.locked);
-            this.changed();
-          },
-        }] : []),
-      ], x, y, input);
+      const mark = this.mark(name);
+      if (!mark) return false;
+      this.menu.show([{
+        name: "toggleHidden", caption: mark.action,
+        run: () => {
+          this.lab.draftHide(name, !mark.hidden);
+          this.changed();
+        },
+      }], x, y, input);
       return true;
     };
     input.addEventListener("contextmenu", (event) => {
@@ -71,13 +61,6 @@ export class TeacherMarks {
       if (menuAt(fromKey ? box.left : event.clientX, fromKey ? box.bottom : event.clientY)) {
         event.preventDefault();
       }
-    });
-    input.addEventListener("keydown", (event) => {
-      if (!this.draft || !pressedKey(event, this.draft.words.markKey)) return;
-      const field = this.field(name);
-      if (!field) return;
-      event.preventDefault();
-      this.toggle(field);
     });
     let timer = 0;
     let start: { x: number; y: number } | null = null;
@@ -112,13 +95,3 @@ export class TeacherMarks {
   }
 }
 
-// Whether a key press is the one named as aria-keyshortcuts names it ("Control+Shift+H"): by the
-// key's place, so that a Russian layout's Р does the same as H.
-export function pressedKey(event: KeyboardEvent, shortcut: string): boolean {
-  const parts = shortcut.split("+");
-  const key = parts.pop() ?? "";
-  const wanted = (modifier: string): boolean => parts.includes(modifier);
-  if (event.ctrlKey !== wanted("Control") || event.shiftKey !== wanted("Shift") ||
-    event.altKey !== wanted("Alt") || event.metaKey !== wanted("Meta")) return false;
-  return /^[A-Z]$/.test(key) ? event.code === `Key${key}` : event.key === key;
-}

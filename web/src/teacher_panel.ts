@@ -1,18 +1,18 @@
 // The teacher's panel: the lesson being written, painted from the lab's draft as text (never as
-// markup). Title and text, the fields marked on the page to be hidden, a form that adds a goal or
-// a question on a quantity of the page's formulas, the tasks with their hints, and the ways out:
-// a preview as the student sees it, the .oal file, the link. It stands where the lesson panel
+// markup). Title and text, the fields marked on the page to be hidden, the tasks with their hints,
+// a form that adds a goal or a question on a quantity of the page's formulas, and the ways out: a
+// preview as the student sees it, the .oal file, the link. It stands where the lesson panel
 // stands (styles.css), beside the page or below it.
 import type { Lab } from "./lab.js";
-import type { DraftDescription, DraftTask } from "./teacher_types.js";
+import type { DraftDescription, DraftPart, DraftTask } from "./teacher_types.js";
 
 export interface TeacherHost {
   lab: Lab;
-  currentPage(): string;
-  // After a call that may have changed the page: the lab's report is applied and the draft read.
+  // After a call that changed the draft: the panel and the page's marks are painted anew.
   changed(): void;
   preview(): void;
   save(draft: DraftDescription): void;
+  // The link handed to the clipboard: false when the browser refused it.
   copyLink(): Promise<boolean>;
   close(): void;
 }
@@ -30,17 +30,18 @@ function named<Made extends HTMLElement>(made: Made, name: string): Made {
   return made;
 }
 
-function button(caption: string, name: string, run: () => void): HTMLButtonElement {
+function button(caption: string, name: string, run: () => void, spoken = ""): HTMLButtonElement {
   const made = named(element("button", "lesson-button", caption), name);
   made.type = "button";
+  if (spoken) made.setAttribute("aria-label", spoken);
   made.addEventListener("click", run);
   return made;
 }
 
-// A caption above its control, tied to it for a screen reader.
+// A caption with its control, tied to it for a screen reader.
 function labelled(caption: string, control: HTMLElement): HTMLLabelElement {
-  const label = element("label", "teacher-row", caption);
-  label.append(control);
+  const label = element("label", "teacher-row");
+  label.append(element("span", "teacher-caption", caption), control);
   return label;
 }
 
@@ -51,20 +52,28 @@ function textInput(name: string): HTMLInputElement {
   return input;
 }
 
+function onEnter(input: HTMLElement, run: () => void): void {
+  input.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.shiftKey) return;
+    event.preventDefault();
+    run();
+  });
+}
+
 export class TeacherPanel {
   readonly element: HTMLElement;
   private readonly title = textInput("teacherTitle");
   private readonly text = named(element("textarea", "teacher-text"), "teacherText");
-  private readonly hidden = named(element("ul", "teacher-hidden"), "teacherHidden");
-  private readonly hiddenNote = element("p", "teacher-note");
-  private readonly kind = named(element("select", "teacher-select"), "taskKind");
+  private readonly hiddenEmpty = named(element("p", "teacher-note"), "hiddenEmpty");
+  private readonly hidden = named(element("table", "teacher-hidden"), "teacherHidden");
+  private readonly tasksEmpty = named(element("p", "teacher-note"), "tasksEmpty");
+  private readonly tasks = named(element("ol", "lesson-tasks"), "teacherTasks");
   private readonly quantity = named(element("select", "teacher-select"), "taskQuantity");
   private readonly target = textInput("taskTarget");
-  private targetRow: HTMLLabelElement | null = null;
   private readonly tolerance = textInput("taskTolerance");
+  private readonly toleranceHint = named(element("p", "teacher-note"), "toleranceHint");
   private readonly taskText = textInput("taskText");
   private readonly refusal = named(element("p", "teacher-refusal"), "teacherRefusal");
-  private readonly tasks = named(element("ol", "lesson-tasks"), "teacherTasks");
   private readonly news = named(element("p", "lesson-news"), "teacherNews");
   private draft: DraftDescription | null = null;
   private quantitiesShown = "";
@@ -72,28 +81,25 @@ export class TeacherPanel {
   constructor(private readonly host: TeacherHost) {
     this.element = named(element("aside", "lesson-panel teacher-panel"), "TeacherPanel");
     this.element.hidden = true;
+    this.refusal.id = "teacher-refusal";
     this.refusal.setAttribute("role", "alert");
+    this.toleranceHint.id = "teacher-tolerance-hint";
+    this.tolerance.setAttribute("aria-describedby", this.toleranceHint.id);
     this.news.setAttribute("role", "status");
     this.news.setAttribute("aria-live", "polite");
     this.text.rows = 3;
     this.target.inputMode = "decimal";
+    this.tolerance.inputMode = "decimal";
     this.title.addEventListener("input", () => host.lab.draftTitle(this.title.value));
     this.text.addEventListener("input", () => host.lab.draftText(this.text.value));
-    this.kind.addEventListener("change", () => this.showKind());
-    for (const input of [this.target, this.tolerance, this.taskText]) {
-      input.addEventListener("keydown", (event) => {
-        if (event.key !== "Enter") return;
-        event.preventDefault();
-        this.addTask();
-      });
-    }
   }
 
-  get shown(): boolean {
-    return !this.element.hidden;
+  get current(): DraftDescription | null {
+    return this.draft;
   }
 
-  // The draft as the lab holds it now; null leaves the teacher's mode.
+  // The draft as the lab holds it now; null leaves the teacher's mode. In a preview the panel
+  // steps aside for the student's.
   show(draft: DraftDescription | null): void {
     const first = this.draft === null;
     this.draft = draft;
@@ -108,21 +114,34 @@ export class TeacherPanel {
     this.element.hidden = draft.previewing;
   }
 
+  tell(news: string): void {
+    this.news.textContent = news;
+  }
+
   private build(draft: DraftDescription): void {
     const words = draft.words;
     this.element.setAttribute("aria-label", words.windowTitle);
     this.title.value = draft.title;
+    this.title.setAttribute("aria-label", words.titleName);
     this.text.value = draft.text;
-    this.kind.replaceChildren(new Option(words.goalCaption, "goal"),
-      new Option(words.questionCaption, "question"));
-    this.targetRow = labelled(words.targetCaption, this.target);
-    const form = named(element("fieldset", "teacher-form"), "taskForm");
-    form.append(element("legend", "", words.addTask),
-      labelled(words.kindCaption, this.kind), labelled(words.quantityCaption, this.quantity),
-      this.targetRow, labelled(words.toleranceCaption, this.tolerance),
-      labelled(words.taskTextCaption, this.taskText),
-      button(words.addTask, "addTask", () => this.addTask()), this.refusal);
-    const actions = element("div", "lesson-result");
+    this.text.setAttribute("aria-label", words.textName);
+    this.hiddenEmpty.textContent = words.hiddenEmpty;
+    this.tasksEmpty.textContent = words.tasksEmpty;
+    this.toleranceHint.textContent = words.toleranceHint;
+    const head = this.hidden.createTHead().insertRow();
+    for (const caption of draft.hiddenHeads) head.append(element("th", "", caption));
+    this.hidden.createTBody();
+    const form = named(element("div", "teacher-form"), "taskForm");
+    const add = element("div", "lesson-result");
+    add.append(button(words.addGoal, "addGoal", () => this.addTask(false)),
+      button(words.addQuestion, "addQuestion", () => this.addTask(true)));
+    form.append(labelled(words.quantityCaption, this.quantity),
+      labelled(words.targetCaption, this.target), labelled(words.toleranceCaption, this.tolerance),
+      this.toleranceHint, labelled(words.taskTextCaption, this.taskText), add, this.refusal);
+    for (const input of [this.target, this.tolerance, this.taskText]) {
+      onEnter(input, () => this.addTask(false));
+    }
+    const actions = element("div", "lesson-result teacher-actions");
     actions.append(
       button(words.preview, "previewLesson", () => this.host.preview()),
       button(words.save, "saveLesson", () => this.draft && this.host.save(this.draft)),
@@ -131,84 +150,116 @@ export class TeacherPanel {
     this.element.replaceChildren(
       named(element("h2", "lesson-title", words.windowTitle), "teacherHeading"),
       labelled(words.titleCaption, this.title), labelled(words.textCaption, this.text),
-      element("h3", "teacher-caption", words.fieldsCaption), this.hiddenNote, this.hidden,
-      element("h3", "teacher-caption", words.tasksCaption), this.tasks, form, actions, this.news);
-    this.showKind();
+      element("h3", "teacher-heading", words.hiddenCaption), this.hiddenEmpty, this.hidden,
+      element("h3", "teacher-heading", words.taskCaption), this.tasksEmpty, this.tasks, form,
+      actions, this.news);
   }
 
   private refresh(draft: DraftDescription): void {
     const words = draft.words;
-    const marked = draft.fields.filter((field) => field.hidden);
-    this.hiddenNote.textContent = marked.length ? words.fieldsNote : words.noFields;
-    this.hidden.replaceChildren(...marked.map((field) => {
-      const item = named(element("li", "teacher-hidden-field", field.words), `hidden_${field.name}`);
-      item.append(" ", button(field.toggleCaption, `show_${field.name}`, () => {
-        this.host.lab.draftHide(field.name, false);
+    this.hiddenEmpty.hidden = draft.hidden.length > 0;
+    this.hidden.hidden = draft.hidden.length === 0;
+    const focusedName = (document.activeElement as HTMLElement | null)?.dataset?.["name"];
+    this.hidden.tBodies[0]!.replaceChildren(...draft.hidden.map((field) => {
+      const row = named(element("tr", ""), `hidden_${field.field}`);
+      const lock = named(element("input", ""), `lock_${field.field}`);
+      lock.type = "checkbox";
+      lock.checked = field.locked;
+      lock.setAttribute("aria-label", field.lockName);
+      lock.addEventListener("change", () => {
+        this.host.lab.draftLock(field.field, lock.checked);
         this.host.changed();
-      }));
-      return item;
+      });
+      const cells = [element("td", "", field.words), element("td", ""), element("td", "")];
+      cells[1]!.append(lock);
+      cells[2]!.append(button(words.showCaption, `show_${field.field}`, () => {
+        this.host.lab.draftHide(field.field, false);
+        this.host.changed();
+      }, field.showName));
+      row.append(...cells);
+      return row;
     }));
     const quantities = JSON.stringify(draft.quantities);
     if (quantities !== this.quantitiesShown) {
       const chosen = this.quantity.value;
       this.quantity.replaceChildren(...draft.quantities.map((quantity) =>
-        new Option(quantity.words, quantity.symbol, false, quantity.symbol === chosen)));
+        new Option(quantity.caption, quantity.symbol, false, quantity.symbol === chosen)));
       this.quantitiesShown = quantities;
     }
-    this.refusal.textContent = draft.refusal;
-    this.refusal.hidden = !draft.refusal;
-    const focused = document.activeElement;
-    const hadFocus = this.tasks.contains(focused);
+    this.tasksEmpty.hidden = draft.tasks.length > 0;
     this.tasks.replaceChildren(...draft.tasks.map((task) => this.task(draft, task)));
-    if (hadFocus && !this.tasks.contains(document.activeElement)) this.taskText.focus();
+    this.showRefusal(draft);
+    // A control that was painted anew keeps the focus it had.
+    if (focusedName && !this.element.contains(document.activeElement)) {
+      this.element.querySelector<HTMLElement>(`[data-name="${focusedName}"]`)?.focus();
+    }
   }
 
   private task(draft: DraftDescription, task: DraftTask): HTMLElement {
     const words = draft.words;
     const item = named(element("li", "lesson-task"), `draftTask${task.number}`);
-    const remove = button(words.remove, `removeTask${task.number}`, () => {
+    const cells = element("dl", "teacher-cells");
+    task.cells.forEach((cell, index) => {
+      cells.append(element("dt", "", draft.taskHeads[index] ?? ""), element("dd", "", cell));
+    });
+    item.append(cells, button(words.removeTask, `removeTask${task.number}`, () => {
       this.host.lab.draftRemoveTask(task.number);
       this.host.changed();
-    });
-    remove.setAttribute("aria-label", task.removeName);
-    item.append(element("p", "lesson-task-text", task.line), remove);
-    for (const hint of task.hints) {
-      const line = named(element("p", "lesson-hint", hint.text), `draftHint${task.number}_${hint.number}`);
-      const drop = button(words.remove, `removeHint${task.number}_${hint.number}`, () => {
-        this.host.lab.draftRemoveHint(task.number, hint.number);
+    }, task.removeName));
+    task.hints.forEach((hint, index) => {
+      const line = named(element("p", "lesson-hint"), `draftHint${task.number}_${index + 1}`);
+      line.append(element("strong", "", hint.caption), " ", hint.text);
+      item.append(line, button(words.removeHint, `removeHint${task.number}_${index + 1}`, () => {
+        this.host.lab.draftRemoveHint(task.number, index + 1);
         this.host.changed();
-      });
-      drop.setAttribute("aria-label", hint.removeName);
-      item.append(line, drop);
-    }
-    const hint = textInput(`newHint${task.number}`);
-    hint.setAttribute("aria-label", task.hintName);
-    const add = (): void => {
-      this.host.lab.draftAddHint(task.number, hint.value);
-      this.host.changed();
-      document.querySelector<HTMLElement>(`[data-name="newHint${task.number}"]`)?.focus();
-    };
-    hint.addEventListener("keydown", (event) => {
-      if (event.key !== "Enter") return;
-      event.preventDefault();
-      add();
+      }, hint.removeName));
     });
-    const addButton = button(words.addHint, `addHint${task.number}`, add);
-    addButton.setAttribute("aria-label", task.addHintName);
+    const hint = textInput(`newHint${task.number}`);
+    const add = (): void => {
+      if (this.host.lab.draftAddHint(task.number, hint.value)) hint.value = "";
+      this.host.changed();
+    };
+    onEnter(hint, add);
     const row = element("div", "lesson-answer");
-    row.append(hint, addButton);
+    row.append(labelled(words.hintCaption, hint), button(words.addHint, `addHint${task.number}`, add));
     item.append(row);
     return item;
   }
 
-  private showKind(): void {
-    if (this.targetRow) this.targetRow.hidden = this.kind.value === "question";
+  // The reason beside the part it is about; the field it names is marked for a screen reader.
+  private showRefusal(draft: DraftDescription): void {
+    const refusal = draft.refusal;
+    const parts: Partial<Record<DraftPart, HTMLElement>> = {
+      quantity: this.quantity, target: this.target, tolerance: this.tolerance, text: this.taskText,
+    };
+    for (const input of Object.values(parts)) {
+      input.removeAttribute("aria-invalid");
+      if (input !== this.tolerance) input.removeAttribute("aria-describedby");
+    }
+    this.tolerance.setAttribute("aria-describedby", this.toleranceHint.id);
+    this.refusal.textContent = refusal?.reason ?? "";
+    this.refusal.hidden = !refusal;
+    if (!refusal) {
+      this.element.querySelector(".teacher-form")?.append(this.refusal);
+      return;
+    }
+    const hintRow = refusal.task ? this.tasks.querySelector(
+      `[data-name="draftTask${refusal.task}"] .lesson-answer`) : null;
+    if (hintRow) {
+      hintRow.after(this.refusal);
+      return;
+    }
+    this.element.querySelector(".teacher-form")?.append(this.refusal);
+    const input = parts[refusal.part];
+    if (!input) return;
+    input.setAttribute("aria-invalid", "true");
+    input.setAttribute("aria-describedby",
+      input === this.tolerance ? `${this.refusal.id} ${this.toleranceHint.id}` : this.refusal.id);
   }
 
-  private addTask(): void {
-    const question = this.kind.value === "question";
-    const added = this.host.lab.draftAddTask(question, this.quantity.value,
-      question ? "" : this.target.value, this.tolerance.value, this.taskText.value);
+  private addTask(question: boolean): void {
+    const added = this.host.lab.draftAddTask(question, this.draft?.sheet ?? "",
+      this.quantity.value, this.target.value, this.tolerance.value, this.taskText.value);
     if (added) {
       this.target.value = "";
       this.taskText.value = "";
@@ -218,7 +269,6 @@ export class TeacherPanel {
 
   private async copyLink(): Promise<void> {
     const copied = await this.host.copyLink();
-    const words = this.draft?.words;
-    if (words) this.news.textContent = copied ? words.linkCopied : words.linkNotCopied;
+    if (copied && this.draft) this.news.textContent = this.draft.words.linkCopied;
   }
 }

@@ -1,67 +1,80 @@
 // The teacher's mode as the lab describes it (lesson_draft_json.h): a lesson being written, with
 // every word the page shows of it. Texts typed by the teacher are shown as text.
-export interface DraftField {
-  name: string;
+export interface DraftHidden {
+  field: string;
   words: string;
-  hidden: boolean;
   locked: boolean;
-  // Whether a spinner steps it, so that locking it means something.
-  canLock: boolean;
-  // The field's menu entries: «Скрыть от ученика» or «Показать ученику», and the spinner's.
-  toggleCaption: string;
-  lockCaption: string;
-  // What a screen reader hears of a field marked to be hidden; empty otherwise.
+  lockName: string;
+  showName: string;
+}
+
+// A field of the page as the teacher's mode marks it: its context-menu entry and, while it is to
+// be hidden, what a screen reader hears of it.
+export interface DraftMark {
+  field: string;
+  hidden: boolean;
+  action: string;
   description: string;
 }
 
 export interface DraftQuantity {
   symbol: string;
-  words: string;
+  caption: string;
 }
 
 export interface DraftHint {
-  number: number;
+  caption: string;
   text: string;
   removeName: string;
 }
 
 export interface DraftTask {
   number: number;
-  question: boolean;
-  line: string;
+  cells: string[];
   removeName: string;
-  hintName: string;
-  addHintName: string;
   hints: DraftHint[];
+}
+
+export type DraftPart = "quantity" | "target" | "tolerance" | "text" | "hint" | "task";
+
+export interface DraftRefusal {
+  part: DraftPart;
+  reason: string;
+  // The task a refused hint was for; 0 for a task.
+  task: number;
 }
 
 export interface DraftWords {
   windowTitle: string;
   titleCaption: string;
+  titleName: string;
   textCaption: string;
-  fieldsCaption: string;
-  fieldsNote: string;
-  noFields: string;
-  markKey: string;
-  kindCaption: string;
-  goalCaption: string;
-  questionCaption: string;
+  textName: string;
+  hiddenCaption: string;
+  hiddenEmpty: string;
+  lockCaption: string;
+  showCaption: string;
+  taskCaption: string;
   quantityCaption: string;
   targetCaption: string;
   toleranceCaption: string;
+  toleranceHint: string;
   taskTextCaption: string;
-  addTask: string;
-  tasksCaption: string;
-  remove: string;
+  addGoal: string;
+  addQuestion: string;
+  tasksEmpty: string;
+  removeTask: string;
   hintCaption: string;
   addHint: string;
+  removeHint: string;
   preview: string;
-  back: string;
+  backToDraft: string;
   save: string;
+  fileKind: string;
+  fileSuffix: string;
   copyLink: string;
-  close: string;
   linkCopied: string;
-  linkNotCopied: string;
+  close: string;
 }
 
 export interface DraftDescription {
@@ -69,17 +82,20 @@ export interface DraftDescription {
   previewing: boolean;
   title: string;
   text: string;
-  fields: DraftField[];
+  fileStem: string;
+  words: DraftWords;
+  hiddenHeads: string[];
+  taskHeads: string[];
+  hidden: DraftHidden[];
+  marks: DraftMark[];
   quantities: DraftQuantity[];
   tasks: DraftTask[];
-  // Why the last task or hint was not added, in the teacher's words; empty when it was.
-  refusal: string;
-  fileName: string;
-  words: DraftWords;
+  refusal: DraftRefusal | null;
 }
 
-// «Урок → Создать…» in the page's menu.
+// The page menu's lesson entries: «Урок → Создать…», and «Изменить…» while a lesson is open.
 export interface TeacherMenu {
   lesson: string;
   create: string;
+  edit: string;
 }

@@ -4,7 +4,7 @@ import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import type { ChangeReport, LabDescription } from "../lab_types.js";
 import { canvasPng } from "./chart_export.js";
-import { ChartMenu } from "./chart_menu.js";
+import { ChartMenu, type MenuEntry } from "./chart_menu.js";
 import { ChartTools } from "./chart_tools.js";
 import { kPng, saveFile } from "./download.js";
 import { pageCanvas } from "./page_export.js";
@@ -20,6 +20,9 @@ export interface LabToolsHost {
   pageCharts: readonly ChartView[];
   windowCharts: readonly ChartView[];
   showFormulas(): void;
+  // The teacher's mode, from the page as it stands or from the lesson open now.
+  writeLesson(fromLesson: boolean): void;
+  lessonOpen(): boolean;
 }
 
 export class LabTools {
@@ -73,9 +76,19 @@ export class LabTools {
             run: () => this.savePage() },
           { name: "formulas", caption: "Формулы", separatorBefore: true,
             run: () => this.host.showFormulas() },
+          this.lessonEntry(),
         ], event.clientX, event.clientY, sheet);
       });
     }
+  }
+
+  private lessonEntry(): MenuEntry {
+    const words = this.host.lab.teacherMenu();
+    const create = { name: "createLesson", caption: words.create,
+      run: () => this.host.writeLesson(false) };
+    const edit = { name: "editLesson", caption: words.edit, run: () => this.host.writeLesson(true) };
+    return { name: "lessonMenu", caption: words.lesson, separatorBefore: true, run: () => {},
+      inner: this.host.lessonOpen() ? [create, edit] : [create] };
   }
 
   private caption(sheet: string): string {

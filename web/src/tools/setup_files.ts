@@ -7,7 +7,7 @@ import { saveFile } from "./download.js";
 import { MessageBox } from "../message_box.js";
 
 export const kSetupSuffix = "oal";
-const kSetupType = "application/x-opamp-lab-setup";
+export const kSetupType = "application/x-opamp-lab-setup";
 
 export interface SetupHost {
   lab: Lab;
