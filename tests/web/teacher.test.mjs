@@ -309,6 +309,16 @@ for (const size of sizes) {
         }, `#lesson=${Buffer.from(kOpenLesson, "utf8").toString("base64url")}`);
         await page.waitForSelector('[data-name="LessonPanel"]:not([hidden])');
         assert.equal(await fieldText(page, "MaskEdit17"), "?");
+        // A lesson that opens while the teacher writes one ends the writing.
+        await pageMenuEntry("createLesson");
+        await page.evaluate(() => {
+          location.hash = "";
+        });
+        await page.evaluate((hash) => {
+          location.hash = hash;
+        }, `#lesson=${Buffer.from(kOpenLesson, "utf8").toString("base64url")}`);
+        await page.waitForSelector('[data-name="TeacherPanel"][hidden]');
+        assert.equal(await shown('[data-name="LessonPanel"]'), true);
         await pageMenuEntry("editLesson");
         assert.equal(await page.$eval('[data-name="LessonPanel"]', (panel) => panel.hidden), true);
         assert.deepEqual(await mark("MaskEdit17"),

@@ -852,4 +852,12 @@ const char* opamp_draft_end(void) {
   web.teacher.reset();
   return Report();
 }
+
+const char* opamp_lesson_of_address(const char* fragment) {
+  const std::optional<std::string_view> link = LessonOfFragment(fragment);
+  if (!link) return Returned("null");
+  JsonText json;
+  json.String(*link);
+  return Returned(json.Text());
+}
 }

@@ -39,4 +39,7 @@ const char* opamp_draft_file_text(void);
 const char* opamp_draft_link(void);
 // Leaves the teacher's mode; a preview ends first.
 const char* opamp_draft_end(void);
+// The lesson a page address's fragment ("#lesson=…") carries, as a JSON text of its base64url for
+// opamp_open_lesson_link, or null for a fragment without one.
+const char* opamp_lesson_of_address(const char* fragment);
 }

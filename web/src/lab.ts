@@ -209,6 +209,12 @@ export class Lab {
     return this.module.UTF8ToString(this.module._opamp_draft_link());
   }
 
+  // The lesson in base64url that a page address's fragment carries, or null.
+  lessonOfAddress(fragment: string): string | null {
+    return this.withTexts([fragment], (text) =>
+      this.json(this.module._opamp_lesson_of_address(text))) as string | null;
+  }
+
   // Out of the teacher's mode; a preview ends first, and the page keeps the teacher's values.
   endDraft(): ChangeReport {
     return this.report(this.module._opamp_draft_end());

@@ -193,6 +193,12 @@ export class Shell {
 
   private lessonChanged(): void {
     const lesson = this.lab.lesson();
+    // A lesson opened from a file or a link while a teacher writes one ends the writing; only the
+    // teacher's own preview stands in for the draft.
+    if (lesson && this.teacher.current && !this.lab.draft(this.pages.current())?.previewing) {
+      this.lab.endDraft();
+      this.teacherChanged();
+    }
     this.lesson.show(lesson);
     for (const field of this.fields.values())
       field.setHidden(lesson?.hidden.includes(field.description.name) ?? false);
