@@ -297,16 +297,23 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
 
   panel.taskCaption = "Задания";
   panel.quantityCaption = "Величина:";
+  panel.quantityName = "Величина";
   panel.targetCaption = "Цель:";
+  panel.targetName = "Цель";
   panel.toleranceCaption = "Допуск:";
+  panel.toleranceName = "Допуск";
   panel.toleranceHint = "в единицах величины, как 0,5, или в процентах, как 2%";
+  panel.tolerancePlaceholder = "0,5 или 2%";
   panel.taskTextCaption = "Текст задания:";
+  panel.taskTextName = "Текст задания";
   panel.addGoal = "Добавить цель";
   panel.addQuestion = "Добавить вопрос";
   panel.taskHeads = {"№", "Вид", "Страница", "Величина", "Цель", "Допуск", "Текст"};
   panel.tasksEmpty = "Заданий пока нет: выберите величину, впишите цель и допуск";
   panel.removeTask = "Удалить задание";
   panel.hintCaption = "Подсказка:";
+  panel.hintName = "Подсказка";
+  panel.hintsName = "Подсказки к заданию";
   panel.addHint = "Добавить подсказку";
   panel.removeHint = "Удалить подсказку";
   panel.taskFromFormula = "Задание по этой величине…";
@@ -343,6 +350,7 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   panel.fileStem = "Урок";
   panel.copyLink = "Скопировать ссылку";
   panel.linkCopied = "Ссылка на урок скопирована";
+  panel.openLesson = "Открыть урок…";
   panel.close = "Закрыть";
   panel.createLesson = "Создать…";
   panel.editLesson = "Изменить…";

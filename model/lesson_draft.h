@@ -119,11 +119,16 @@ struct TeacherPanel {
   std::string showCaption;
 
   std::string taskCaption;
-  std::string quantityCaption;
+  std::string quantityCaption;  // "Величина:", beside the field named "Величина"
+  std::string quantityName;
   std::string targetCaption;
+  std::string targetName;
   std::string toleranceCaption;
-  std::string toleranceHint;  // beside the tolerance field
+  std::string toleranceName;
+  std::string toleranceHint;         // the tolerance field's tooltip
+  std::string tolerancePlaceholder;  // written in the empty field
   std::string taskTextCaption;
+  std::string taskTextName;
   std::string addGoal;
   std::string addQuestion;
   std::vector<std::string> taskHeads;
@@ -131,6 +136,8 @@ struct TeacherPanel {
   std::vector<TeacherTaskRow> tasks;
   std::string removeTask;
   std::string hintCaption;
+  std::string hintName;
+  std::string hintsName;  // the list of the chosen task's hints
   std::string addHint;
   std::string removeHint;
   std::string taskFromFormula;  // the formula panel's line menu
@@ -144,6 +151,7 @@ struct TeacherPanel {
   std::string fileStem;    // the name offered when the lesson has no title
   std::string copyLink;
   std::string linkCopied;
+  std::string openLesson;  // a lesson file opened into the draft
   std::string close;
   std::string createLesson;  // «Урок → Создать…»
   std::string editLesson;    // «Урок → Изменить…»

@@ -69,6 +69,15 @@ LessonWindow::LessonWindow(Lab& lab, QWidget& mainWindow)
   result_->setObjectName("lessonResult");
   connect(result_, &QPushButton::clicked, this, &LessonWindow::resultAsked);
   outer->addWidget(result_);
+  back_ = new QPushButton(this);
+  back_->setObjectName("backToDraft");
+  back_->hide();
+  connect(back_, &QPushButton::clicked, this, [this] {
+    // Going back withdraws the button, and with it this function.
+    const std::function<void()> back = backToDraft_;
+    if (back) back();
+  });
+  outer->addWidget(back_);
   news_ = new QLabel(this);
   news_->setObjectName("lessonNews");
   news_->setTextFormat(Qt::PlainText);
@@ -84,6 +93,7 @@ void LessonWindow::LessonOpenedOrClosed() {
   news_->setAccessibleName(QString());
   LessonSession* lesson = lab_.CurrentLesson();
   if (!lesson) {
+    WithdrawBack();
     hide();
     return;
   }
@@ -213,4 +223,15 @@ void LessonWindow::PlaceBesideMainWindow() {
     if (left >= screen->availableGeometry().left()) place.setX(left);
   }
   move(place);
+}
+
+void LessonWindow::OfferBack(const QString& caption, std::function<void()> back) {
+  backToDraft_ = std::move(back);
+  back_->setText(caption);
+  back_->show();
+}
+
+void LessonWindow::WithdrawBack() {
+  backToDraft_ = nullptr;
+  back_->hide();
 }
