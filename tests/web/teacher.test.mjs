@@ -194,6 +194,9 @@ for (const size of sizes) {
         const options = await page.$$eval('[data-name="taskQuantity"] option',
           (all) => all.map((option) => option.value));
         assert.deepEqual(options, ["A", "G", "fср"]);
+        const names = await page.$$eval('[data-name="taskForm"] [aria-label]', (all) =>
+          all.map((control) => control.getAttribute("aria-label")));
+        assert.deepEqual(names, ["Величина", "Цель", "Допуск", "Текст задания"]);
         await page.select('[data-name="taskQuantity"]', "A");
         await typeInto('[data-name="taskTarget"]', "5");
         await typeInto('[data-name="taskTolerance"]', "0,1");
@@ -222,6 +225,14 @@ for (const size of sizes) {
         assert.deepEqual(await page.$$eval('[data-name="draftTask2"] dd', (all) =>
           all.map((cell) => cell.textContent)),
         ["2", "вопрос", "Инвертирующий сумматор", "G", "—", "2%", "Каково усиление G?"]);
+
+        // Another page's quantities are offered while it is shown.
+        await press('[data-name="TabSheet4"]');
+        assert.ok((await page.$$eval('[data-name="taskQuantity"] option',
+          (all) => all.map((option) => option.value))).includes("I0"));
+        await press('[data-name="TabSheet2"]');
+        assert.deepEqual(await page.$$eval('[data-name="taskQuantity"] option',
+          (all) => all.map((option) => option.value)), ["A", "G", "fср"]);
 
         await typeInto('[data-name="newHint1"]', "Амплитуда растёт вместе с R");
         await press('[data-name="addHint1"]');

@@ -128,6 +128,11 @@ export class TeacherPanel {
     this.hiddenEmpty.textContent = words.hiddenEmpty;
     this.tasksEmpty.textContent = words.tasksEmpty;
     this.toleranceHint.textContent = words.toleranceHint;
+    this.tolerance.placeholder = words.tolerancePlaceholder;
+    const names: [HTMLElement, string][] = [[this.quantity, words.quantityName],
+      [this.target, words.targetName], [this.tolerance, words.toleranceName],
+      [this.taskText, words.taskTextName]];
+    for (const [control, name] of names) control.setAttribute("aria-label", name);
     const head = this.hidden.createTHead().insertRow();
     for (const caption of draft.hiddenHeads) head.append(element("th", "", caption));
     this.hidden.createTBody();
@@ -215,6 +220,7 @@ export class TeacherPanel {
       }, hint.removeName));
     });
     const hint = textInput(`newHint${task.number}`);
+    hint.setAttribute("aria-label", words.hintName);
     const add = (): void => {
       if (this.host.lab.draftAddHint(task.number, hint.value)) hint.value = "";
       this.host.changed();
