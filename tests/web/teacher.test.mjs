@@ -240,6 +240,19 @@ for (const size of sizes) {
           "Подсказка 1 Амплитуда растёт вместе с R");
         assert.equal(await page.$eval('[data-name="removeHint1_1"]',
           (button) => button.getAttribute("aria-label")), "Удалить подсказку 1 к заданию 1");
+
+        // A task and a hint taken out again: the rest keep their numbers in order.
+        await typeInto('[data-name="newHint2"]', "лишняя");
+        await press('[data-name="addHint2"]');
+        await press('[data-name="removeHint2_1"]');
+        assert.equal(await page.$$eval('[data-name^="draftHint2_"]', (all) => all.length), 0);
+        await typeInto('[data-name="taskTolerance"]', "1");
+        await typeInto('[data-name="taskText"]', "лишнее задание");
+        await press('[data-name="addQuestion"]');
+        assert.equal(await page.$eval('[data-name="removeTask3"]',
+          (button) => button.getAttribute("aria-label")), "Удалить задание 3");
+        await press('[data-name="removeTask3"]');
+        assert.equal(await page.$$eval('[data-name^="draftTask"]', (all) => all.length), 2);
       });
 
     test("a preview shows the student's lesson with «?» and leads back to the draft", async () => {
