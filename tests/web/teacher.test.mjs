@@ -234,6 +234,11 @@ for (const size of sizes) {
         assert.deepEqual(await page.$$eval('[data-name="taskQuantity"] option',
           (all) => all.map((option) => option.value)), ["A", "G", "fср"]);
 
+        // An empty hint is refused beside the task it was for.
+        await press('[data-name="addHint1"]');
+        assert.equal(await page.$eval('[data-name="teacherRefusal"]',
+          (refusal) => refusal.closest("[data-name^=draftTask]")?.dataset.name), "draftTask1");
+        assert.equal(await read('[data-name="teacherRefusal"]'), "напишите текст подсказки");
         await typeInto('[data-name="newHint1"]', "Амплитуда растёт вместе с R");
         await press('[data-name="addHint1"]');
         assert.equal(await read('[data-name="draftHint1_1"]'),
