@@ -5,11 +5,14 @@
 // link copied and opened in a fresh page as the student's lesson, the .oal downloaded and read
 // back through the lab's interface; every typed text shown as text.
 import assert from "node:assert/strict";
+import { mkdtempSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 import { afterRedraw, centreOf, fieldText, openPage } from "./browser.mjs";
-import { downloadOf } from "./downloads.mjs";
+import { downloadOf, fileChooserOf } from "./downloads.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const require = createRequire(import.meta.url);
@@ -355,6 +358,17 @@ for (const size of sizes) {
         assert.equal(await page.$eval('[data-name="teacherTitle"]', (input) => input.value),
           "Старый урок");
         assert.equal(await page.$$eval('[data-name^="draftTask"]', (all) => all.length), 1);
+
+        // «Открыть урок…» takes a lesson file into the draft, its hidden value shown.
+        const path = join(mkdtempSync(join(tmpdir(), "opamp-teacher-")), "урок.oal");
+        writeFileSync(path, kOpenLesson.replace('"7"', '"3"').replace("Старый урок", "Из файла"));
+        const chooser = await fileChooserOf(page, () => press('[data-name="openLessonFile"]'));
+        await chooser.accept([path]);
+        await page.waitForFunction(() =>
+          document.querySelector('[data-name="teacherTitle"]').value === "Из файла");
+        assert.deepEqual(await mark("MaskEdit17"),
+          { text: "3", marked: true, description: "скрыто от ученика, счётчик заперт" });
+        assert.equal(await page.$eval('[data-name="LessonPanel"]', (panel) => panel.hidden), true);
         assert.equal(await page.$eval("body", (body) => body.dataset.hacked), undefined);
       });
   });

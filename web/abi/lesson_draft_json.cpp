@@ -67,6 +67,7 @@ void Words(JsonText& json, const TeacherPanel& panel) {
       {"fileSuffix", &panel.fileSuffix},
       {"copyLink", &panel.copyLink},
       {"linkCopied", &panel.linkCopied},
+      {"openLesson", &panel.openLesson},
       {"close", &panel.close},
   };
   json.BeginObject();

@@ -55,6 +55,7 @@ export class Shell {
           suffix: `.${draft.words.fileSuffix}` }, () => new Blob([text], { type: kSetupType }));
       },
       copyLink: () => this.copyLessonLink(),
+      openLesson: () => this.tools?.setups.askFor(() => this.writeLesson(true)),
       close: () => {
         this.apply(lab.endDraft());
         this.teacherChanged();

@@ -14,6 +14,8 @@ export interface TeacherHost {
   save(draft: DraftDescription): void;
   // The link handed to the clipboard: false when the browser refused it.
   copyLink(): Promise<boolean>;
+  // A lesson file taken into the draft, its hidden values shown.
+  openLesson(): void;
   close(): void;
 }
 
@@ -151,6 +153,7 @@ export class TeacherPanel {
       button(words.preview, "previewLesson", () => this.host.preview()),
       button(words.save, "saveLesson", () => this.draft && this.host.save(this.draft)),
       button(words.copyLink, "copyLessonLink", () => void this.copyLink()),
+      button(words.openLesson, "openLessonFile", () => this.host.openLesson()),
       button(words.close, "closeTeacher", () => this.host.close()));
     this.element.replaceChildren(
       named(element("h2", "lesson-title", words.windowTitle), "teacherHeading"),

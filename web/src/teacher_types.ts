@@ -80,6 +80,7 @@ export interface DraftWords {
   fileSuffix: string;
   copyLink: string;
   linkCopied: string;
+  openLesson: string;
   close: string;
 }
 
