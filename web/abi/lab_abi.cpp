@@ -34,6 +34,8 @@
 #include "export_file_name.h"
 #include "field_undo_levels.h"
 #include "file_words.h"
+#include "formula_face_table.h"
+#include "formula_sheet_json.h"
 #include "formulas_json.h"
 #include "hover_readout.h"
 #include "json_text.h"
@@ -43,6 +45,7 @@
 #include "lesson_panel.h"
 #include "lesson_result.h"
 #include "measurement_table.h"
+#include "page_menu_json.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
 #include "pointer_drag.h"
@@ -753,5 +756,24 @@ const char* opamp_tooltip_place(double x, double y, double width, double height,
   JsonText json;
   json.BeginObject().Key("left").Number(box.left).Key("top").Number(box.top).EndObject();
   return Returned(json.Text());
+}
+
+const char* opamp_formula_sheet(const char* window, const char* face, double width,
+                                double textSize) {
+  const std::optional<FormulaFaceTable> table = FormulaFaceTable::Read(face);
+  if (!table) return Returned("null");
+  const Lab& lab = Web().lab;
+  const FormulaPanel panel =
+      *window ? WaveformWindowFormulas(lab, window) : CurrentPageFormulas(lab);
+  return Returned(FormulaSheetJson(
+      LayOutFormulaSheetBoxes(panel, *table, lab.Context().DecimalPoint(), width, textSize)));
+}
+
+const char* opamp_formula_panel_words() {
+  return ReturnedWithoutLab(FormulaPanelWordsJson());
+}
+
+const char* opamp_page_menu() {
+  return ReturnedWithoutLab(PageMenuJson());
 }
 }
