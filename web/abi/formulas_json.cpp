@@ -45,6 +45,7 @@ std::string FormulaPanelWordsJson() {
                                   {"savePage", words.savePage},
                                   {"print", words.print},
                                   {"printName", words.printName},
+                                  {"fileSuffix", words.fileSuffix},
                                   {"noFormulas", words.noFormulas},
                                   {"lines", words.lines},
                                   {"quantityHint", words.quantityHint}})

@@ -766,7 +766,7 @@ const char* opamp_formula_sheet(const char* window, const char* face, double wid
   const FormulaPanel panel =
       *window ? WaveformWindowFormulas(lab, window) : CurrentPageFormulas(lab);
   return Returned(FormulaSheetJson(
-      LayOutFormulaSheetBoxes(panel, *table, lab.Context().DecimalPoint(), width, textSize)));
+      LayOutFormulaSheetBoxes(panel, *table, Web().lab.Context().DecimalPoint(), width, textSize)));
 }
 
 const char* opamp_formula_panel_words() {

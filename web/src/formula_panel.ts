@@ -1,12 +1,16 @@
 // «Формулы»: the current page's formulas with the values of its last run, beside the page or
 // below it where the screen is narrow. The browser draws the lab's MathML itself; pointing at or
 // focusing a quantity marks the field or chart it comes from, and a focused field marks its
-// symbols. Built only while the panel is shown.
+// symbols. Each line takes the focus, then the arrows walk its quantities (a roving tabindex).
+// The panel's words are the lab's. Built only while the panel is shown.
 import type { Lab } from "./lab.js";
 import type {
-  ChangeReport, FormulaLineDescription, FormulaPanel as PanelDescription, LabDescription,
+  ChangeReport, FormulaLineDescription, FormulaPanel as PanelDescription, FormulaPanelWords,
+  LabDescription,
 } from "./lab_types.js";
+import { ChartMenu, type MenuEntry } from "./tools/chart_menu.js";
 import { copyText } from "./tools/download.js";
+import type { PageFormat } from "./tools/page_export.js";
 
 const kMathNamespace = "http://www.w3.org/1998/Math/MathML";
 
@@ -49,6 +53,9 @@ export interface FormulaPanelHost {
   sheet(name: string): HTMLElement | undefined;
   // The page's room changed: the window is fitted anew beside or above the panel.
   placed(): void;
+  // The page with the formulas at its right, saved in a format or printed.
+  savePage(format: PageFormat): void;
+  printPage(): void;
 }
 
 export type PanelSide = "right" | "below";
@@ -64,8 +71,12 @@ export class FormulaPanel {
   private shownPage = "";
   private marked: HTMLElement[] = [];
   private returnFocus: HTMLElement | null = null;
+  private readonly words: FormulaPanelWords;
+  private formatMenu: ChartMenu | null = null;
 
   constructor(private readonly host: FormulaPanelHost) {
+    const words = host.lab.formulaPanelWords();
+    this.words = words;
     for (const page of host.description.pages) {
       for (const chart of page.charts ?? []) {
         for (const series of chart.series) this.chartOfSeries.set(series.name, chart.name);
@@ -74,33 +85,43 @@ export class FormulaPanel {
     const panel = document.createElement("aside");
     panel.className = "formula-panel";
     panel.dataset["name"] = "formulas";
-    panel.setAttribute("aria-label", "Формулы");
+    panel.setAttribute("aria-label", words.title);
     panel.hidden = true;
     const header = document.createElement("div");
     header.className = "formula-header";
     const title = document.createElement("h2");
-    title.textContent = "Формулы";
+    title.textContent = words.title;
     this.caption = document.createElement("span");
     this.caption.className = "formula-page";
-    const close = this.button("close", "Закрыть", () => this.close());
+    const close = this.button("close", words.close, () => this.close());
     header.append(title, this.caption, close);
     this.note = document.createElement("p");
     this.note.className = "formula-note";
     this.list = document.createElement("div");
     this.list.className = "formula-lines";
+    this.list.setAttribute("role", "list");
+    this.list.setAttribute("aria-label", words.lines);
     const buttons = document.createElement("div");
     buttons.className = "formula-buttons";
-    buttons.append(this.button("copyLatex", "Копировать как LaTeX", () => void this.copyLatex()),
-      this.button("copyMathML", "Копировать как MathML", () => void this.copyMathML()));
+    buttons.append(this.button("copyLatex", words.copyLatex, () => void this.copyLatex()),
+      this.button("copyMathML", words.copyMathML, () => void this.copyMathML()));
+    const report = document.createElement("div");
+    report.className = "formula-buttons";
+    const save = this.button("savePageWithFormulas", words.savePage, () => this.askFormat(save));
+    save.setAttribute("aria-haspopup", "menu");
+    const print = this.button("printPageWithFormulas", words.print, () => host.printPage());
+    print.setAttribute("aria-label", words.printName);
+    report.append(save, print);
     this.news = document.createElement("div");
     this.news.className = "formula-news";
     this.news.setAttribute("role", "status");
-    panel.append(header, this.note, this.list, buttons, this.news);
+    panel.append(header, this.note, this.list, buttons, report, this.news);
     this.element = panel;
     panel.addEventListener("pointerover", (event) => this.pointAt(event.target));
     panel.addEventListener("pointerleave", () => this.markSources([]));
     panel.addEventListener("focusin", (event) => this.pointAt(event.target));
     panel.addEventListener("focusout", () => this.markSources([]));
+    this.list.addEventListener("keydown", (event) => this.walk(event));
     panel.addEventListener("keydown", (event) => {
       if (event.key === "Escape") {
         event.preventDefault();
@@ -170,7 +191,7 @@ export class FormulaPanel {
     const before = samePage ? this.shown!.lines.map((line) => line.plain) : [];
     this.caption.textContent =
       this.host.description.pages.find((entry) => entry.sheet === page)?.caption.trim() ?? "";
-    const note = panel.note || (panel.lines.length ? "" : "Для этой страницы формул нет.");
+    const note = panel.note || (panel.lines.length ? "" : this.words.noFormulas);
     this.note.textContent = note;
     this.note.hidden = !note;
     const items = [...this.list.children] as HTMLElement[];
@@ -179,8 +200,9 @@ export class FormulaPanel {
       if (!item) {
         item = document.createElement("div");
         item.className = "formula-line";
-        // Named by its plain text, which a screen reader reads as the desktop's does.
-        item.setAttribute("role", "math");
+        // Named by its plain text, which a screen reader reads as the desktop's does; its
+        // quantities are reached from it with the arrows.
+        item.setAttribute("role", "listitem");
         item.tabIndex = 0;
         this.list.append(item);
       }
@@ -196,17 +218,65 @@ export class FormulaPanel {
   }
 
   private fill(item: HTMLElement, line: FormulaLineDescription): void {
+    const focused = item.contains(document.activeElement) && document.activeElement !== item
+      ? this.quantities(item).indexOf(document.activeElement as Element) : -1;
     item.dataset["plain"] = line.plain;
     item.dataset["sources"] = line.sources.join(" ");
     item.setAttribute("aria-label", line.plain);
+    item.setAttribute("aria-description", this.words.quantityHint);
     const math = parseMathML(line.mathml);
     if (math) {
-      const parts = splitAtEquals(math);
-      for (const part of parts) part.setAttribute("aria-hidden", "true");
-      item.replaceChildren(...parts);
+      item.replaceChildren(...splitAtEquals(math));
     } else {
       item.textContent = line.plain;
     }
+    const names = new Map(line.quantities.map((quantity) => [quantity.source, quantity.name]));
+    for (const quantity of this.quantities(item)) {
+      quantity.setAttribute("tabindex", "-1");
+      quantity.setAttribute("role", "img");
+      quantity.setAttribute("aria-label", names.get(quantity.getAttribute("data-source") ?? "") ?? "");
+    }
+    // A click's new values keep the focus on the quantity that had it.
+    if (focused >= 0) (this.quantities(item)[focused] as HTMLElement | undefined)?.focus({ preventScroll: true });
+  }
+
+  private quantities(line: Element): Element[] {
+    return [...line.querySelectorAll("[data-source]")];
+  }
+
+  // The arrows within a line: Right and Left step through its quantities, Home and End take the
+  // first and the last, Escape goes back to the line; Down and Up go to the next and last line.
+  private walk(event: KeyboardEvent): void {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const target = event.target instanceof Element ? event.target : null;
+    const line = target?.closest<HTMLElement>(".formula-line");
+    if (!target || !line) return;
+    const quantities = this.quantities(line) as HTMLElement[];
+    const at = quantities.indexOf(target as HTMLElement);
+    let next: HTMLElement | undefined;
+    if (event.key === "ArrowRight") next = quantities[at < 0 ? 0 : Math.min(at + 1, quantities.length - 1)];
+    else if (event.key === "ArrowLeft") next = at <= 0 ? line : quantities[at - 1];
+    else if (event.key === "Home" && quantities.length) next = quantities[0];
+    else if (event.key === "End" && quantities.length) next = quantities[quantities.length - 1];
+    else if (event.key === "Escape" && at >= 0) next = line;
+    else if (event.key === "ArrowDown") next = line.nextElementSibling as HTMLElement | undefined;
+    else if (event.key === "ArrowUp") next = line.previousElementSibling as HTMLElement | undefined;
+    else return;
+    event.preventDefault();
+    event.stopPropagation();
+    next?.focus({ preventScroll: false });
+  }
+
+  // The file formats of the page with the formulas, as the lab's page menu offers them.
+  private askFormat(from: HTMLElement): void {
+    const offered = this.host.lab.pageMenu().entries.find((entry) => entry.name === "savePageWithFormulas");
+    const entries: MenuEntry[] = (offered?.formats ?? []).map((format) => ({
+      name: `savePageWithFormulas-${format.name}`, caption: format.caption,
+      run: () => this.host.savePage(format.name as PageFormat),
+    }));
+    this.formatMenu ??= new ChartMenu();
+    const box = from.getBoundingClientRect();
+    this.formatMenu.show(entries, box.left, box.bottom, from);
   }
 
   private button(name: string, caption: string, run: () => void): HTMLButtonElement {
@@ -257,19 +327,22 @@ export class FormulaPanel {
   }
 
   private async copyLatex(): Promise<void> {
-    await copyText((this.shown?.lines ?? []).map((line) => line.latex).join("\n"));
+    const copied = await copyText((this.shown?.lines ?? []).map((line) => line.latex).join("\n"));
+    this.news.textContent = copied ? this.words.latexCopied : this.words.notCopied;
   }
 
   // Word processors take the MathML from the HTML form; an editor gets the markup as text.
   private async copyMathML(): Promise<void> {
     const markup = (this.shown?.lines ?? []).map((line) => line.mathml).join("\n");
+    let copied = true;
     try {
       await navigator.clipboard.write([new ClipboardItem({
         "text/html": new Blob([markup], { type: "text/html" }),
         "text/plain": new Blob([markup], { type: "text/plain" }),
       })]);
     } catch {
-      await copyText(markup);
+      copied = await copyText(markup);
     }
+    this.news.textContent = copied ? this.words.mathmlCopied : this.words.notCopied;
   }
 }
