@@ -19,6 +19,8 @@ struct FormulaPanelWords {
   std::string_view savePage = "Сохранить страницу с формулами…";
   std::string_view print = "Печать…";
   std::string_view printName = "Печать страницы с формулами";
+  // After the page's caption in the name of a file with the formulas beside the page.
+  std::string_view fileSuffix = " — формулы";
   std::string_view noFormulas = "Для этой страницы формул нет.";
   std::string_view lines = "Строки формул";
   // How a line's quantities are walked, after the line's own name.
