@@ -1,6 +1,7 @@
 // The part of a canvas's 2D context that the page, its charts and its formulas draw with, writing
 // a one-page PDF instead of pixels: paths as path operators, texts as the glyph outlines of the
-// Liberation faces, so the file holds vectors only and needs no font.
+// Liberation faces (each text marked with its characters), so the file holds vectors only and
+// needs no font.
 import { faceOf, glyphOf, textAdvance, type Face } from "./glyph_faces.js";
 
 type Matrix = [number, number, number, number, number, number];
@@ -209,6 +210,8 @@ export class PdfContext {
     const baseline = y + this.baselineShift(face) * unit;
     const saved = this.path;
     this.path = [];
+    // The glyphs carry their text, which a viewer copies and finds.
+    this.operators.push(`/Span << /ActualText <FEFF${utf16Hex(text)}> >> BDC`);
     let pen = left;
     for (const character of text) {
       const glyph = glyphOf(face, character);
@@ -216,6 +219,7 @@ export class PdfContext {
       pen += glyph[0] * unit;
     }
     this.fill();
+    this.operators.push("EMC");
     this.path = saved;
   }
 
