@@ -78,6 +78,8 @@ function instrument() {
 
 async function centre(page, selector) {
   const element = await page.waitForSelector(selector, { visible: true });
+  // Beside the formula panel a tall page scrolls: the control is brought into view first.
+  await element.evaluate((shown) => shown.scrollIntoView({ block: "nearest" }));
   const box = await element.boundingBox();
   return [box.x + box.width / 2, box.y + box.height / 2];
 }

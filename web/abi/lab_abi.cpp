@@ -45,6 +45,7 @@
 #include "lesson_panel.h"
 #include "lesson_result.h"
 #include "measurement_table.h"
+#include "page_menu_entries.h"
 #include "page_menu_json.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
@@ -702,6 +703,18 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int p
         json.BeginObject().Key("name").String(size.name).Key("scale").Number(size.scale);
         json.Key("caption").String(size.caption).EndObject();
       }
+      json.EndArray();
+    }
+    // A download cannot pick the format by a typed suffix: the page's formats, each an entry.
+    if (entry.pageFormats) {
+      json.Key("formats").BeginArray();
+      for (const PageFileFormat& format : PageFileFormats())
+        json.BeginObject()
+            .Key("name")
+            .String(format.name)
+            .Key("caption")
+            .String(format.caption)
+            .EndObject();
       json.EndArray();
     }
     json.EndObject();

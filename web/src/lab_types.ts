@@ -75,6 +75,8 @@ export interface ChartMenuEntryDescription {
   busyNote?: string;
   // The sizes an image is saved at, for an entry that opens them.
   sizes?: ImageSizeDescription[];
+  // The file formats the page is saved in, for an entry that opens them.
+  formats?: { name: string; caption: string }[];
 }
 
 export interface ImageSizeDescription {

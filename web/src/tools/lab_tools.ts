@@ -43,7 +43,8 @@ export class LabTools {
     });
     for (const view of host.pageCharts) {
       this.charts.set(view, new ChartTools(view, {
-        lab: host.lab, points: this.points, menu, decimalPoint, savePage: () => this.savePage(),
+        lab: host.lab, points: this.points, menu, decimalPoint,
+        savePage: (format) => this.savePage(format),
         showFormulas: () => host.showFormulas(),
       }));
     }
@@ -95,7 +96,7 @@ export class LabTools {
   }
 
   // The current page as a file of the format asked for, with the formula sheet at its right
-  // when asked; the chart menu's entry saves the PNG.
+  // when asked.
   savePage(format: PageFormat = "png", withFormulas = false): void {
     const current = this.host.currentPage();
     const sheet = this.host.sheet(current);
