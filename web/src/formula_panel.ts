@@ -17,11 +17,24 @@ const kMathNamespace = "http://www.w3.org/1998/Math/MathML";
 // The lab's markup read as XML under MathML's namespace, so the document gets MathML elements
 // and never parses it as HTML.
 export function parseMathML(markup: string): Element | null {
-  const wrapped = `<formula xmlns="${kMathNamespace}">${markup}</formula>`;
-  const parsed = new DOMParser().parseFromString(wrapped, "application/xml");
-  if (parsed.getElementsByTagName("parsererror").length > 0) return null;
-  const math = parsed.documentElement.firstElementChild;
-  return math ? document.importNode(math, true) : null;
+  return parseMathMLs([markup])[0] ?? null;
+}
+
+// Several lines read in one pass, which costs a click less than one parser each; a line that is
+// not well-formed spoils the pass, and each is then read alone.
+export function parseMathMLs(markups: readonly string[]): (Element | null)[] {
+  const read = (texts: readonly string[]): (Element | null)[] | null => {
+    const wrapped = `<formulas xmlns="${kMathNamespace}">${texts.map((text) =>
+      `<formula>${text}</formula>`).join("")}</formulas>`;
+    const parsed = new DOMParser().parseFromString(wrapped, "application/xml");
+    if (parsed.getElementsByTagName("parsererror").length > 0) return null;
+    return [...parsed.documentElement.children].map((formula) => {
+      const math = formula.firstElementChild;
+      return math ? document.importNode(math, true) : null;
+    });
+  };
+  if (markups.length === 0) return [];
+  return read(markups) ?? markups.map((markup) => read([markup])?.[0] ?? null);
 }
 
 // A line's parts as the desktop breaks them: "A = (Uc1/R1 + Uc2/R2)·R", then each "= …" as a
@@ -73,6 +86,8 @@ export class FormulaPanel {
   private returnFocus: HTMLElement | null = null;
   private readonly words: FormulaPanelWords;
   private formatMenu: ChartMenu | null = null;
+  // Each line's parts as the lab's markup made them, before the panel's attributes went on.
+  private readonly partsRead = new WeakMap<HTMLElement, Element[]>();
 
   constructor(private readonly host: FormulaPanelHost) {
     const words = host.lab.formulaPanelWords();
@@ -195,6 +210,7 @@ export class FormulaPanel {
     this.note.textContent = note;
     this.note.hidden = !note;
     const items = [...this.list.children] as HTMLElement[];
+    const stale: [HTMLElement, FormulaLineDescription][] = [];
     panel.lines.forEach((line, index) => {
       let item = items[index];
       if (!item) {
@@ -206,8 +222,10 @@ export class FormulaPanel {
         item.tabIndex = 0;
         this.list.append(item);
       }
-      if (item.dataset["plain"] !== line.plain) this.fill(item, line);
+      if (item.dataset["plain"] !== line.plain) stale.push([item, line]);
     });
+    const maths = parseMathMLs(stale.map(([, line]) => line.mathml));
+    stale.forEach(([item, line], index) => this.fill(item, line, maths[index] ?? null));
     for (const extra of items.slice(panel.lines.length)) extra.remove();
     this.shown = panel;
     this.shownPage = page;
@@ -217,27 +235,45 @@ export class FormulaPanel {
     this.markSymbolsOf(document.activeElement);
   }
 
-  private fill(item: HTMLElement, line: FormulaLineDescription): void {
+  // A part whose markup stayed is kept as it stands (the formula in symbols, mostly), so that a
+  // click lays out only the values that changed.
+  private fill(item: HTMLElement, line: FormulaLineDescription, math: Element | null): void {
     const focused = item.contains(document.activeElement) && document.activeElement !== item
       ? this.quantities(item).indexOf(document.activeElement as Element) : -1;
     item.dataset["plain"] = line.plain;
     item.dataset["sources"] = line.sources.join(" ");
     item.setAttribute("aria-label", line.plain);
     item.setAttribute("aria-description", this.words.quantityHint);
-    const math = parseMathML(line.mathml);
-    if (math) {
-      item.replaceChildren(...splitAtEquals(math));
-    } else {
+    if (!math) {
       item.textContent = line.plain;
+      this.partsRead.delete(item);
+      return;
     }
+    const parts = splitAtEquals(math);
+    // A line shown as text until now is emptied of it.
+    if (!this.partsRead.has(item)) item.replaceChildren();
+    const read = this.partsRead.get(item) ?? [];
+    const shown = [...item.children];
+    parts.forEach((part, index) => {
+      if (read[index]?.isEqualNode(part) && shown[index]) return;
+      read[index] = part.cloneNode(true) as Element;
+      if (shown[index]) shown[index]!.replaceWith(part);
+      else item.append(part);
+    });
+    for (const extra of shown.slice(parts.length)) extra.remove();
+    read.length = parts.length;
+    this.partsRead.set(item, read);
     const names = new Map(line.quantities.map((quantity) => [quantity.source, quantity.name]));
     for (const quantity of this.quantities(item)) {
       quantity.setAttribute("tabindex", "-1");
       quantity.setAttribute("role", "img");
       quantity.setAttribute("aria-label", names.get(quantity.getAttribute("data-source") ?? "") ?? "");
     }
-    // A click's new values keep the focus on the quantity that had it.
-    if (focused >= 0) (this.quantities(item)[focused] as HTMLElement | undefined)?.focus({ preventScroll: true });
+    // A quantity whose part was set anew takes the focus back.
+    const now = this.quantities(item);
+    if (focused >= 0 && document.activeElement !== now[focused]) {
+      (now[focused] as HTMLElement | undefined)?.focus({ preventScroll: true });
+    }
   }
 
   private quantities(line: Element): Element[] {
