@@ -76,6 +76,8 @@ FormulaSheetLayout LayOutFormulaSheetBoxes(const FormulaPanel& panel, const Form
       sheet.parts.push_back({origin, std::move(parts[i])});
     }
     top += flow.height + lineGap;
+    // A part wider than the sheet (a rule with long conditions) widens it rather than being cut.
+    sheet.width = std::max(sheet.width, std::ceil(flow.width + 2 * margin));
   }
   sheet.height = std::ceil(top + margin - lineGap);
   return sheet;

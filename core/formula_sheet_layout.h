@@ -19,7 +19,8 @@ FormulaPartsFlow FlowParts(const std::vector<FormulaBoxes>& parts, double width,
                            double rowGap);
 
 // The formula panel as a report sets it beside the page: its lines broken before an equals sign,
-// one under another, after the note of a run that gave no values.
+// one under another, after the note of a run that gave no values; `width` wide, or as wide as its
+// widest part needs.
 struct FormulaSheetPart {
   FormulaPoint origin;
   FormulaBoxes boxes;

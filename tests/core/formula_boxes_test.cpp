@@ -122,6 +122,9 @@ TEST(FormulaSheetLayout, PartsThatDoNotFitStartAnIndentedRow) {
   EXPECT_GT(narrow.parts[1].origin.y, narrow.parts[0].origin.y);
   EXPECT_DOUBLE_EQ(narrow.parts[1].origin.x, 12 + 30);
   EXPECT_GT(narrow.height, wide.height);
+  EXPECT_DOUBLE_EQ(wide.width, 1000);
+  EXPECT_GE(narrow.width, narrow.parts[0].origin.x + narrow.parts[0].boxes.width + 12)
+      << "a part wider than the sheet widens it";
   const FormulaSheetLayout noted = LayOutFormulaSheetBoxes({{}, "не число"}, *face, ".", 300, 20);
   EXPECT_EQ(noted.note, "не число");
   EXPECT_GT(noted.height, 20);
