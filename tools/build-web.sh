@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
-packages=(cmake ninja-build ccache emscripten)
+packages=(cmake ninja-build ccache emscripten fonts-liberation2)
 # The machine's own Node (20 here) is kept; Debian's comes in only where there is none.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
