@@ -21,7 +21,11 @@ std::vector<FormulaQuantityName> QuantityNames(const FormulaLine& line,
     });
     if (node.kind == FormulaKind::Symbol && !node.source.empty() && !known) {
       std::string name = FormulaPlainText(formula, FormulaForm::Symbols, decimalPoint);
-      if (node.value) name += " = " + ResultPlainText({*node.value, node.unit}, decimalPoint);
+      // The value as the line writes it, so the name says no more than the formula shows.
+      if (node.value) {
+        name += " = " + FormulaPlainText(formula, FormulaForm::Values, decimalPoint);
+        if (!node.unitShown && !node.unit.empty()) name += " " + node.unit;
+      }
       names.push_back({node.source, std::move(name)});
     }
     for (const Formula& operand : node.operands) walk(operand);
