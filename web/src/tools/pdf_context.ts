@@ -59,6 +59,8 @@ export class PdfContext {
     textAlign: "start", textBaseline: "alphabetic", globalAlpha: 1, matrix: [1, 0, 0, 1, 0, 0],
   };
   private path: string[] = [];
+  // Where the path stands, in the canvas's own units, for a curve that starts there.
+  private current: [number, number] = [0, 0];
 
   constructor(private readonly width: number, private readonly height: number) {}
 
@@ -128,19 +130,22 @@ export class PdfContext {
 
   moveTo(x: number, y: number): void {
     this.path.push(`${this.point(x, y)} m`);
+    this.current = [x, y];
   }
 
   lineTo(x: number, y: number): void {
     this.path.push(`${this.point(x, y)} l`);
+    this.current = [x, y];
   }
 
   bezierCurveTo(x1: number, y1: number, x2: number, y2: number, x: number, y: number): void {
     this.path.push(`${this.point(x1, y1)} ${this.point(x2, y2)} ${this.point(x, y)} c`);
+    this.current = [x, y];
   }
 
-  quadraticCurveTo(cx: number, cy: number, x: number, y: number, fromX?: number, fromY?: number): void {
-    const start = fromX !== undefined && fromY !== undefined ? [fromX, fromY] : this.lastPoint();
-    const [sx, sy] = start;
+  // As the cubic with the same shape: control points two thirds of the way to the quadratic's.
+  quadraticCurveTo(cx: number, cy: number, x: number, y: number): void {
+    const [sx, sy] = this.current;
     this.bezierCurveTo(sx + (2 / 3) * (cx - sx), sy + (2 / 3) * (cy - sy),
       x + (2 / 3) * (cx - x), y + (2 / 3) * (cy - y), x, y);
   }
@@ -259,16 +264,6 @@ export class PdfContext {
     return `${number(px * kPointsPerPixel)} ${number((this.height - py) * kPointsPerPixel)}`;
   }
 
-  private lastPoint(): [number, number] {
-    const last = this.path[this.path.length - 1]?.split(" ") ?? [];
-    if (last.length < 3) return [0, 0];
-    const px = Number(last[last.length - 3]) / kPointsPerPixel;
-    const py = this.height - Number(last[last.length - 2]) / kPointsPerPixel;
-    const [a, b, c, d, e, f] = this.state.matrix;
-    const det = a * d - b * c || 1;
-    return [(d * (px - e) - c * (py - f)) / det, (a * (py - f) - b * (px - e)) / det];
-  }
-
   private alpha(alpha: number): string {
     const total = Math.round(alpha * this.state.globalAlpha * 1000) / 1000;
     if (total >= 1) return this.alphas.size ? "/GS1 gs " : "";
@@ -300,20 +295,16 @@ export class PdfContext {
   // An outline in font units with y up, set at the pen on the baseline.
   private glyphPath(outline: string, x: number, y: number, unit: number): void {
     const place = (gx: number, gy: number): [number, number] => [x + gx * unit, y - gy * unit];
-    let current: [number, number] = [x, y];
     for (const [, command, values] of outline.matchAll(/([MLQZ])([^MLQZ]*)/g)) {
       const n = (values ?? "").trim().split(/\s+/).filter(Boolean).map(Number);
       if (command === "M") {
-        current = place(n[0]!, n[1]!);
-        this.moveTo(...current);
+        this.moveTo(...place(n[0]!, n[1]!));
       } else if (command === "L") {
-        current = place(n[0]!, n[1]!);
-        this.lineTo(...current);
+        this.lineTo(...place(n[0]!, n[1]!));
       } else if (command === "Q") {
         const control = place(n[0]!, n[1]!);
         const to = place(n[2]!, n[3]!);
-        this.quadraticCurveTo(control[0], control[1], to[0], to[1], current[0], current[1]);
-        current = to;
+        this.quadraticCurveTo(control[0], control[1], to[0], to[1]);
       } else {
         this.closePath();
       }
