@@ -59,6 +59,44 @@ export function splitAtEquals(math: Element): Element[] {
   });
 }
 
+// The attributes the panel puts on a quantity, which the lab's markup never has.
+const kPanelAttributes = new Set(["tabindex", "role", "aria-label", "class"]);
+
+// The wanted element's attributes all on the shown one, which has no others of the lab's.
+function sameAttributes(shown: Element, wanted: Element): boolean {
+  for (const attribute of wanted.attributes) {
+    if (shown.getAttribute(attribute.name) !== attribute.value) return false;
+  }
+  let own = 0;
+  for (const attribute of shown.attributes) if (!kPanelAttributes.has(attribute.name)) ++own;
+  return own === wanted.attributes.length;
+}
+
+// Whether two parts differ only in their texts: the same elements with the same attributes.
+export function sameShape(shown: Element, wanted: Element): boolean {
+  if (shown.localName !== wanted.localName || shown.childNodes.length !== wanted.childNodes.length ||
+    !sameAttributes(shown, wanted)) return false;
+  for (let index = 0; index < wanted.childNodes.length; ++index) {
+    const child = wanted.childNodes[index]!;
+    const other = shown.childNodes[index]!;
+    if (other.nodeType !== child.nodeType) return false;
+    if (child.nodeType === Node.ELEMENT_NODE && !sameShape(other as Element, child as Element)) return false;
+  }
+  return true;
+}
+
+// The wanted part's texts put into the shown one of the same shape.
+function copyTexts(shown: Node, wanted: Node): void {
+  wanted.childNodes.forEach((child, index) => {
+    const other = shown.childNodes[index]!;
+    if (child.nodeType === Node.TEXT_NODE) {
+      if (other.nodeValue !== child.nodeValue) other.nodeValue = child.nodeValue;
+    } else {
+      copyTexts(other, child);
+    }
+  });
+}
+
 export interface FormulaPanelHost {
   lab: Lab;
   description: LabDescription;
@@ -86,8 +124,6 @@ export class FormulaPanel {
   private returnFocus: HTMLElement | null = null;
   private readonly words: FormulaPanelWords;
   private formatMenu: ChartMenu | null = null;
-  // Each line's parts as the lab's markup made them, before the panel's attributes went on.
-  private readonly partsRead = new WeakMap<HTMLElement, Element[]>();
 
   constructor(private readonly host: FormulaPanelHost) {
     const words = host.lab.formulaPanelWords();
@@ -235,8 +271,8 @@ export class FormulaPanel {
     this.markSymbolsOf(document.activeElement);
   }
 
-  // A part whose markup stayed is kept as it stands (the formula in symbols, mostly), so that a
-  // click lays out only the values that changed.
+  // A part whose markup differs from the shown one only in its numbers takes the new texts in
+  // place, so that a click sets no element anew and the panel lays out only the changed digits.
   private fill(item: HTMLElement, line: FormulaLineDescription, math: Element | null): void {
     const focused = item.contains(document.activeElement) && document.activeElement !== item
       ? this.quantities(item).indexOf(document.activeElement as Element) : -1;
@@ -246,23 +282,19 @@ export class FormulaPanel {
     item.setAttribute("aria-description", this.words.quantityHint);
     if (!math) {
       item.textContent = line.plain;
-      this.partsRead.delete(item);
       return;
     }
     const parts = splitAtEquals(math);
     // A line shown as text until now is emptied of it.
-    if (!this.partsRead.has(item)) item.replaceChildren();
-    const read = this.partsRead.get(item) ?? [];
+    if (item.firstChild?.nodeType === Node.TEXT_NODE) item.replaceChildren();
     const shown = [...item.children];
     parts.forEach((part, index) => {
-      if (read[index]?.isEqualNode(part) && shown[index]) return;
-      read[index] = part.cloneNode(true) as Element;
-      if (shown[index]) shown[index]!.replaceWith(part);
+      const old = shown[index];
+      if (old && sameShape(old, part)) copyTexts(old, part);
+      else if (old) old.replaceWith(part);
       else item.append(part);
     });
     for (const extra of shown.slice(parts.length)) extra.remove();
-    read.length = parts.length;
-    this.partsRead.set(item, read);
     const names = new Map(line.quantities.map((quantity) => [quantity.source, quantity.name]));
     for (const quantity of this.quantities(item)) {
       quantity.setAttribute("tabindex", "-1");
