@@ -34,6 +34,8 @@
 #include "export_file_name.h"
 #include "field_undo_levels.h"
 #include "file_words.h"
+#include "formula_face_table.h"
+#include "formula_sheet_json.h"
 #include "formulas_json.h"
 #include "hover_readout.h"
 #include "json_text.h"
@@ -46,6 +48,8 @@
 #include "lesson_panel.h"
 #include "lesson_result.h"
 #include "measurement_table.h"
+#include "page_menu_entries.h"
+#include "page_menu_json.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
 #include "pointer_drag.h"
@@ -705,6 +709,18 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int p
       }
       json.EndArray();
     }
+    // A download cannot pick the format by a typed suffix: the page's formats, each an entry.
+    if (entry.pageFormats) {
+      json.Key("formats").BeginArray();
+      for (const PageFileFormat& format : PageFileFormats())
+        json.BeginObject()
+            .Key("name")
+            .String(format.name)
+            .Key("caption")
+            .String(format.caption)
+            .EndObject();
+      json.EndArray();
+    }
     json.EndObject();
   }
   json.EndArray().EndObject();
@@ -859,5 +875,24 @@ const char* opamp_lesson_of_address(const char* fragment) {
   JsonText json;
   json.String(*link);
   return Returned(json.Text());
+}
+
+const char* opamp_formula_sheet(const char* window, const char* face, double width,
+                                double textSize) {
+  const std::optional<FormulaFaceTable> table = FormulaFaceTable::Read(face);
+  if (!table) return Returned("null");
+  const Lab& lab = Web().lab;
+  const FormulaPanel panel =
+      *window ? WaveformWindowFormulas(lab, window) : CurrentPageFormulas(lab);
+  return Returned(FormulaSheetJson(
+      LayOutFormulaSheetBoxes(panel, *table, Web().lab.Context().DecimalPoint(), width, textSize)));
+}
+
+const char* opamp_formula_panel_words() {
+  return ReturnedWithoutLab(FormulaPanelWordsJson());
+}
+
+const char* opamp_page_menu() {
+  return ReturnedWithoutLab(PageMenuJson());
 }
 }

@@ -2,7 +2,7 @@
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
   AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, FormulaPanel, LabDescription,
-  LessonDescription, PixelBox, Spans,
+  LessonDescription, PixelBox, Spans, FormulaPanelWords, FormulaSheet, PageMenuEntries,
 } from "./lab_types.js";
 import type { DraftDescription, TeacherMenu } from "./teacher_types.js";
 
@@ -372,6 +372,21 @@ export class Lab {
   formulas(window = ""): FormulaPanel {
     return this.withTexts([window], (name) =>
       this.json(this.module._opamp_formulas(name))) as FormulaPanel;
+  }
+
+  // The formula panel laid out as a sheet `width` wide for a report, measured by the page's face
+  // table; null for a table the lab cannot read.
+  formulaSheet(face: string, width: number, textSize: number, window = ""): FormulaSheet | null {
+    return this.withTexts([window, face], (name, table) =>
+      this.json(this.module._opamp_formula_sheet(name, table, width, textSize))) as FormulaSheet | null;
+  }
+
+  formulaPanelWords(): FormulaPanelWords {
+    return this.json(this.module._opamp_formula_panel_words()) as FormulaPanelWords;
+  }
+
+  pageMenu(): PageMenuEntries {
+    return this.json(this.module._opamp_page_menu()) as PageMenuEntries;
   }
 
   // The cursor panel's texts for cursors at a and b (undefined for one that does not stand).

@@ -88,6 +88,8 @@ export class Shell {
       currentPage: () => this.pages.current(),
       sheet: (name) => this.pages.sheets.get(name),
       placed: () => this.placeFormulas(),
+      savePage: (format) => this.tools?.savePage(format, true),
+      printPage: () => this.tools?.printPage(true),
     });
     document.body.append(this.formulas.element);
     this.showSheet(description.firstPage);
