@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::string_view kMinus = "−";
+constexpr std::string_view kUnknown = "?";
 
 class PlainWriter {
  public:
@@ -16,6 +17,7 @@ class PlainWriter {
     const FormulaNode& node = formula.Node();
     switch (node.kind) {
       case FormulaKind::Symbol:
+        if (ShowsUnknown(node, form_)) return std::string(kUnknown);
         if (ShowsValue(node, form_))
           return Number(*node.value, node.unitShown ? node.unit : std::string());
         return node.name + node.subscript;
@@ -157,6 +159,7 @@ std::string FormulaPlainText(const Formula& formula, FormulaForm form,
 }
 
 std::string ResultPlainText(const FormulaResult& result, std::string_view decimalPoint) {
+  if (result.concealed) return std::string(kUnknown);
   const FormulaResult shown = ForPeople(result);
   return FormulaPlainText(Num(shown.value, shown.unit), FormulaForm::Symbols, decimalPoint);
 }
