@@ -54,6 +54,12 @@ Formula Num(double value, std::string unit) {
   return Make({.kind = FormulaKind::Number, .value = value, .unit = std::move(unit)});
 }
 
+Formula Worked(const Formula& symbol) {
+  FormulaNode node = symbol.Node();
+  node.worked = true;
+  return Make(std::move(node));
+}
+
 Formula Concealed(const Formula& symbol) {
   FormulaNode node = symbol.Node();
   node.value.reset();

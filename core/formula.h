@@ -55,6 +55,7 @@ struct FormulaNode {
   bool implicit = false;   // a product without a multiplication sign
   int branch = -1;         // the holding branch of a rule, -1 when not known
   bool concealed = false;  // a symbol whose value is kept from the student: «?» stands for it
+  bool worked = false;     // a symbol's value is worked out by the routine, not its field's own
   std::vector<Formula> operands{};
 };
 
@@ -64,6 +65,9 @@ Formula Sym(std::string name, std::string subscript = {}, std::string source = {
 Formula Valued(const Formula& symbol, std::optional<double> value, std::string unit = {},
                bool unitShown = false);
 Formula Num(double value, std::string unit = {});
+// A working value shown against the field it follows from: Uпосл, the last input the sweep up
+// to Uс.до reached.
+Formula Worked(const Formula& symbol);
 // The symbol with its value kept back: with values it reads «?», without a unit, since a unit
 // chosen for the value's size would tell its size.
 Formula Concealed(const Formula& symbol);

@@ -35,6 +35,14 @@ bool AcceptsValue(Field& field, double value, FieldLimit limit) {
   return Refuse(field, OutOfLimitHint(limit, RealToText(limit.value, ".")));
 }
 
+bool AcceptsValue(Field& field, double value, FieldLimit limit, const Field& boundField) {
+  if (!boundField.Hidden()) return AcceptsValue(field, value, limit);
+  if (WithinLimit(value, limit)) return true;
+  const std::string text = field.Text();
+  if (ParseReal(text).code != 0) return Refuse(field, RefusedTextHint(text));
+  return Refuse(field, OutOfLimitHint(limit, boundField.ShownText()));
+}
+
 bool AcceptsPointCount(Field& field, double span, double step) {
   if (FitsPointBudget(span, step)) return true;
   return Refuse(field, PointBudgetHint(EstimatedPoints(span, step)));

@@ -45,8 +45,10 @@ bool GivesAnAnswer(const Lesson& lesson, std::string_view sheet, const FormulaLi
 // What the student may not see: the hidden fields, and the quantities worked out from them.
 class Concealment {
  public:
-  Concealment(const Lesson& lesson, std::string_view sheet, const std::vector<FormulaLine>& lines)
-      : lesson_(lesson) {
+  Concealment(const Lesson& lesson, std::string_view sheet, const std::vector<FormulaLine>& lines,
+              bool pageHidesAField)
+      : lesson_(lesson), pageHidesAField_(pageHidesAField) {
+    for (const FormulaLine& line : lines) lineQuantities_.insert(QuantityOf(line));
     // A quantity computed from a concealed value is concealed in turn, to the end of the chain,
     // except where a goal asks the student to watch it reach its target.
     for (bool grew = true; grew;) {
@@ -106,11 +108,19 @@ class Concealment {
   }
 
  private:
+  // A working value that no line of the panel works out may come from any field of the page, even
+  // one shown against another field, so it is concealed while one of them is hidden.
   bool Conceals(const FormulaNode& symbol) const {
-    return lesson_.IsHidden(symbol.source) || quantities_.contains(symbol.name + symbol.subscript);
+    const std::string name = symbol.name + symbol.subscript;
+    const bool untraced =
+        (symbol.source.empty() || symbol.worked) && symbol.value && !lineQuantities_.contains(name);
+    return lesson_.IsHidden(symbol.source) || quantities_.contains(name) ||
+           (pageHidesAField_ && untraced);
   }
 
   const Lesson& lesson_;
+  bool pageHidesAField_;
+  std::set<std::string> lineQuantities_;
   std::set<std::string> quantities_;
 };
 
@@ -118,13 +128,20 @@ class Concealment {
 // the answer to a question.
 FormulaPanel ForStudent(const Lab& lab, std::string_view sheet, FormulaPanel panel) {
   const LessonSession* session = lab.CurrentLesson();
-  return session ? StudentFormulas(session->Progress().Of(), sheet, std::move(panel)) : panel;
+  if (!session) return panel;
+  const Lesson& lesson = session->Progress().Of();
+  const auto& fields = lab.PageOn(std::string(sheet))->Description().fields;
+  const bool hides = std::any_of(fields.begin(), fields.end(), [&](const FieldDescription& field) {
+    return lesson.IsHidden(field.name);
+  });
+  return StudentFormulas(lesson, sheet, hides, std::move(panel));
 }
 
 }  // namespace
 
-FormulaPanel StudentFormulas(const Lesson& lesson, std::string_view sheet, FormulaPanel panel) {
-  const Concealment concealment(lesson, sheet, panel.lines);
+FormulaPanel StudentFormulas(const Lesson& lesson, std::string_view sheet, bool pageHidesAField,
+                             FormulaPanel panel) {
+  const Concealment concealment(lesson, sheet, panel.lines, pageHidesAField);
   for (FormulaLine& line : panel.lines) {
     line.expression = concealment.Shape(line);
     if (GivesAnAnswer(lesson, sheet, line)) {

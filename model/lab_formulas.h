@@ -10,8 +10,10 @@
 // A page's formulas as a student in the lesson reads them: «?» for each hidden field's value and
 // for every result worked out from one (a goal's quantity excepted: the student watches it reach
 // its target), a rule chosen by a concealed value with all its branches, and the lines that
-// would answer a question in symbols only.
-FormulaPanel StudentFormulas(const Lesson& lesson, std::string_view sheet, FormulaPanel panel);
+// would answer a question in symbols only. A working value no line works out is concealed while
+// the lesson hides a field of the page (`pageHidesAField`), since it may come from that field.
+FormulaPanel StudentFormulas(const Lesson& lesson, std::string_view sheet, bool pageHidesAField,
+                             FormulaPanel panel);
 
 FormulaPanel CurrentPageFormulas(const Lab& lab);
 FormulaPanel WaveformWindowFormulas(const Lab& lab, std::string_view window);
