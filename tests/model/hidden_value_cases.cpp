@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_narration.h"
+#include "data_table.h"
 #include "field_names.h"
 #include "formula_latex.h"
 #include "formula_mathml.h"
@@ -10,6 +12,7 @@
 #include "lab_formulas.h"
 #include "lab_setup.h"
 #include "parse_real.h"
+#include "plot.h"
 #include "spinner.h"
 #include "waveform_window_contents.h"
 
@@ -145,6 +148,16 @@ std::map<std::string, std::string> ModelReadings(Lab& lab, const HiddenValueCase
     const SpinnerNames names = SpinnerAccessibleNames(page, described);
     readings[std::string("names ") + described.name] =
         names.spinner + "|" + names.up + "|" + names.down;
+  }
+  for (const ChartDescription& chart : page.charts) {
+    std::vector<const Series*> curves;
+    for (const auto& series : lab.Controls().GetPlot(chart.name).AllSeries())
+      curves.push_back(series.get());
+    std::string heading;
+    DataTableWriter(curves, chart.bottomTitle, chart.leftTitle, ',').AppendHeading(heading);
+    readings[std::string("csv heading ") + chart.name] = heading;
+    readings[std::string("chart name ") + chart.name] =
+        ChartAccessibleName(chart.bottomTitle, chart.leftTitle);
   }
   Add(readings, "formulas", CurrentPageFormulas(lab));
   for (const WaveformWindowDescription& window : WaveformWindows())

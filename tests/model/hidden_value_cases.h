@@ -27,9 +27,11 @@ void OpenCase(Lab& lab, const HiddenValueCase& hidden, int which, bool asLesson)
 // Steps the case's spinner `times` times, up where an associated spinner has room for it.
 void StepUnseen(Lab& lab, const HiddenValueCase& hidden, int times);
 
-// What the model lets anyone read on the case's page: every field's shown text and hint, every
-// spinner's shown position and names, the formula panel of the page and its waveform windows in
-// plain text, MathML and LaTeX, and the setup a student would save.
+// What the model lets anyone read on the case's page: every field's shown text, hint and name,
+// every spinner's shown position and names, each chart's name and the heading of its curves'
+// table, the formula panel of the page and its waveform windows in plain text, MathML and LaTeX,
+// and the setup a student would save. The curves themselves, and what reads them (the readout,
+// the cursors, the measurements, the table's rows), follow the hidden value as the circuit does.
 std::map<std::string, std::string> ModelReadings(Lab& lab, const HiddenValueCase& hidden);
 
 // The keys of two readings that differ, for a message.
