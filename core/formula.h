@@ -54,7 +54,7 @@ struct FormulaNode {
   bool unitShown = false;  // a symbol's value is substituted with its unit
   bool implicit = false;   // a product without a multiplication sign
   int branch = -1;         // the holding branch of a rule, -1 when not known
-  bool concealed = false;  // a symbol whose value is kept from the student: «?» stands for it
+  bool concealed = false;  // a symbol's value, or a rule's branch, kept from the student: «?»
   bool worked = false;     // a symbol's value is worked out by the routine, not its field's own
   std::vector<Formula> operands{};
 };

@@ -103,7 +103,10 @@ class Concealment {
       return Conceals(node) && node.value ? Concealed(formula) : formula;
     FormulaNode copy = node;
     for (Formula& operand : copy.operands) operand = Hide(operand);
-    if (BranchConcealed(node)) copy.branch = -1;
+    if (BranchConcealed(node)) {
+      copy.branch = -1;
+      copy.concealed = true;
+    }
     return Formula(std::make_shared<const FormulaNode>(std::move(copy)));
   }
 

@@ -88,8 +88,8 @@ TEST(StudentFormulas, ARuleChosenByAHiddenValueShowsEveryBranchWhateverItsValues
     for (int i = 0; i < steps; ++i) uc1.Click(Arrow::Up);
     const FormulaPanel panel = CurrentPageFormulas(lab);
     EXPECT_EQ(FormulaLinePlainText(panel.lines.at(1)),
-              "G = A/(Uc1 + Uc2) при Uc1 + Uc2 ≠ 0; 1 при Uc1 + Uc2 = 0 = ?/(? + 0) при ? + 0 ≠ "
-              "0; 1 при ? + 0 = 0 = ?")
+              "G = A/(Uc1 + Uc2) при Uc1 + Uc2 ≠ 0; 1 при Uc1 + Uc2 = 0 = ?/(? + 0) (при ? + 0 "
+              "≠ 0); 1 (при ? + 0 = 0) = ?")
         << steps;
   }
 }
