@@ -165,6 +165,23 @@ TEST_F(AccessibilityTest, FieldsSpinnersChartsAndPicturesAreNamedAsTheyAreRead) 
   EXPECT_FALSE(free->maximumValue().isValid());
 }
 
+// A spinner that steps a field a lesson hides has no value to read, not even its position,
+// which is the field's number; the field itself reads «?». Both read again once the lesson goes.
+TEST_F(AccessibilityTest, AHiddenFieldsSpinnerHasNoValueForAScreenReader) {
+  Lesson lesson;
+  lesson.title = "Скрытое Uc1";
+  lesson.hidden = {{"MaskEdit20", false}};
+  Play("click UpDown5 up 4");
+  Main().Model().OpenLesson(lesson);
+  Play("click UpDown5 up 3");
+  QAccessibleValueInterface* spinner = Interface(Control("UpDown5"))->valueInterface();
+  EXPECT_FALSE(spinner->currentValue().isValid());
+  EXPECT_EQ(Interface(Control("MaskEdit20"))->text(QAccessible::Value), QString("?"));
+  Main().Model().CloseLesson();
+  EXPECT_EQ(spinner->currentValue().toInt(), 7);
+  EXPECT_EQ(Interface(Control("MaskEdit20"))->text(QAccessible::Value), QString("7"));
+}
+
 TEST_F(AccessibilityTest, CtrlTabTurnsThePagesInTabOrderAndWrapsWithoutRecomputing) {
   QWidget* field = Control("MaskEdit17");
   field->setFocus();
