@@ -15,6 +15,11 @@ bool Refuse(Field& field, const std::string& hint) {
   return false;
 }
 
+// A hidden field's own hint would quote or describe its text («…отделяйте точкой: 2.5»); the
+// formulas' note, which names the refused field, says only that its value is hidden. The field
+// keeps its hint for when it shows again.
+constexpr const char* kHiddenRefusal = "значение скрыто";
+
 }  // namespace
 
 bool AcceptsNumber(Field& field, const ParsedReal& parsed) {
@@ -84,8 +89,10 @@ void FieldRefusals::Run::Note(Field& field, const std::string& hint) {
 
 RoutineOutcome FieldRefusals::Run::Refusal() const {
   if (!refused_) return {};
-  for (const auto& [field, hint] : hints_)
-    if (field == refusedField_) return {.refusedField = field->Name(), .refusal = hint};
+  for (const auto& [field, hint] : hints_) {
+    if (field != refusedField_) continue;
+    return {.refusedField = field->Name(), .refusal = field->Hidden() ? kHiddenRefusal : hint};
+  }
   return {};
 }
 
