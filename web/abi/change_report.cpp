@@ -74,11 +74,18 @@ std::string ChangeReport::Take(const std::string& refusal) {
     }
     json.EndArray();
   }
+  // A spinner that steps a hidden field is told of once its field shows again.
+  std::vector<Spinner*> withheld;
   if (!spinners_.empty()) {
     json.Key("spinners").BeginArray();
-    for (const Spinner* spinner : spinners_) {
+    for (Spinner* spinner : spinners_) {
+      const std::optional<int> position = ShownPosition(*spinner);
+      if (!position) {
+        withheld.push_back(spinner);
+        continue;
+      }
       json.BeginObject().Key("name").String(spinner->Name());
-      json.Key("position").Integer(spinner->Position()).EndObject();
+      json.Key("position").Integer(*position).EndObject();
     }
     json.EndArray();
   }
@@ -127,6 +134,7 @@ std::string ChangeReport::Take(const std::string& refusal) {
   json.EndObject();
   fields_.clear();
   spinners_.clear();
+  for (Spinner* spinner : withheld) Note(spinners_, spinner);
   series_.clear();
   windows_.clear();
   faults_.clear();
