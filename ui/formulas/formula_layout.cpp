@@ -452,31 +452,56 @@ FormulaBox LayOutFormula(const Formula& formula, FormulaForm form, const QFont& 
   return box;
 }
 
-std::vector<FormulaBox> LayOutFormulaLine(const FormulaLine& line, const QFont& font,
-                                          std::string_view decimalPoint) {
-  const Layouter symbols(FormulaForm::Symbols, font, decimalPoint);
-  const Layouter values(FormulaForm::Values, font, decimalPoint);
-  std::vector<FormulaBox> parts;
+std::vector<FormulaPartText> FormulaLineParts(const FormulaLine& line,
+                                              std::string_view decimalPoint) {
+  std::vector<FormulaPartText> parts;
   if (!line.quantity) return parts;
-  FormulaBox first = symbols.Lay(line.quantity, 0);
-  first.Append(symbols.Equals(0));
-  first.Append(symbols.Lay(line.expression, 0));
-  parts.push_back(std::move(first));
+  const std::string expression =
+      FormulaPlainText(line.expression, FormulaForm::Symbols, decimalPoint);
+  parts.push_back(
+      {FormulaPart::Symbols,
+       FormulaPlainText(line.quantity, FormulaForm::Symbols, decimalPoint) + " = " + expression});
   const std::string symbolText = FormulaPlainText(line.expression, FormulaForm::Symbols);
   const std::string valueText = FormulaPlainText(line.expression, FormulaForm::Values);
   if (valueText != symbolText) {
-    FormulaBox substituted = values.Equals(0);
-    substituted.Append(values.Lay(line.expression, 0));
-    parts.push_back(std::move(substituted));
+    parts.push_back({FormulaPart::Values,
+                     "= " + FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint)});
   }
-  if (line.result) {
-    const FormulaResult shown = ForPeople(*line.result);
-    if (ResultPlainText(*line.result) != valueText) {
-      FormulaBox result = values.Equals(0);
-      result.Append(values.Lay(Num(shown.value, shown.unit), 0));
-      parts.push_back(std::move(result));
+  if (line.result && ResultPlainText(*line.result) != valueText)
+    parts.push_back({FormulaPart::Result, "= " + ResultPlainText(*line.result, decimalPoint)});
+  return parts;
+}
+
+FormulaBox LayOutFormulaPart(const FormulaLine& line, FormulaPart part, const QFont& font,
+                             std::string_view decimalPoint) {
+  const Layouter symbols(FormulaForm::Symbols, font, decimalPoint);
+  const Layouter values(FormulaForm::Values, font, decimalPoint);
+  FormulaBox box;
+  switch (part) {
+    case FormulaPart::Symbols:
+      box = symbols.Lay(line.quantity, 0);
+      box.Append(symbols.Equals(0));
+      box.Append(symbols.Lay(line.expression, 0));
+      break;
+    case FormulaPart::Values:
+      box = values.Equals(0);
+      box.Append(values.Lay(line.expression, 0));
+      break;
+    case FormulaPart::Result: {
+      const FormulaResult shown = ForPeople(line.result.value_or(FormulaResult{}));
+      box = values.Equals(0);
+      box.Append(values.Lay(Num(shown.value, shown.unit), 0));
+      break;
     }
   }
-  for (FormulaBox& part : parts) part.lineWidth = LineWidthFor(font);
+  box.lineWidth = LineWidthFor(font);
+  return box;
+}
+
+std::vector<FormulaBox> LayOutFormulaLine(const FormulaLine& line, const QFont& font,
+                                          std::string_view decimalPoint) {
+  std::vector<FormulaBox> parts;
+  for (const FormulaPartText& part : FormulaLineParts(line, decimalPoint))
+    parts.push_back(LayOutFormulaPart(line, part.part, font, decimalPoint));
   return parts;
 }

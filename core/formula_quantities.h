@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formula.h"
+
+// A quantity of a panel line that a person steps to from the keyboard: the field or series its
+// value comes from, and what a screen reader says of it, "Uc1 = 10 мВ" (the name alone before
+// the first run). Each source once, in the order the line names them.
+struct FormulaQuantity {
+  std::string source;
+  std::string spoken;
+};
+
+std::vector<FormulaQuantity> FormulaQuantities(const FormulaLine& line,
+                                               std::string_view decimalPoint = ".");
