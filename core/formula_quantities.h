@@ -16,3 +16,9 @@ struct FormulaQuantity {
 
 std::vector<FormulaQuantity> FormulaQuantities(const FormulaLine& line,
                                                std::string_view decimalPoint = ".");
+
+// What a screen reader hears of a run: each line whose result the run changed, in the panel's
+// order, "A = 11 мВ; G = 10"; empty when none changed. A curve's line has no result: its chart
+// tells of it.
+std::string ChangedResults(const FormulaPanel& before, const FormulaPanel& after,
+                           std::string_view decimalPoint = ".");

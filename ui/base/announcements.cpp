@@ -58,8 +58,8 @@ void AnnounceLessonNews(QWidget& label) {
   QAccessible::updateAccessibility(&alert);
 }
 
-void AnnounceFormulaChange(QWidget& line) {
+void AnnounceFormulaResults(QWidget& panel) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&line, QAccessible::NameChanged);
+  QAccessibleEvent event(&panel, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -154,17 +155,25 @@ class Layouter {
     return font;
   }
 
-  qreal Em(int level) const { return FontAt(level, false).pixelSize(); }
+  // A part asks for the same few faces hundreds of times: each is looked up once per layout.
+  Face& FaceAt(int level, bool italic) const {
+    if (level >= kRememberedLevels) return FaceOf(FontAt(level, italic));
+    Face*& face = faces_[static_cast<std::size_t>(level)][italic ? 1 : 0];
+    if (!face) face = &FaceOf(FontAt(level, italic));
+    return *face;
+  }
+
+  qreal Em(int level) const { return FaceAt(level, false).font.pixelSize(); }
 
   // The height of the fraction bar and the minus sign above the baseline.
-  qreal Axis(int level) const { return FaceOf(FontAt(level, false)).xHeight * 0.55; }
+  qreal Axis(int level) const { return FaceAt(level, false).xHeight * 0.55; }
 
-  qreal Thickness(int level) const { return LineWidthFor(FontAt(level, false)); }
+  qreal Thickness(int level) const { return LineWidthFor(FaceAt(level, false).font); }
 
   // Boxes of text are as tall as capitals and as deep as descenders, whatever the letters, so
   // that bars and scripts line up along a line.
   FormulaBox Text(const QString& text, int level, bool italic) const {
-    Face& face = FaceOf(FontAt(level, italic));
+    Face& face = FaceAt(level, italic);
     FormulaBox box;
     // Slanted letters lean over their advance on both sides: room keeps them off parentheses.
     const qreal lean = italic ? Em(level) * 0.05 : 0;
@@ -434,9 +443,12 @@ class Layouter {
     return box;
   }
 
+  static constexpr int kRememberedLevels = 6;
+
   FormulaForm form_;
   QFont base_;
   std::string_view decimalPoint_;
+  mutable std::array<std::array<Face*, 2>, kRememberedLevels> faces_{};
 };
 
 }  // namespace

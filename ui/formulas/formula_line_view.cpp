@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "announcements.h"
 #include "focus_mark.h"
 #include "formula_line_access.h"
 #include "formula_painting.h"
@@ -39,7 +38,6 @@ FormulaLineView::FormulaLineView(QWidget* parent) : QWidget(parent) {
 void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decimalPoint) {
   const QString text = QString::fromStdString(FormulaLinePlainText(line, decimalPoint));
   if (text == plainText_ && decimalPoint == decimalPoint_) return;
-  const bool announced = !plainText_.isEmpty();
   const int height = texts_.empty() ? -1 : heightForWidth(width());
   if (decimalPoint != decimalPoint_) ForgetPictures();
   const std::string focused = focusedQuantity_ >= 0
@@ -63,7 +61,6 @@ void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decima
   KeepWidestPartWhole();
   if (heightForWidth(width()) != height) updateGeometry();
   update();
-  if (announced) AnnounceFormulaChange(*this);
 }
 
 void FormulaLineView::SetMarked(std::set<std::string> sources) {
@@ -149,10 +146,17 @@ std::vector<QRectF> FormulaLineView::AreasOf(const std::string& source) {
   return areas;
 }
 
+std::vector<QRect> FormulaLineView::QuantityRects(int index) {
+  std::vector<QRect> rects;
+  if (index < 0 || index >= static_cast<int>(quantities_.size())) return rects;
+  for (const QRectF& area : AreasOf(quantities_[static_cast<std::size_t>(index)].source))
+    rects.push_back(area.toAlignedRect().adjusted(-2, -1, 2, 1));
+  return rects;
+}
+
 QRect FormulaLineView::QuantityRect(int index) {
-  if (index < 0 || index >= static_cast<int>(quantities_.size())) return {};
-  const auto areas = AreasOf(quantities_[static_cast<std::size_t>(index)].source);
-  return areas.empty() ? QRect() : areas.front().toAlignedRect();
+  const std::vector<QRect> rects = QuantityRects(index);
+  return rects.empty() ? QRect() : rects.front();
 }
 
 // The ink of a part is painted once into a picture at the screen's pixel ratio and at the same
@@ -207,9 +211,7 @@ void FormulaLineView::paintEvent(QPaintEvent* event) {
   }
   if (!hasFocus()) return;
   DrawFocusMark(painter, rect().adjusted(1, 1, -2, -2));
-  if (focusedQuantity_ < 0) return;
-  for (const QRectF& area : AreasOf(quantities_[static_cast<std::size_t>(focusedQuantity_)].source))
-    DrawFocusMark(painter, area.toAlignedRect().adjusted(-2, -1, 2, 1));
+  for (const QRect& frame : QuantityRects(focusedQuantity_)) DrawFocusMark(painter, frame);
 }
 
 void FormulaLineView::mouseMoveEvent(QMouseEvent* event) {
@@ -273,10 +275,13 @@ void FormulaLineView::focusInEvent(QFocusEvent* event) {
   emit focusChanged(true);
 }
 
-// Back on the line, the person starts again from the line as a whole.
+// Back on the line from elsewhere in its window, the person starts again from the line as a
+// whole; a visit to another window keeps the stop.
 void FormulaLineView::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  focusedQuantity_ = -1;
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    focusedQuantity_ = -1;
   update();
   emit focusChanged(false);
 }

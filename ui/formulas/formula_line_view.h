@@ -26,7 +26,7 @@ class FormulaLineView : public QWidget {
  public:
   explicit FormulaLineView(QWidget* parent = nullptr);
 
-  // A screen reader hears the new text where it changed, as it hears a chart's change.
+  // The accessible name follows the text; the panel tells a screen reader what a run changed.
   void SetLine(const FormulaLine& line, const std::string& decimalPoint);
   const FormulaLine& Line() const { return line_; }
   QString PlainText() const { return plainText_; }
@@ -35,7 +35,8 @@ class FormulaLineView : public QWidget {
   // The quantities a person steps to, and the one focused now (-1: the line as a whole).
   const std::vector<FormulaQuantity>& Quantities() const { return quantities_; }
   int FocusedQuantity() const { return focusedQuantity_; }
-  // Where a quantity stands first in the view, or an empty rectangle.
+  // Where a quantity stands in the view (its symbol, its value), each framed while it is focused.
+  std::vector<QRect> QuantityRects(int index);
   QRect QuantityRect(int index);
   // Quantities from these sources stand on a coloured ground.
   void SetMarked(std::set<std::string> sources);
