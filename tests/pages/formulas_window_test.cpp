@@ -354,7 +354,9 @@ TEST_F(FormulasWindowTest, AClickTellsOnlyTheResultsItChanged) {
   EXPECT_EQ(PanelDescription(), QString::fromUtf8("A = 11 мВ"));
   Play("click UpDown2 up");
   const QString afterGain = PanelDescription();
-  EXPECT_EQ(afterGain, QString::fromUtf8("A = 22 мВ; G = 2; fср = 7.5 МГц"));
+  const QString point = QString::fromStdString(windows_.lab->Context().DecimalPoint());
+  EXPECT_EQ(afterGain,
+            QString::fromUtf8("A = 22 мВ; G = 2; fср = 7") + point + QString::fromUtf8("5 МГц"));
   Play("show TabSheet3");
   EXPECT_EQ(PanelDescription(), afterGain);
 }

@@ -57,6 +57,10 @@ class LineAccessible : public QAccessibleWidget {
     for (QAccessible::Id id : quantities_) QAccessible::deleteAccessibleInterface(id);
   }
 
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && Line()->accessibleName().isEmpty()) return Line()->PlainText();
+    return QAccessibleWidget::text(kind);
+  }
   int childCount() const override { return static_cast<int>(Line()->Quantities().size()); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -109,5 +113,11 @@ void AnnounceQuantityFocus(FormulaLineView& line, int index) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(&line, QAccessible::Focus);
   if (index >= 0) event.setChild(index);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceLineText(FormulaLineView& line) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&line, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }

@@ -7,3 +7,6 @@ class FormulaLineView;
 void InstallFormulaLineAccess();
 // The keyboard focus went to the quantity `index` of the line, or back to the line (-1).
 void AnnounceQuantityFocus(FormulaLineView& line, int index);
+// The focused line's text changed with a run; the lines not focused change without a word, and
+// the panel tells what the run changed.
+void AnnounceLineText(FormulaLineView& line);

@@ -57,7 +57,7 @@ void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decima
   shown_.clear();
   parts_.clear();
   plainText_ = text;
-  setAccessibleName(text);
+  if (hasFocus()) AnnounceLineText(*this);
   KeepWidestPartWhole();
   if (heightForWidth(width()) != height) updateGeometry();
   update();

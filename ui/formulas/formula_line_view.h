@@ -26,7 +26,7 @@ class FormulaLineView : public QWidget {
  public:
   explicit FormulaLineView(QWidget* parent = nullptr);
 
-  // The accessible name follows the text; the panel tells a screen reader what a run changed.
+  // The accessible name is the text; the panel tells a screen reader what a run changed.
   void SetLine(const FormulaLine& line, const std::string& decimalPoint);
   const FormulaLine& Line() const { return line_; }
   QString PlainText() const { return plainText_; }
