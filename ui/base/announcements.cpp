@@ -63,3 +63,16 @@ void AnnounceFormulaResults(QWidget& panel) {
   QAccessibleEvent event(&panel, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
+
+void AnnounceFormulaLineText(QWidget& line) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&line, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceFocusWithin(QWidget& widget, int child) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&widget, QAccessible::Focus);
+  if (child >= 0) event.setChild(child);
+  QAccessible::updateAccessibility(&event);
+}

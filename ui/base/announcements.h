@@ -16,3 +16,7 @@ void AnnounceReadout(QWidget& readout);
 void AnnounceLessonNews(QWidget& label);
 // A formula panel whose description, the results a run changed, is to be heard again.
 void AnnounceFormulaResults(QWidget& panel);
+// The focused formula line's text, which a run has changed.
+void AnnounceFormulaLineText(QWidget& line);
+// The focus moved within a widget to its accessible child `child`, or back to it (-1).
+void AnnounceFocusWithin(QWidget& widget, int child);

@@ -108,16 +108,3 @@ void InstallFormulaLineAccess() {
   }();
   (void)installed;
 }
-
-void AnnounceQuantityFocus(FormulaLineView& line, int index) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&line, QAccessible::Focus);
-  if (index >= 0) event.setChild(index);
-  QAccessible::updateAccessibility(&event);
-}
-
-void AnnounceLineText(FormulaLineView& line) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&line, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-}

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "announcements.h"
 #include "focus_mark.h"
-#include "formula_line_access.h"
 #include "formula_painting.h"
 #include "formula_text.h"
 
@@ -25,7 +25,6 @@ std::string PictureKey(const FormulaPartText& part) {
 }  // namespace
 
 FormulaLineView::FormulaLineView(QWidget* parent) : QWidget(parent) {
-  InstallFormulaLineAccess();
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -57,7 +56,7 @@ void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decima
   shown_.clear();
   parts_.clear();
   plainText_ = text;
-  if (hasFocus()) AnnounceLineText(*this);
+  if (hasFocus()) AnnounceFormulaLineText(*this);
   KeepWidestPartWhole();
   if (heightForWidth(width()) != height) updateGeometry();
   update();
@@ -177,6 +176,15 @@ void FormulaLineView::DrawPart(QPainter& painter, std::size_t index, QPointF ori
     if (marked_.count(link.source))
       painter.fillRect(link.area.translated(origin), FormulaInk().mark);
   }
+  FormulaInk plain;
+  plain.ink = ink;
+  // A part painted once may never be painted again (a held spinner's passing value): it gets
+  // its picture when it is painted a second time.
+  if (part.ink.isNull() && !part.paintedOnce) {
+    part.paintedOnce = true;
+    PaintFormula(painter, part.box, origin, plain);
+    return;
+  }
   const bool stale = part.ink.isNull() || part.shift != shift ||
                      part.ink.devicePixelRatio() != ratio || part.color != ink;
   if (stale) {
@@ -186,8 +194,6 @@ void FormulaLineView::DrawPart(QPainter& painter, std::size_t index, QPointF ori
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter onPicture(&picture);
-    FormulaInk plain;
-    plain.ink = ink;
     PaintFormula(onPicture, part.box, lead + shift, plain);
     onPicture.end();
     part.ink = std::move(picture);
@@ -266,7 +272,7 @@ void FormulaLineView::FocusQuantity(int index) {
   emit quantityFocused(
       index < 0 ? QString()
                 : QString::fromStdString(quantities_[static_cast<std::size_t>(index)].source));
-  AnnounceQuantityFocus(*this, index);
+  AnnounceFocusWithin(*this, index);
 }
 
 void FormulaLineView::focusInEvent(QFocusEvent* event) {

@@ -74,6 +74,7 @@ class FormulaLineView : public QWidget {
     QPixmap ink;
     QPointF shift;  // the part's origin within a device pixel when the ink was painted
     QColor color;
+    bool paintedOnce = false;
   };
 
   const std::vector<const FormulaBox*>& Parts() const;
