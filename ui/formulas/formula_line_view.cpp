@@ -15,8 +15,8 @@
 
 namespace {
 
-// Enough for the pictures of a held spinner's last few values and the line in symbols.
-constexpr std::size_t kMostPictures = 32;
+// The line in symbols and the few values a student goes back and forth between.
+constexpr std::size_t kMostPictures = 12;
 
 std::string PictureKey(const FormulaPartText& part) {
   return std::to_string(static_cast<int>(part.part)) + part.text;
@@ -70,7 +70,14 @@ void FormulaLineView::SetMarked(std::set<std::string> sources) {
 
 const std::vector<const FormulaBox*>& FormulaLineView::Parts() const {
   if (parts_.size() == texts_.size()) return parts_;
-  if (pictures_.size() > kMostPictures) pictures_.clear();
+  if (pictures_.size() > kMostPictures) {
+    std::unordered_map<std::string, std::shared_ptr<PartPicture>> kept;
+    for (const FormulaPartText& text : texts_) {
+      if (const auto found = pictures_.find(PictureKey(text)); found != pictures_.end())
+        kept.insert(*found);
+    }
+    pictures_ = std::move(kept);
+  }
   shown_.clear();
   for (const FormulaPartText& text : texts_) {
     std::shared_ptr<PartPicture>& picture = pictures_[PictureKey(text)];
