@@ -468,16 +468,21 @@ std::vector<FormulaPartText> FormulaLineParts(const FormulaLine& line,
                                               std::string_view decimalPoint) {
   std::vector<FormulaPartText> parts;
   if (!line.quantity) return parts;
+  // Which parts a line has is decided on the texts with "." (as the layout decides it); with
+  // "." as the session's point they are the parts' texts too.
+  const bool point = decimalPoint == ".";
+  const std::string symbolText = FormulaPlainText(line.expression, FormulaForm::Symbols);
+  const std::string valueText = FormulaPlainText(line.expression, FormulaForm::Values);
   const std::string expression =
-      FormulaPlainText(line.expression, FormulaForm::Symbols, decimalPoint);
+      point ? symbolText : FormulaPlainText(line.expression, FormulaForm::Symbols, decimalPoint);
   parts.push_back(
       {FormulaPart::Symbols,
        FormulaPlainText(line.quantity, FormulaForm::Symbols, decimalPoint) + " = " + expression});
-  const std::string symbolText = FormulaPlainText(line.expression, FormulaForm::Symbols);
-  const std::string valueText = FormulaPlainText(line.expression, FormulaForm::Values);
   if (valueText != symbolText) {
-    parts.push_back({FormulaPart::Values,
-                     "= " + FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint)});
+    parts.push_back(
+        {FormulaPart::Values,
+         "= " + (point ? valueText
+                       : FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint))});
   }
   if (line.result && ResultPlainText(*line.result) != valueText)
     parts.push_back({FormulaPart::Result, "= " + ResultPlainText(*line.result, decimalPoint)});
