@@ -326,7 +326,7 @@ TEST_F(FormulasWindowTest, AScreenReaderHearsTheFocusedQuantityByItsNameAndValue
     EXPECT_EQ(quantity->parent(), face);
     EXPECT_EQ(face->indexOfChild(quantity), i);
     EXPECT_EQ(quantity->text(QAccessible::Name),
-              QString::fromStdString(line->Quantities()[static_cast<std::size_t>(i)].spoken));
+              QString::fromStdString(line->Quantities()[static_cast<std::size_t>(i)].name));
     EXPECT_TRUE(face->rect().contains(quantity->rect())) << i;
     EXPECT_FALSE(quantity->state().focused);
   }

@@ -28,7 +28,7 @@ class QuantityAccessible : public QAccessibleInterface {
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name || !isValid()) return {};
-    return QString::fromStdString(line_->Quantities()[static_cast<std::size_t>(index_)].spoken);
+    return QString::fromStdString(line_->Quantities()[static_cast<std::size_t>(index_)].name);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -59,6 +59,10 @@ class LineAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && Line()->accessibleName().isEmpty()) return Line()->PlainText();
+    if (kind == QAccessible::Description && childCount() > 0) {
+      const std::string_view hint = PanelWords().quantityHint;
+      return QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size()));
+    }
     return QAccessibleWidget::text(kind);
   }
   int childCount() const override { return static_cast<int>(Line()->Quantities().size()); }

@@ -45,10 +45,10 @@ void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decima
   line_ = line;
   decimalPoint_ = decimalPoint;
   sources_ = FormulaSources(line);
-  quantities_ = FormulaQuantities(line, decimalPoint);
+  quantities_ = QuantityNames(line, decimalPoint);
   const auto still =
       std::find_if(quantities_.begin(), quantities_.end(),
-                   [&focused](const FormulaQuantity& q) { return q.source == focused; });
+                   [&focused](const FormulaQuantityName& q) { return q.source == focused; });
   focusedQuantity_ = focused.empty() || still == quantities_.end()
                          ? -1
                          : static_cast<int>(still - quantities_.begin());

@@ -14,7 +14,7 @@
 #include "formula.h"
 #include "formula_flow.h"
 #include "formula_layout.h"
-#include "formula_quantities.h"
+#include "formula_panel_words.h"
 
 // One line of a formula panel, painted as a textbook sets it: it takes the keyboard focus, its
 // accessible name is its plain text, and it tells which quantity the pointer is over. Left and
@@ -33,7 +33,7 @@ class FormulaLineView : public QWidget {
   // The fields and series the line's quantities come from.
   const std::vector<std::string>& Sources() const { return sources_; }
   // The quantities a person steps to, and the one focused now (-1: the line as a whole).
-  const std::vector<FormulaQuantity>& Quantities() const { return quantities_; }
+  const std::vector<FormulaQuantityName>& Quantities() const { return quantities_; }
   int FocusedQuantity() const { return focusedQuantity_; }
   // Where a quantity stands in the view (its symbol, its value), each framed while it is focused.
   std::vector<QRect> QuantityRects(int index);
@@ -91,7 +91,7 @@ class FormulaLineView : public QWidget {
   std::string decimalPoint_ = ".";
   QString plainText_;
   std::vector<std::string> sources_;
-  std::vector<FormulaQuantity> quantities_;
+  std::vector<FormulaQuantityName> quantities_;
   int focusedQuantity_ = -1;
   std::set<std::string> marked_;
   std::string pointed_;
