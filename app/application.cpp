@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "formula_line_access.h"
 #include "formulas_entries.h"
 #include "lab_formulas.h"
 #include "lesson_result_dialog.h"
@@ -21,6 +22,7 @@ static void RegisterResources() {
 Application::Application() {
   RegisterResources();
   InstallAccessibility();
+  InstallFormulaLineAccess();
   lab = std::make_unique<Lab>();
   mainWindow = std::make_unique<MainWindow>(*lab);
   for (const auto& contents : lab->Context().WaveformWindows())
