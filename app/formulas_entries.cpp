@@ -6,6 +6,7 @@
 #include "chart_menu.h"
 #include "formulas_window.h"
 #include "page_control.h"
+#include "page_menu_entries.h"
 
 void OfferFormulas(QWidget& window, FormulasWindow& formulas) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F2), &window);
@@ -15,7 +16,8 @@ void OfferFormulas(QWidget& window, FormulasWindow& formulas) {
   }
   // A right click on a page where no field or chart has a menu of its own.
   for (TabSheet* page : window.findChildren<TabSheet*>()) {
-    auto* entry = new QAction(QString::fromUtf8("Формулы"), page);
+    const std::string_view caption = PageMenuCaption("formulas");
+    auto* entry = new QAction(QString::fromUtf8(caption.data(), qsizetype(caption.size())), page);
     entry->setObjectName("formulas");
     QObject::connect(entry, &QAction::triggered, &formulas, &FormulasWindow::Open);
     page->addAction(entry);

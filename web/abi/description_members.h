@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "json_text.h"
@@ -20,6 +21,7 @@ struct DescriptionPlace {
   const ControlSet* controls = nullptr;
   const Plot* plot = nullptr;
   int column = -1;
+  const std::string* chartName = nullptr;  // what a screen reader calls the chart on its page
 };
 
 // One member of an object the page's script reads: its key, its type as TypeScript writes it, and
@@ -104,6 +106,9 @@ inline void WriteValue(JsonText& json, double value) {
 inline void WriteValue(JsonText& json, const char* text) {
   json.String(text);
 }
+inline void WriteValue(JsonText& json, const std::string& text) {
+  json.String(text);
+}
 
 template <class Value>
 constexpr const char* TypeScriptOf() {
@@ -112,7 +117,8 @@ constexpr const char* TypeScriptOf() {
   } else if constexpr (std::is_arithmetic_v<Value>) {
     return "number";
   } else {
-    static_assert(std::is_same_v<Value, const char*>, "a member the page reads as it stands");
+    static_assert(std::is_same_v<Value, const char*> || std::is_same_v<Value, std::string>,
+                  "a member the page reads as it stands");
     return "string";
   }
 }

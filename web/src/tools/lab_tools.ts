@@ -35,6 +35,7 @@ export class LabTools {
       lab: host.lab,
       apply: (report) => host.apply(report),
       currentCaption: () => this.caption(host.currentPage()),
+      fileKind: host.description.setupFileKind,
       undoZooms: () => {
         for (const tools of this.charts.values()) tools.zoom.reset();
       },
@@ -66,14 +67,16 @@ export class LabTools {
         const target = event.target as HTMLElement;
         if (target.closest("input, textarea, .chart")) return;
         event.preventDefault();
-        menu.show([
-          { name: "saveSetup", caption: "Сохранить настройку…", run: () => this.setups.save() },
-          { name: "openSetup", caption: "Открыть настройку…", run: () => this.setups.ask() },
-          { name: "savePage", caption: "Сохранить страницу…", separatorBefore: true,
-            run: () => this.savePage() },
-          { name: "formulas", caption: "Формулы", separatorBefore: true,
-            run: () => this.host.showFormulas() },
-        ], event.clientX, event.clientY, sheet);
+        const runs: Record<string, () => void> = {
+          saveSetup: () => this.setups.save(),
+          openSetup: () => this.setups.ask(),
+          savePage: () => this.savePage(),
+          formulas: () => this.host.showFormulas(),
+        };
+        const entries = this.host.description.pageMenu.map((entry) => ({
+          ...entry, run: runs[entry.name] ?? (() => undefined),
+        }));
+        menu.show(entries, event.clientX, event.clientY, sheet);
       });
     }
   }

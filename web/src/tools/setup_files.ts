@@ -13,6 +13,8 @@ export interface SetupHost {
   lab: Lab;
   apply(report: ChangeReport): void;
   currentCaption(): string;
+  // What the save dialog calls a setup file among the file types.
+  fileKind: string;
   // Zoomed charts go back to their automatic ranges before a setup's curves come in.
   undoZooms(): void;
 }
@@ -51,7 +53,7 @@ export class SetupFiles {
     // Asked, as «Сохранить настройку…» says; the text is the state at the moment it was asked.
     const text = this.host.lab.setupText();
     void saveFile(this.host.currentCaption().trim(),
-      { description: "Настройка", mime: kSetupType, suffix: `.${kSetupSuffix}` },
+      { description: this.host.fileKind, mime: kSetupType, suffix: `.${kSetupSuffix}` },
       () => new Blob([text], { type: kSetupType }));
   }
 

@@ -1,0 +1,123 @@
+// The words the page shows around its controls are the lab's: the measurements window's title,
+// axes and buttons, the page menu's entries and every chart's spoken name, as the description the
+// module writes gives them, desktop-sized and on a phone by touch.
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+import { after, before, describe, test } from "node:test";
+import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+
+const root = fileURLToPath(new URL("../..", import.meta.url));
+const require = createRequire(import.meta.url);
+let description;
+
+before(async () => {
+  const createOpampModule = require(`${root}build-web/wasm/web/opamp_node.js`);
+  const module = await createOpampModule();
+  module._opamp_lab_start();
+  description = JSON.parse(module.UTF8ToString(module._opamp_lab_description()));
+});
+
+const sizes = [
+  { name: "desktop", viewport: { width: 1024, height: 768 }, touch: false },
+  { name: "phone", viewport: { width: 390, height: 844, isMobile: true, hasTouch: true }, touch: true },
+];
+
+// A right click with the mouse, or what a held finger sends, on the element's centre.
+async function openMenu(page, selector, touch) {
+  const at = await centreOf(page, selector);
+  if (touch) {
+    await page.evaluate((chosen, point) => {
+      document.querySelector(chosen).dispatchEvent(new PointerEvent("contextmenu", {
+        pointerType: "touch", clientX: point.x, clientY: point.y, bubbles: true, cancelable: true }));
+    }, selector, at);
+  } else {
+    await page.mouse.click(at.x, at.y, { button: "right" });
+  }
+  await page.waitForSelector('[data-name="chartMenu"]:not([hidden])');
+}
+
+async function choose(page, entry, touch) {
+  const selector = `[data-name="chartMenu"] [data-name="${entry}"]`;
+  if (touch) {
+    const at = await centreOf(page, selector);
+    await page.touchscreen.tap(at.x, at.y);
+  } else {
+    await clickCentre(page, selector);
+  }
+}
+
+const shownMenu = (page) => page.$$eval('[data-name="chartMenu"] [role^=menuitem]', (items) =>
+  items.map((item) => ({
+    name: item.dataset.name,
+    caption: item.textContent,
+    separatorBefore: item.previousElementSibling?.getAttribute("role") === "separator",
+  })));
+
+for (const { name, viewport, touch } of sizes) {
+  describe(`the lab's words on a ${name}`, () => {
+    let opened;
+    before(async () => {
+      opened = await openPage();
+      await opened.page.setViewport(viewport);
+      await opened.page.waitForSelector("body[data-core]");
+      await opened.page.waitForSelector('[role=tab][data-name="TabSheet2"]');
+      const arrow = '[data-name="UpDown5"] [data-arrow="up"]';
+      if (touch) {
+        const at = await centreOf(opened.page, arrow);
+        await opened.page.touchscreen.tap(at.x, at.y);
+      } else {
+        await clickCentre(opened.page, arrow);
+      }
+      await afterRedraw(opened.page);
+    });
+    after(async () => {
+      await opened?.browser.close();
+    });
+
+    test("the measurements window says what the lab words for its chart", async () => {
+      const { page } = opened;
+      await openMenu(page, '[data-name="Chart11"]', touch);
+      await choose(page, "measurements", touch);
+      const dialog = 'dialog[data-name="measurements"][open]';
+      await page.waitForSelector(dialog);
+      const shown = await page.$eval(dialog, (element) => ({
+        label: element.getAttribute("aria-label"),
+        title: element.querySelector(".dialog-title").textContent,
+        axes: element.querySelector(".measurements-caption").textContent,
+        copy: element.querySelector('[data-name="copyMeasurements"]').textContent,
+        close: element.querySelector('[data-name="close"]').textContent,
+      }));
+      const chart = description.pages.flatMap((sheet) => sheet.charts)
+        .find((entry) => entry.name === "Chart11");
+      const words = chart.measurements;
+      assert.deepEqual(shown, { label: words.title, title: words.title, axes: words.axes,
+        copy: words.copy, close: words.close });
+      await page.keyboard.press("Escape");
+      assert.deepEqual(opened.problems, []);
+    });
+
+    test("a page's menu beside its controls shows the lab's entries", async () => {
+      const { page } = opened;
+      await openMenu(page, '[data-name="Image8"]', touch);
+      assert.deepEqual(await shownMenu(page), description.pageMenu);
+      await page.keyboard.press("Escape");
+    });
+
+    test("every chart is spoken of as the lab names it, alike charts by where they stand", async () => {
+      const { page } = opened;
+      const named = await page.$$eval(".chart[data-name]", (charts) =>
+        charts.map((chart) => [chart.dataset.name, chart.getAttribute("aria-label")]));
+      const expected = [];
+      for (const sheet of description.pages) {
+        for (const chart of sheet.charts) expected.push([chart.name, chart.accessibleName]);
+      }
+      for (const window of description.windows) {
+        expected.push([window.chart.name, window.chart.accessibleName]);
+      }
+      assert.deepEqual(named.toSorted(), expected.toSorted());
+      assert.ok(expected.some(([, spoken]) => /, (слева|справа|сверху|снизу)$/.test(spoken)),
+        "some page has charts told apart by where they stand");
+    });
+  });
+}
