@@ -97,6 +97,9 @@ struct MemberPointer<Value Owner::*> {
 inline void WriteValue(JsonText& json, int value) {
   json.Integer(value);
 }
+inline void WriteValue(JsonText& json, long long value) {
+  json.Integer(value);
+}
 inline void WriteValue(JsonText& json, bool value) {
   json.Boolean(value);
 }
