@@ -5,18 +5,37 @@ import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
-import { afterRedraw, centreOf, clickCentre, openPage } from "./browser.mjs";
+import { afterRedraw, centreOf, clickCentre, openPage, setViewportSettled } from "./browser.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const require = createRequire(import.meta.url);
 let description;
+let module;
 
+// The lab in node, after the one click on Uc1 that each page below is given too.
 before(async () => {
   const createOpampModule = require(`${root}build-web/wasm/web/opamp_node.js`);
-  const module = await createOpampModule();
+  module = await createOpampModule();
   module._opamp_lab_start();
   description = JSON.parse(module.UTF8ToString(module._opamp_lab_description()));
+  call("click_arrow", "UpDown5", 1);
 });
+
+// A C function of the module that takes texts and numbers and gives back a text.
+function call(name, ...args) {
+  const pointers = [];
+  const passed = args.map((arg) => {
+    if (typeof arg !== "string") return arg;
+    const size = module.lengthBytesUTF8(arg) + 1;
+    const pointer = module._malloc(size);
+    module.stringToUTF8(arg, pointer, size);
+    pointers.push(pointer);
+    return pointer;
+  });
+  const text = module.UTF8ToString(module[`_opamp_${name}`](...passed));
+  for (const pointer of pointers) module._free(pointer);
+  return text;
+}
 
 const sizes = [
   { name: "desktop", viewport: { width: 1024, height: 768 }, touch: false },
@@ -59,9 +78,7 @@ for (const { name, viewport, touch } of sizes) {
     let opened;
     before(async () => {
       opened = await openPage();
-      await opened.page.setViewport(viewport);
-      await opened.page.waitForSelector("body[data-core]");
-      await opened.page.waitForSelector('[role=tab][data-name="TabSheet2"]');
+      await setViewportSettled(opened.page, viewport);
       const arrow = '[data-name="UpDown5"] [data-arrow="up"]';
       if (touch) {
         const at = await centreOf(opened.page, arrow);
@@ -93,6 +110,23 @@ for (const { name, viewport, touch } of sizes) {
       const words = chart.measurements;
       assert.deepEqual(shown, { label: words.title, title: words.title, axes: words.axes,
         copy: words.copy, close: words.close });
+
+      // What the copy puts on the clipboard is the lab's text of the same table.
+      await page.evaluate(() => {
+        navigator.clipboard.writeText = async (text) => { window.copiedText = text; };
+      });
+      const copy = `${dialog} [data-name="copyMeasurements"]`;
+      if (touch) {
+        const at = await centreOf(page, copy);
+        await page.touchscreen.tap(at.x, at.y);
+      } else {
+        await clickCentre(page, copy);
+      }
+      await page.waitForFunction(() => window.copiedText !== undefined);
+      const copied = await page.evaluate(() => window.copiedText);
+      const point = call("decimal_point_for", await page.evaluate(() => navigator.language));
+      assert.equal(copied, call("chart_measurements_copy", "Chart11", point));
+      assert.match(copied, /^Кривая\t.*\nUвых\(t\)\t-1\t1\t2\t/);
       await page.keyboard.press("Escape");
       assert.deepEqual(opened.problems, []);
     });

@@ -204,4 +204,7 @@ const char* opamp_tooltip_place(double x, double y, double width, double height,
                                 double areaTop, double areaWidth, double areaHeight,
                                 double chartWidth, double chartHeight, double clearLeft,
                                 double clearTop, double clearWidth, double clearHeight);
+// The measurements of a chart's curves as "Копировать" puts them on the clipboard: cells separated
+// by tabs, rows ended by a newline, the numbers with the decimal point given.
+const char* opamp_chart_measurements_copy(const char* chart, const char* decimalPoint);
 }

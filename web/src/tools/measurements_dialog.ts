@@ -6,12 +6,6 @@ import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import { copyText } from "./download.js";
 
-export function tabSeparated(table: readonly string[][], decimalPoint: string): string {
-  return table.map((row, r) => row.map((cell, i) =>
-    // Below the heading, every cell after the curve's name is a number.
-    r > 0 && i > 0 ? cell.replace(".", decimalPoint) : cell).join("\t")).join("\n") + "\n";
-}
-
 export class MeasurementsDialog {
   readonly element: HTMLDialogElement;
   private readonly caption: HTMLElement;
@@ -44,7 +38,8 @@ export class MeasurementsDialog {
     copy.type = "button";
     copy.dataset["name"] = "copyMeasurements";
     copy.textContent = words.copy;
-    copy.addEventListener("click", () => void copyText(tabSeparated(this.rows, this.decimalPoint)));
+    copy.addEventListener("click", () =>
+      void copyText(this.lab.chartMeasurementsCopy(this.view.key, this.decimalPoint)));
     const close = document.createElement("button");
     close.type = "button";
     close.dataset["name"] = "close";
