@@ -110,6 +110,12 @@ for (const { name, viewport, touch } of sizes) {
       const words = chart.measurements;
       assert.deepEqual(shown, { label: words.title, title: words.title, axes: words.axes,
         copy: words.copy, close: words.close });
+      // A table wider than a phone scrolls within the window, which stays on the screen.
+      const within = await page.$eval(dialog, (element) => {
+        const box = element.getBoundingClientRect();
+        return box.left >= 0 && box.right <= innerWidth;
+      });
+      assert.ok(within, "the measurements window stands within the screen");
 
       // What the copy puts on the clipboard is the lab's text of the same table.
       await page.evaluate(() => {
