@@ -144,6 +144,26 @@ for (const { name, viewport, touch } of sizes) {
       await page.keyboard.press("Escape");
     });
 
+    test("a setup is saved and opened under the lab's name and extension for it", async () => {
+      const { page } = opened;
+      await page.evaluate(() => {
+        window.showSaveFilePicker = async (options) => {
+          window.askedSave = options;
+          throw new DOMException("cancelled", "AbortError");
+        };
+      });
+      await openMenu(page, '[data-name="Image8"]', touch);
+      await choose(page, "saveSetup", touch);
+      await page.waitForFunction(() => window.askedSave !== undefined);
+      const asked = await page.evaluate(() => window.askedSave);
+      const suffix = `.${description.setupFileSuffix}`;
+      assert.equal(asked.suggestedName, `Инвертирующий сумматор${suffix}`);
+      assert.equal(asked.types[0].description, description.setupFileKind);
+      assert.deepEqual(Object.values(asked.types[0].accept), [[suffix]]);
+      const accepted = await page.$eval("input[type=file]", (input) => input.accept);
+      assert.ok(accepted.split(",").includes(suffix), accepted);
+    });
+
     test("every chart is spoken of as the lab names it, alike charts by where they stand", async () => {
       const { page } = opened;
       const named = await page.$$eval(".chart[data-name]", (charts) =>

@@ -304,8 +304,9 @@ constexpr auto kPageMenuEntry =
 constexpr auto kLab = Table(
     "LabDescription",
     "The main window, its pages in tab order, the waveform windows, the menu a right click on a "
-    "page beside its controls opens, and what a saved setup's file type is called.",
-    JsonMembers<LabSource, 8>{
+    "page beside its controls opens, and what a saved setup's file type is called and its name's "
+    "extension.",
+    JsonMembers<LabSource, 9>{
         JsonMember<LabSource>{
             "caption", "string",
             [](JsonText& json, const LabSource&, const Place&) { json.String(kMainCaption); }},
@@ -341,7 +342,9 @@ constexpr auto kLab = Table(
          },
          nullptr, true},
         {"setupFileKind", "string",
-         [](JsonText& json, const LabSource&, const Place&) { json.String(kSetupFileKind); }}});
+         [](JsonText& json, const LabSource&, const Place&) { json.String(kSetupFileKind); }},
+        {"setupFileSuffix", "string",
+         [](JsonText& json, const LabSource&, const Place&) { json.String(kSetupSuffix); }}});
 
 }  // namespace
 

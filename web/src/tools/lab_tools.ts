@@ -36,6 +36,7 @@ export class LabTools {
       apply: (report) => host.apply(report),
       currentCaption: () => this.caption(host.currentPage()),
       fileKind: host.description.setupFileKind,
+      fileSuffix: host.description.setupFileSuffix,
       undoZooms: () => {
         for (const tools of this.charts.values()) tools.zoom.reset();
       },
