@@ -32,7 +32,10 @@ Application::Application() {
       result.exec();
     }
   });
-  new PageLessonMenu(*mainWindow);
+  teacherWindow = std::make_unique<TeacherWindow>(*lab, *mainWindow, *lessonWindow);
+  QObject::connect(teacherWindow.get(), &TeacherWindow::openAsked, teacherWindow.get(),
+                   [this] { FilesOf(*mainWindow).AskAndOpen(); });
+  new PageLessonMenu(*mainWindow, *teacherWindow);
   formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
   OfferFormulas(*mainWindow, *formulasWindow);
   for (const auto& window : waveformWindows) {

@@ -7,6 +7,7 @@
 #include "formulas_window.h"
 #include "lesson_window.h"
 #include "main_window.h"
+#include "teacher_window.h"
 #include "waveform_windows/waveform_window.h"
 
 // The windows, created in order: the main window first, then one waveform window for each of
@@ -27,6 +28,8 @@ struct Application {
   std::unique_ptr<FormulasWindow> formulasWindow;
   // «Урок», shown beside the main window while a lesson is open.
   std::unique_ptr<LessonWindow> lessonWindow;
+  // «Создать урок», the teacher's mode, beside the main window while a lesson is written.
+  std::unique_ptr<TeacherWindow> teacherWindow;
 };
 
 // Default look of the program: the desktop's button-face background, the layout's fonts, and Qt's

@@ -21,6 +21,7 @@
 #include "formula_latex.h"
 #include "formula_line_view.h"
 #include "formula_mathml.h"
+#include "formula_panel_words.h"
 #include "formula_sheet.h"
 #include "lab_formulas.h"
 #include "main_window.h"
@@ -31,6 +32,10 @@
 #include "source_marks.h"
 
 namespace {
+
+QString Words(std::string_view words) {
+  return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+}
 
 // Large enough to read from the back of a lecture room; the steps keep it between a page's
 // labels and a projector's headline.
@@ -64,7 +69,7 @@ FormulasWindow::FormulasWindow(Lab& lab, MainWindow& mainWindow)
       marks_(std::make_unique<SourceMarks>(mainWindow, lab.Controls())),
       textSize_(kStartTextSize) {
   setObjectName("FormulasWindow");
-  setWindowTitle(QString::fromUtf8("Формулы"));
+  setWindowTitle(Words(PanelWords().title));
   setFont(DefaultFont());
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
@@ -122,10 +127,10 @@ FormulasWindow::~FormulasWindow() {
 
 void FormulasWindow::BuildButtons(QVBoxLayout& layout) {
   auto* row = new QHBoxLayout;
-  auto* latex = new QPushButton(QString::fromUtf8("Копировать как LaTeX"), this);
+  auto* latex = new QPushButton(Words(PanelWords().copyLatex), this);
   latex->setObjectName("copyLatex");
   connect(latex, &QPushButton::clicked, this, &FormulasWindow::CopyLatex);
-  auto* mathml = new QPushButton(QString::fromUtf8("Копировать как MathML"), this);
+  auto* mathml = new QPushButton(Words(PanelWords().copyMathML), this);
   mathml->setObjectName("copyMathML");
   connect(mathml, &QPushButton::clicked, this, &FormulasWindow::CopyMathML);
   auto* smaller = new QPushButton(QString::fromUtf8("A\u2212"), this);
@@ -139,12 +144,12 @@ void FormulasWindow::BuildButtons(QVBoxLayout& layout) {
   larger->setAccessibleName(QString::fromUtf8("Крупнее"));
   connect(larger, &QPushButton::clicked, this, [this] { ChangeTextSize(1); });
   for (QPushButton* button : {smaller, larger}) button->setFixedWidth(36);
-  auto* save = new QPushButton(QString::fromUtf8("Сохранить страницу с формулами…"), this);
+  auto* save = new QPushButton(Words(PanelWords().savePage), this);
   save->setObjectName("savePageWithFormulas");
   connect(save, &QPushButton::clicked, this, &FormulasWindow::SavePageWithFormulas);
-  auto* print = new QPushButton(QString::fromUtf8("Печать…"), this);
+  auto* print = new QPushButton(Words(PanelWords().print), this);
   print->setObjectName("printPageWithFormulas");
-  print->setAccessibleName(QString::fromUtf8("Печать страницы с формулами"));
+  print->setAccessibleName(Words(PanelWords().printName));
   connect(print, &QPushButton::clicked, this, &FormulasWindow::PrintPageWithFormulas);
   auto* reportRow = new QHBoxLayout;
   reportRow->addWidget(save);
@@ -235,8 +240,7 @@ void FormulasWindow::Refresh() {
     lines_[i]->show();
   }
   QString note = QString::fromStdString(panel_.note);
-  if (panel_.lines.empty() && note.isEmpty())
-    note = QString::fromUtf8("Для этой страницы формул нет.");
+  if (panel_.lines.empty() && note.isEmpty()) note = Words(PanelWords().noFormulas);
   note_->setText(note);
   note_->setVisible(!note.isEmpty());
   MarkSymbolsOf(QApplication::focusWidget());
@@ -345,7 +349,7 @@ PageAside AsideOf(const FormulaSheet& sheet) {
 }  // namespace
 
 QString FormulasWindow::PageStem() const {
-  return mainWindow_.Tabs()->ActivePage()->Caption().trimmed() + QString::fromUtf8(" — формулы");
+  return mainWindow_.Tabs()->ActivePage()->Caption().trimmed() + Words(PanelWords().fileSuffix);
 }
 
 void FormulasWindow::SavePageWithFormulas() {
@@ -362,8 +366,7 @@ void FormulasWindow::SavePageWithFormulas() {
 void FormulasWindow::PrintPageWithFormulas() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  if (!AskPrint(this, printer, QString::fromUtf8("Печать страницы с формулами"), PageStem()))
-    return;
+  if (!AskPrint(this, printer, Words(PanelWords().printName), PageStem())) return;
   const FormulaSheet sheet = SheetOf(lab_);
   const PageAside aside = AsideOf(sheet);
   PrintPage(*mainWindow_.Tabs()->ActivePage(), printer, &aside);

@@ -3,12 +3,14 @@
 #include <QContextMenuEvent>
 
 #include "chart.h"
+#include "lesson_draft.h"
 #include "main_window.h"
 #include "page_control.h"
 #include "pages/page_table.h"
-#include "teacher_dialog.h"
+#include "teacher_window.h"
 
-PageLessonMenu::PageLessonMenu(MainWindow& window) : QObject(&window), window_(window) {
+PageLessonMenu::PageLessonMenu(MainWindow& window, TeacherWindow& teacher)
+    : QObject(&window), window_(window), teacher_(teacher) {
   for (const PageEntry& page : CircuitPages())
     window.Registry().Get<TabSheet>(QString::fromUtf8(page.sheet))->installEventFilter(this);
 }
@@ -23,20 +25,19 @@ bool PageLessonMenu::eventFilter(QObject* watched, QEvent* event) {
        under = under->parentWidget()) {
     if (qobject_cast<Chart*>(under)) return false;
   }
+  const TeacherPanel words = DescribeTeacherPanel(LessonDraft(LessonNames{}), window_.Model());
   delete menu_;
   menu_ = new QMenu(sheet);
   menu_->setObjectName("pageMenu");
-  QMenu* lesson = menu_->addMenu(QString::fromUtf8("Урок"));
+  QMenu* lesson = menu_->addMenu(QString::fromStdString(words.lessonMenu));
   lesson->setObjectName("lessonMenu");
-  QAction* create = lesson->addAction(QString::fromUtf8("Создать…"));
+  QAction* create = lesson->addAction(QString::fromStdString(words.createLesson));
   create->setObjectName("createLesson");
-  const std::string name = sheet->objectName().toStdString();
-  connect(create, &QAction::triggered, this, [this, name] { CreateLesson(name); });
+  connect(create, &QAction::triggered, &teacher_, &TeacherWindow::Create);
+  QAction* edit = lesson->addAction(QString::fromStdString(words.editLesson));
+  edit->setObjectName("editLesson");
+  edit->setEnabled(window_.Model().CurrentLesson() != nullptr);
+  connect(edit, &QAction::triggered, &teacher_, &TeacherWindow::EditOpenLesson);
   menu_->popup(request->globalPos());
   return true;
-}
-
-void PageLessonMenu::CreateLesson(const std::string& sheet) {
-  TeacherDialog dialog(&window_, window_.Model(), sheet);
-  dialog.exec();
 }

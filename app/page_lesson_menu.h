@@ -4,14 +4,16 @@
 #include <QObject>
 
 class MainWindow;
+class TeacherWindow;
 
 // The page's own context menu, on its background, pictures and labels (a chart and a field have
-// menus of their own): «Урок → Создать…» opens the teacher's dialog for that page.
+// menus of their own): «Урок → Создать…» opens the teacher's mode on a new lesson, «Урок →
+// Изменить…» on the lesson open.
 class PageLessonMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit PageLessonMenu(MainWindow& window);
+  PageLessonMenu(MainWindow& window, TeacherWindow& teacher);
 
   // The menu last opened, for the tests; null before.
   QMenu* Menu() const { return menu_; }
@@ -20,8 +22,7 @@ class PageLessonMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateLesson(const std::string& sheet);
-
   MainWindow& window_;
+  TeacherWindow& teacher_;
   QMenu* menu_ = nullptr;
 };

@@ -63,8 +63,11 @@ constexpr std::array kRows = {
                  .caption = "Отменить масштаб",
                  .group = 5,
                  .enabledWhen = EnabledWhen::Zoomed},
-    ChartMenuRow{
-        .name = "savePage", .caption = "Сохранить страницу…", .group = 6, .pageOnly = true},
+    ChartMenuRow{.name = "savePage",
+                 .caption = "Сохранить страницу…",
+                 .group = 6,
+                 .pageOnly = true,
+                 .pageFormats = true},
     ChartMenuRow{.name = "formulas", .caption = "Формулы", .group = 7},
 };
 
@@ -116,7 +119,8 @@ std::vector<ChartMenuEntry> ChartMenuEntries(ChartShell shell, const ChartMenuSt
                          lastGroup && *lastGroup != row.group,
                          row.imageSizes,
                          row.doneNote,
-                         row.busyNote};
+                         row.busyNote,
+                         row.pageFormats};
     if (row.ticked) entry.checked = state.cursorsOn;
     lastGroup = row.group;
     entries.push_back(entry);

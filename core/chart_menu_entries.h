@@ -25,6 +25,7 @@ struct ChartMenuRow {
   bool ticked = false;                // ticked while the cursors are on
   bool pageOnly = false;              // only on a chart that stands on a page
   bool imageSizes = false;            // opens the image sizes, each asking a file name
+  bool pageFormats = false;           // where a download saves: opens the page's file formats
   std::string_view whyOneShell = {};  // why one shell does without it; empty for both
   std::string_view doneNote = {};     // shown a moment once it has done what leaves no trace
   std::string_view busyNote = {};     // beside the progress of a long run
@@ -51,6 +52,7 @@ struct ChartMenuEntry {
   bool imageSizes = false;
   std::string_view doneNote = {};
   std::string_view busyNote = {};
+  bool pageFormats = false;
 };
 
 // The entries one shell shows, in order, with what is enabled or ticked.

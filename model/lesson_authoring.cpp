@@ -21,6 +21,17 @@ std::string LessonFileText(const LabSetup& setup, const Lesson& lesson) {
   return WriteSetup(state, setup.Catalogue());
 }
 
+namespace {
+
+constexpr std::string_view kLessonFragment = "#lesson=";
+
+}  // namespace
+
 std::string LessonLinkFragment(std::string_view fileText) {
-  return "#lesson=" + EncodeBase64Url(fileText);
+  return std::string(kLessonFragment) + EncodeBase64Url(fileText);
+}
+
+std::optional<std::string_view> LessonOfFragment(std::string_view fragment) {
+  if (!fragment.starts_with(kLessonFragment)) return std::nullopt;
+  return fragment.substr(kLessonFragment.size());
 }

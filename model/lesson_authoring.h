@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,3 +24,7 @@ std::string LessonFileText(const LabSetup& setup, const Lesson& lesson);
 // The part of the browser page's address that carries a lesson: "#lesson=" and the file's text
 // in base64url, without padding.
 std::string LessonLinkFragment(std::string_view fileText);
+
+// What follows "#lesson=" in a page address's fragment ("#lesson=…"), the lesson in base64url; none
+// for a fragment that carries no lesson.
+std::optional<std::string_view> LessonOfFragment(std::string_view fragment);

@@ -41,8 +41,8 @@ std::string StateText(const LessonProgress& progress, int task, bool question) {
 
 LessonPanel DescribeLessonPanel(const LessonProgress& progress) {
   const Lesson& lesson = progress.Of();
-  LessonPanel panel{"Урок",      lesson.title,  lesson.text,  {},
-                    "Проверить", "Итог урока…", "Итог урока", "Имя ученика:"};
+  LessonPanel panel{"Урок",       lesson.title,     lesson.text,   {}, "Проверить", "Итог урока…",
+                    "Итог урока", "Итог урока.txt", "Имя ученика:"};
   for (std::size_t index = 0; index < lesson.tasks.size(); ++index) {
     const LessonTask& task = lesson.tasks[index];
     const int number = static_cast<int>(index) + 1;
@@ -52,14 +52,20 @@ LessonPanel DescribeLessonPanel(const LessonProgress& progress) {
     row.question = question;
     row.heading = "Задание " + std::to_string(number);
     row.text = task.text;
+    row.line = row.heading + ". " + task.text;
     row.state = StateName(progress.StateOf(number));
     row.stateText = StateText(progress, number, question);
-    if (question) row.answerName = "Ответ на задание " + std::to_string(number);
+    if (question) {
+      row.answerName = "Ответ на задание " + std::to_string(number);
+      row.checkName = panel.checkCaption + " " + row.answerName;
+    }
     const auto& opened = progress.OpenedHints(number);
     for (std::size_t hint = 0; hint < task.hints.size(); ++hint) {
       const int hintNumber = static_cast<int>(hint) + 1;
       const bool isOpen = std::find(opened.begin(), opened.end(), hintNumber) != opened.end();
-      row.hints.push_back({"Подсказка " + std::to_string(hintNumber), task.hints[hint], isOpen});
+      const std::string caption = "Подсказка " + std::to_string(hintNumber);
+      row.hints.push_back(
+          {caption, caption + " к заданию " + std::to_string(number), task.hints[hint], isOpen});
     }
     panel.tasks.push_back(std::move(row));
   }

@@ -10,7 +10,8 @@
 // What the lesson panel shows, in the student's words, the same in every shell: each shell paints
 // it as plain text and sends what the student does back to the lesson.
 struct LessonPanelHint {
-  std::string caption;  // "Подсказка 1"
+  std::string caption;         // "Подсказка 1"
+  std::string accessibleName;  // "Подсказка 1 к заданию 2"
   std::string text;
   bool opened = false;
 };
@@ -20,9 +21,11 @@ struct LessonPanelTask {
   bool question = false;
   std::string heading;  // "Задание 1"
   std::string text;     // the teacher's words
-  std::string state;    // "open", "met", "right" or "wrong"
+  std::string line;   // the heading and the words as the panel shows them: "Задание 1. …"
+  std::string state;  // "open", "met", "right" or "wrong"
   std::string stateText;
   std::string answerName;  // the answer field's name for a screen reader; empty for a goal
+  std::string checkName;   // its button's: "Проверить Ответ на задание 2"
   std::vector<LessonPanelHint> hints;
 };
 
@@ -34,6 +37,7 @@ struct LessonPanel {
   std::string checkCaption;    // beside an answer field
   std::string resultCaption;   // the button that opens «Итог урока»
   std::string resultTitle;     // «Итог урока» itself
+  std::string resultFileName;  // what a download of it is called: "Итог урока.txt"
   std::string studentCaption;  // the name field's label there
 };
 

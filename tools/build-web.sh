@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 sudo_prefix=()
 [ "$(id -u)" -eq 0 ] || sudo_prefix=(sudo)
-packages=(cmake ninja-build ccache emscripten)
+packages=(cmake ninja-build ccache emscripten fonts-liberation2)
 # The machine's own Node (20 here) is kept; Debian's comes in only where there is none.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
@@ -49,10 +49,13 @@ emcmake cmake -S . -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launc
   ${CMAKE_ARGS:-}
 cmake --build "$build/wasm" -j"${JOBS:-2}"
 
+# The outlines of the faces the page writes into a PDF, from Debian's Liberation fonts.
+node web/glyph-outlines.mjs "$build/glyph_outlines.json"
 npx --no-install tsc -p web --noEmit
 esbuild=(npx --no-install esbuild --bundle --log-level=warning --loader:.svg=dataurl)
 "${esbuild[@]}" web/src/main.ts --platform=browser --format=iife --target=chrome100 \
-  --alias:opamp-wasm-web=./"$build"/wasm/web/opamp_web.js --outfile="$build/shell.js"
+  --alias:opamp-wasm-web=./"$build"/wasm/web/opamp_web.js \
+  --alias:opamp-glyph-outlines=./"$build"/glyph_outlines.json --outfile="$build/shell.js"
 # Emscripten's node glue is CommonJS and asks for require and __dirname, which an ES module lacks.
 banner='import { createRequire } from "node:module"; import { fileURLToPath } from "node:url";'
 banner+=' import { dirname } from "node:path"; const require = createRequire(import.meta.url);'

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser's speed beside the desktop's, in milliseconds: per page the median (with its handler
 and drawing parts), 90th percentile and slowest of a click to the painted frame in headless
-Chromium, the desktop's click-to-repaint
+Chromium (each click again with the formula panel shown, its row ending in "Formulas"), the
+desktop's click-to-repaint
 time beside it, and the goal. Then the file opened to the first page shown. Arguments: the browser
 benchmark's JSON, the desktop benchmark program's JSON, and optionally "cpu". A run under a
 processor slowdown is titled with it and held to its own goals: a click within two frames, the
@@ -38,10 +39,12 @@ def main():
     print(f"{'page':26}{'browser median':>15}{'(handler':>9}{'+ draw)':>8}{'p90':>8}{'slowest':>9}"
           f"{'desktop':>9}{'goal':>6}")
     for row, figures in web["pages"].items():
-        goal = largest_goal if row.endswith("Largest") else click_goal
+        # A click timed with the formula panel shown is held to its click's goal.
+        click = row.removesuffix("Formulas")
+        goal = largest_goal if click.endswith("Largest") else click_goal
         mark = "" if figures["max"] <= goal else "  over"
         theirs = f"{desktop[row]:9.2f}" if row in desktop else f"{'-':>9}"
-        print(f"{row:26}{figures['median']:15.2f}{figures['handling']:9.2f}{figures['drawing']:8.2f}"
+        print(f"{row:34}{figures['median']:7.2f}{figures['handling']:9.2f}{figures['drawing']:8.2f}"
               f"{figures['p90']:8.2f}{figures['max']:9.2f}{theirs}{goal:6.0f}{mark}")
     opened = web["open"]
     print(f"\nfile opened to the first page shown: median {opened['median']:.0f} ms, slowest "

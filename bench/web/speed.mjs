@@ -1,6 +1,7 @@
 // The browser page's speed in headless Chromium, driven by real mouse and key events: the file
 // opened from disk to the first page shown, each of the desktop's spinner clicks
-// (bench/clicks.json) to the frame that shows it, set up as the desktop sets it up, and mouse
+// (bench/clicks.json) to the frame that shows it, set up as the desktop sets it up, with the
+// formula panel hidden and shown, and mouse
 // moves over a chart to the frame that shows the hover readout. Prints JSON; tools/web-bench.sh
 // puts it beside the desktop's figures. WEB_BENCH_SLOWDOWN=4 runs it all under Chromium's
 // fourfold processor slowdown, as on a low-end phone.
@@ -77,6 +78,8 @@ function instrument() {
 
 async function centre(page, selector) {
   const element = await page.waitForSelector(selector, { visible: true });
+  // Beside the formula panel a tall page scrolls: the control is brought into view first.
+  await element.evaluate((shown) => shown.scrollIntoView({ block: "nearest" }));
   const box = await element.boundingBox();
   return [box.x + box.width / 2, box.y + box.height / 2];
 }
@@ -145,22 +148,34 @@ async function main() {
     await page.goto(url, { waitUntil: "load" });
     await page.waitForFunction(() => document.body.dataset["core"] === "ready", { timeout: 30000 });
     await page.evaluate(instrument);
-    for (const benched of cases) {
-      const [x, y] = await centre(page, `[data-name="${benched.tab}"]`);
-      await page.mouse.click(x, y);
-      await play(page, benched.setup);
-      await settle(page);
-      let up = false;
-      for (let i = 0; i < repeats; ++i) {
-        await page.evaluate(() => { window.benchFrames.length = 0; });
-        await clickArrow(page, benched.spinner, up ? "up" : "down");
-        up = !up;
+    // Each click with the formula panel hidden, then again with it shown beside the page (rows
+    // ending in "Formulas"): the panel's update is part of the click's frame.
+    for (const panel of ["", "Formulas"]) {
+      if (panel) {
+        await page.keyboard.press("F2");
+        await page.waitForSelector("[data-name=formulas]:not([hidden])");
+      }
+      for (const benched of cases) {
+        const [x, y] = await centre(page, `[data-name="${benched.tab}"]`);
+        await page.mouse.click(x, y);
+        await play(page, benched.setup);
         await settle(page);
-        const frames = await page.evaluate(() => window.benchFrames);
-        const slowest = frames.reduce((a, b) => (a.handling + a.drawing >= b.handling + b.drawing ? a : b),
-          { handling: 0, drawing: 0 });
-        result.pages[benched.row] ??= [];
-        result.pages[benched.row].push(slowest);
+        let up = false;
+        for (let i = 0; i < repeats; ++i) {
+          await page.evaluate(() => { window.benchFrames.length = 0; });
+          await clickArrow(page, benched.spinner, up ? "up" : "down");
+          up = !up;
+          await settle(page);
+          const frames = await page.evaluate(() => window.benchFrames);
+          const slowest = frames.reduce((a, b) => (a.handling + a.drawing >= b.handling + b.drawing ? a : b),
+            { handling: 0, drawing: 0 });
+          result.pages[benched.row + panel] ??= [];
+          result.pages[benched.row + panel].push(slowest);
+        }
+      }
+      if (panel) {
+        await page.keyboard.press("F2");
+        await page.waitForSelector("[data-name=formulas][hidden]");
       }
     }
     for (const hovered of hovers) {

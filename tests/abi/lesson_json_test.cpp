@@ -31,13 +31,20 @@ TEST(LessonJson, IsNullWithoutALessonAndOtherwiseThePanelWithItsHiddenAndLockedC
             "{\"windowTitle\":\"Урок\",\"title\":\"<b>Сумматор</b>\","
             "\"text\":\"Шагайте \\\"Uc1\\\".\",\"checkCaption\":\"Проверить\","
             "\"resultCaption\":\"Итог урока…\",\"resultTitle\":\"Итог урока\","
+            "\"resultFileName\":\"Итог урока.txt\","
             "\"studentCaption\":\"Имя ученика:\",\"tasks\":["
             "{\"number\":1,\"question\":false,\"heading\":\"Задание 1\",\"text\":\"A = 3\","
-            "\"state\":\"open\",\"stateText\":\"Не выполнено\",\"answerName\":\"\",\"hints\":[]},"
+            "\"line\":\"Задание 1. A = 3\","
+            "\"state\":\"open\",\"stateText\":\"Не выполнено\",\"answerName\":\"\","
+            "\"checkName\":\"\",\"hints\":[]},"
             "{\"number\":2,\"question\":true,\"heading\":\"Задание 2\",\"text\":\"R?\","
+            "\"line\":\"Задание 2. R?\","
             "\"state\":\"open\",\"stateText\":\"Нет ответа\","
             "\"answerName\":\"Ответ на задание 2\","
-            "\"hints\":[{\"caption\":\"Подсказка 1\",\"text\":\"Шаги\",\"opened\":false}]}],"
+            "\"checkName\":\"Проверить Ответ на задание 2\","
+            "\"hints\":[{\"caption\":\"Подсказка 1\","
+            "\"accessibleName\":\"Подсказка 1 к заданию 2\",\"text\":\"Шаги\","
+            "\"opened\":false}]}],"
             "\"hidden\":[\"MaskEdit17\",\"MaskEdit20\"],\"locked\":[\"UpDown5\"]}");
 }
 

@@ -149,3 +149,15 @@ TEST(ZoomMark, SaysSoOnlyWhileZoomed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChartMenuPage, SavingThePageOpensItsFormatsAndOnlyThat) {
+  for (const ChartShell shell : {ChartShell::Desktop, ChartShell::Browser}) {
+    for (const ChartMenuEntry& entry : ChartMenuEntries(shell, {})) {
+      EXPECT_EQ(entry.pageFormats, entry.name == "savePage") << entry.name;
+    }
+  }
+}
+
+}  // namespace

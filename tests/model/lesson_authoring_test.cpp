@@ -55,4 +55,19 @@ TEST(LessonAuthoring, TheFileAndTheLinkOpenAsTheLessonWritten) {
   EXPECT_EQ(student.Controls().GetField("MaskEdit20").ShownText(), "?");
 }
 
+TEST(LessonAuthoring, AnAddressCarriesALessonOnlyAfterItsOwnFragmentKey) {
+  const std::pair<const char*, std::optional<std::string_view>> cases[] = {
+      {"#lesson=b3BhbXA", "b3BhbXA"},
+      {"#lesson=", ""},
+      {"", std::nullopt},
+      {"#", std::nullopt},
+      {"#lessons=b3BhbXA", std::nullopt},
+      {"lesson=b3BhbXA", std::nullopt},
+      {"#Lesson=b3BhbXA", std::nullopt},
+  };
+  for (const auto& [fragment, link] : cases)
+    EXPECT_EQ(LessonOfFragment(fragment), link) << fragment;
+  EXPECT_EQ(LessonOfFragment(LessonLinkFragment("opamp")), "b3BhbXA");
+}
+
 }  // namespace

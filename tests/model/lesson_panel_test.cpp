@@ -87,6 +87,18 @@ TEST(LessonPanel, HintsAreClosedUntilOpened) {
   EXPECT_FALSE(panel.tasks[0].hints[0].opened);
 }
 
+TEST(LessonPanel, NamesEveryLineButtonAndFileItPaintsSoThatNoShellComposesWords) {
+  Walk walk;
+  const LessonPanel panel = DescribeLessonPanel(walk.progress);
+  EXPECT_EQ(panel.resultFileName, "Итог урока.txt");
+  EXPECT_EQ(panel.tasks[0].line, "Задание 1. Амплитуда 50 мВ");
+  EXPECT_EQ(panel.tasks[1].line, "Задание 2. Каково R?");
+  EXPECT_EQ(panel.tasks[0].checkName, "");
+  EXPECT_EQ(panel.tasks[1].checkName, "Проверить Ответ на задание 2");
+  EXPECT_EQ(panel.tasks[0].hints[0].accessibleName, "Подсказка 1 к заданию 1");
+  EXPECT_EQ(panel.tasks[1].hints[1].accessibleName, "Подсказка 2 к заданию 2");
+}
+
 TEST(LessonPanel, ReadsATypedAnswerWithAPointOrAComma) {
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"30", 30},

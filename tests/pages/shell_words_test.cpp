@@ -56,16 +56,17 @@ TEST_F(ShellWordsTest, EveryChartIsNamedAsTheLabNamesItOnItsPage) {
   EXPECT_GT(alike, 0) << "no page has charts its titles alone name alike";
 }
 
-// Each page carries the desktop's rows of the page menu's table as its actions, in their words.
-TEST_F(ShellWordsTest, EachPageCarriesTheDesktopsEntriesOfThePageMenu) {
+// Each page offers the «Формулы» window in the page menu's words for it.
+TEST_F(ShellWordsTest, EachPageOffersTheFormulasInThePageMenusWords) {
+  std::string_view caption;
+  for (const PageMenuRow& row : PageMenuTable())
+    if (row.name == "formulas") caption = row.caption;
+  ASSERT_FALSE(caption.empty());
   for (const PageEntry& entry : CircuitPages()) {
     auto* sheet = Main().Registry().Get<TabSheet>(QString::fromUtf8(entry.sheet));
-    for (const PageMenuEntry& offered : PageMenuEntries(ChartShell::Desktop)) {
-      const std::string name(offered.name);
-      auto* action = sheet->findChild<QAction*>(QString::fromStdString(name));
-      ASSERT_NE(action, nullptr) << entry.sheet << " " << name;
-      EXPECT_EQ(action->text(), Words(offered.caption)) << entry.sheet << " " << name;
-    }
+    auto* action = sheet->findChild<QAction*>("formulas");
+    ASSERT_NE(action, nullptr) << entry.sheet;
+    EXPECT_EQ(action->text(), Words(caption)) << entry.sheet;
   }
 }
 

@@ -1,24 +1,35 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <variant>
 
 #include "base64url.h"
 #include "dialog_answers.h"
+#include "hidden_field_mark.h"
+#include "lab_setup.h"
 #include "lesson_window.h"
 #include "page_fixture.h"
 #include "page_lesson_menu.h"
-#include "teacher_dialog.h"
+#include "teacher_window.h"
 
-// A teacher writes a lesson in the program: «Урок → Создать…» in the page's own menu, the title
-// typed, fields picked to hide, the lesson saved through the real file dialog, its link copied,
-// and a preview as the student will see it.
+// A teacher writes a lesson in the program: «Урок → Создать…» in the page's own menu opens the
+// teacher's window beside the main window, fields are marked hidden through their own menus by
+// keyboard, goals and questions are typed, the lesson is saved through the real file dialog, its
+// link copied, previewed as the student sees it; a student then opens the file and does the tasks.
 namespace {
+
+QString Accessible(QWidget* widget, QAccessible::Text text) {
+  return QAccessible::queryAccessibleInterface(widget)->text(text);
+}
 
 class TeacherLessonTest : public PageTest {
  protected:
@@ -33,62 +44,296 @@ class TeacherLessonTest : public PageTest {
     return menus ? menus->Menu() : nullptr;
   }
 
+  // «Урок → ENTRY» of the page's menu.
+  void ChooseLessonEntry(const char* entry) {
+    QMenu* menu = OpenPageMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* lesson = menu->findChild<QMenu*>("lessonMenu");
+    ASSERT_NE(lesson, nullptr);
+    QAction* action = lesson->findChild<QAction*>(entry);
+    ASSERT_NE(action, nullptr) << entry;
+    ASSERT_TRUE(action->isEnabled()) << entry;
+    action->trigger();
+    menu->hide();
+    QCoreApplication::processEvents();
+  }
+
+  TeacherWindow& Teacher() { return *windows_.teacherWindow; }
+  template <class Widget>
+  Widget* Part(const char* name) {
+    auto* part = Teacher().findChild<Widget*>(name);
+    EXPECT_NE(part, nullptr) << name;
+    return part;
+  }
+  MaskEdit* Field(const char* name) { return Main().Registry().Get<MaskEdit>(name); }
+
+  // The field's own menu opened by a key from the keyboard, then one of its entries.
+  void ChooseFromFieldMenu(const char* field, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                           const char* entry) {
+    MaskEdit* edit = Field(field);
+    Main().activateWindow();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, key, modifiers);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << field;
+    EXPECT_TRUE(ClickMenuEntry(*menu, entry)) << field << ' ' << entry;
+    QCoreApplication::processEvents();
+  }
+
+  void TypeInto(const char* name, const QString& text) {
+    auto* field = Part<QLineEdit>(name);
+    field->clear();
+    field->setFocus();
+    // One key a character, as a keyboard of the text's language gives them.
+    for (const QChar character : text)
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  }
+
+  void Press(const char* button) { QTest::mouseClick(Part<QPushButton>(button), Qt::LeftButton); }
+
+  bool Marked(const char* field) {
+    return Field(field)->findChild<HiddenFieldMark*>(QString(), Qt::FindDirectChildrenOnly) !=
+           nullptr;
+  }
+
+  QString SaveThroughTheFileDialog(const char* name) {
+    const QString path = folder_.filePath(QString::fromUtf8(name));
+    const DialogAnswer save =
+        AnswerNext<QFileDialog>([&](QFileDialog& files) { AcceptWithPath(files, path); });
+    Press("save");
+    EXPECT_TRUE(save.Answered());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+  }
+
+  // The file as the strict reader takes it, in a lab of its own.
+  Lesson ReadBack(const QString& text) {
+    Lab reader;
+    LabSetup setup(reader);
+    const auto read = ReadSetup(text.toStdString(), setup.Catalogue(), setup.Start());
+    EXPECT_TRUE(std::holds_alternative<SetupState>(read)) << std::get<SetupRefusal>(read).message;
+    if (!std::holds_alternative<SetupState>(read)) return {};
+    EXPECT_TRUE(std::get<SetupState>(read).lesson);
+    return std::get<SetupState>(read).lesson.value_or(Lesson{});
+  }
+
+  // A lesson on the summator: R hidden, Uc1 hidden and locked, a goal on A after one step of Uc1's
+  // spinner, a question on G with a hint.
+  void WriteSummatorLesson() {
+    Play("click UpDown5 up");
+    ChooseLessonEntry("createLesson");
+    ASSERT_TRUE(Teacher().isVisible());
+    TypeInto("lessonTitleField", "<b>R</b>");
+    ChooseFromFieldMenu("MaskEdit17", Qt::Key_Menu, Qt::NoModifier, "hideFromStudent");
+    ChooseFromFieldMenu("MaskEdit18", Qt::Key_F10, Qt::ShiftModifier, "hideFromStudent");
+    auto* combo = Part<QComboBox>("quantityChoice");
+    ASSERT_EQ(combo->currentData().toString(), "A");
+    TypeInto("taskTarget", "5");
+    TypeInto("taskTolerance", "0,5");
+    TypeInto("taskText", "Получите A = 5 мВ");
+    Press("addGoal");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentData().toString(), "G");
+    TypeInto("taskTolerance", "2%");
+    TypeInto("taskText", "Каков коэффициент G?");
+    Press("addQuestion");
+    TypeInto("hintText", "G = R/R1");
+    QTest::keyClick(Part<QLineEdit>("hintText"), Qt::Key_Return);
+  }
+
   QTemporaryDir folder_;
 };
 
-TEST_F(TeacherLessonTest, APageMenuWritesALessonThatSavesCopiesAsALinkAndPreviews) {
+TEST_F(TeacherLessonTest, ThePageMenuOpensTheTeachersWindowBesideTheMainWindow) {
+  const QPoint mainPlace = Main().pos();
+  ChooseLessonEntry("createLesson");
+  ASSERT_TRUE(Teacher().isVisible());
+  EXPECT_EQ(Teacher().windowTitle(), QString::fromUtf8("Создать урок"));
+  EXPECT_FALSE(Teacher().isModal());
+  EXPECT_EQ(Main().pos(), mainPlace);
+  EXPECT_FALSE(Teacher().frameGeometry().intersects(Main().frameGeometry()));
+  EXPECT_EQ(Part<QPushButton>("preview")->text(), QString::fromUtf8("Просмотреть как ученик"));
+  EXPECT_EQ(Part<QPushButton>("save")->text(), QString::fromUtf8("Сохранить…"));
+  EXPECT_EQ(Part<QPushButton>("copyLink")->text(), QString::fromUtf8("Скопировать ссылку"));
+  EXPECT_EQ(Part<QComboBox>("quantityChoice")->accessibleName(), QString::fromUtf8("Величина"));
+  EXPECT_TRUE(Part<QLabel>("hiddenEmpty")->isVisible());
+  // No lesson is open, so there is none to change.
   QMenu* menu = OpenPageMenu();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->isVisible());
-  auto* lesson = menu->findChild<QMenu*>("lessonMenu");
-  ASSERT_NE(lesson, nullptr);
-  EXPECT_EQ(lesson->title(), QString::fromUtf8("Урок"));
-  QAction* create = lesson->findChild<QAction*>("createLesson");
-  ASSERT_NE(create, nullptr);
-  EXPECT_EQ(create->text(), QString::fromUtf8("Создать…"));
-
-  const QString path = folder_.filePath("урок.oal");
-  QString link;
-  const DialogAnswer answer = AnswerNext<TeacherDialog>([&](TeacherDialog& dialog) {
-    auto* title = dialog.findChild<QLineEdit*>("lessonTitleField");
-    title->setFocus();
-    QTest::keyClicks(title, "<b>R</b>");
-    auto* lock = dialog.findChild<QCheckBox*>("lock_MaskEdit20");
-    EXPECT_FALSE(lock->isEnabled());
-    for (const char* box : {"hide_MaskEdit17", "hide_MaskEdit20", "lock_MaskEdit20"}) {
-      auto* check = dialog.findChild<QCheckBox*>(box);
-      EXPECT_TRUE(check->isEnabled()) << box;
-      check->setFocus();
-      QTest::keyClick(check, Qt::Key_Space);
-    }
-    {
-      const DialogAnswer save =
-          AnswerNext<QFileDialog>([&](QFileDialog& files) { AcceptWithPath(files, path); });
-      QTest::mouseClick(dialog.findChild<QPushButton*>("save"), Qt::LeftButton);
-      EXPECT_TRUE(save.Answered());
-    }
-    QTest::mouseClick(dialog.findChild<QPushButton*>("copyLink"), Qt::LeftButton);
-    link = QGuiApplication::clipboard()->text();
-    QTest::mouseClick(dialog.findChild<QPushButton*>("preview"), Qt::LeftButton);
-  });
-  create->trigger();
+  EXPECT_FALSE(menu->findChild<QAction*>("editLesson")->isEnabled());
   menu->hide();
-  ASSERT_TRUE(answer.Answered());
+}
 
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray saved = file.readAll();
+TEST_F(TeacherLessonTest, AFieldsOwnMenuMarksItHiddenOnThePageWithItsValueShown) {
+  ChooseLessonEntry("createLesson");
+  const QString value = Text("MaskEdit17");
+  ChooseFromFieldMenu("MaskEdit17", Qt::Key_Menu, Qt::NoModifier, "hideFromStudent");
+  EXPECT_TRUE(Teacher().Draft()->IsHidden("MaskEdit17"));
+  EXPECT_TRUE(Marked("MaskEdit17"));
+  EXPECT_FALSE(Marked("MaskEdit18"));
+  EXPECT_EQ(Text("MaskEdit17"), value);
+  EXPECT_TRUE(Accessible(Field("MaskEdit17"), QAccessible::Description)
+                  .contains(QString::fromUtf8("скрыто от ученика")));
+  EXPECT_FALSE(Part<QLabel>("hiddenEmpty")->isVisible());
+  EXPECT_EQ(Part<QLabel>("hiddenWords_MaskEdit17")->text(), QString::fromUtf8("R, кОм"));
+
+  auto* lock = Part<QCheckBox>("lock_MaskEdit17");
+  EXPECT_EQ(Accessible(lock, QAccessible::Name), QString::fromUtf8("R, кОм: запереть счётчик"));
+  lock->setFocus();
+  QTest::keyClick(lock, Qt::Key_Space);
+  QTRY_VERIFY(Teacher().Draft()->IsLocked("MaskEdit17"));
+  EXPECT_TRUE(Accessible(Field("MaskEdit17"), QAccessible::Description)
+                  .contains(QString::fromUtf8("счётчик заперт")));
+
+  // Shift+F10 opens the same menu, which now shows the field again.
+  ChooseFromFieldMenu("MaskEdit17", Qt::Key_F10, Qt::ShiftModifier, "showToStudent");
+  EXPECT_FALSE(Teacher().Draft()->IsHidden("MaskEdit17"));
+  EXPECT_FALSE(Marked("MaskEdit17"));
+  EXPECT_FALSE(Accessible(Field("MaskEdit17"), QAccessible::Description)
+                   .contains(QString::fromUtf8("скрыто")));
+
+  // Closed, the mode leaves the fields' menus and marks as they were.
+  ChooseFromFieldMenu("MaskEdit18", Qt::Key_Menu, Qt::NoModifier, "hideFromStudent");
+  Teacher().close();
+  EXPECT_FALSE(Marked("MaskEdit18"));
+  MaskEdit* field = Field("MaskEdit18");
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Menu);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->findChild<QAction*>("hideFromStudent"), nullptr);
+  menu->hide();
+}
+
+TEST_F(TeacherLessonTest, ARefusedPartIsToldBesideItsFieldInTheReadersWords) {
+  ChooseLessonEntry("createLesson");
+  TypeInto("taskTarget", "5");
+  TypeInto("taskTolerance", "много");
+  TypeInto("taskText", "Получите 5 мВ");
+  Press("addGoal");
+  EXPECT_TRUE(Teacher().Draft()->Of().tasks.empty());
+  auto* refusal = Part<QLabel>("refusalTolerance");
+  EXPECT_TRUE(refusal->isVisible());
+  const QString reason =
+      QString::fromUtf8("допуск должен быть неотрицательным числом, как 0.1 или 2%");
+  EXPECT_EQ(refusal->text(), reason);
+  EXPECT_EQ(Accessible(Part<QLineEdit>("taskTolerance"), QAccessible::Description), reason);
+  EXPECT_FALSE(Part<QLabel>("refusalTarget")->isVisible());
+  TypeInto("taskTolerance", "0,5");
+  Press("addGoal");
+  EXPECT_FALSE(refusal->isVisible());
+  ASSERT_EQ(Teacher().Draft()->Of().tasks.size(), 1u);
+  EXPECT_EQ(Teacher().Draft()->Of().tasks[0].tolerance, (LessonTolerance{0.5, false}));
+  auto* tasks = Part<QTableWidget>("tasks");
+  ASSERT_EQ(tasks->rowCount(), 1);
+  EXPECT_EQ(tasks->item(0, 4)->text(), QString::fromUtf8("5 мВ"));
+  EXPECT_EQ(tasks->item(0, 5)->text(), QString::fromUtf8("±0,5 мВ"));
+  Press("removeTask");
+  EXPECT_TRUE(Teacher().Draft()->Of().tasks.empty());
+  EXPECT_EQ(tasks->rowCount(), 0);
+}
+
+TEST_F(TeacherLessonTest, ALessonWrittenSavedAndCopiedOpensAsAStudentsThatIsDoneByClicks) {
+  WriteSummatorLesson();
+  const Lesson written = Teacher().Draft()->Of();
+  ASSERT_EQ(written.tasks.size(), 2u);
+  EXPECT_EQ(written.tasks[1].hints, std::vector<std::string>{"G = R/R1"});
+  EXPECT_EQ(written.title, "<b>R</b>");
+
+  const QString saved = SaveThroughTheFileDialog("урок.oal");
   EXPECT_TRUE(saved.contains("lesson = \"<b>R</b>\"\n")) << saved.toStdString();
-  EXPECT_TRUE(saved.contains("hide = MaskEdit17\n"));
-  EXPECT_TRUE(saved.contains("hide = MaskEdit20 locked\n"));
+  EXPECT_TRUE(saved.contains("hide = MaskEdit17\nhide = MaskEdit18\n"));
+  EXPECT_TRUE(saved.contains(QString::fromUtf8("goal = TabSheet2 A 5 0.5 \"Получите A = 5 мВ\"")));
+  EXPECT_TRUE(saved.contains(QString::fromUtf8("hint = 2 \"G = R/R1\"")));
+  EXPECT_EQ(ReadBack(saved), written);
+  Press("copyLink");
+  const QString link = QGuiApplication::clipboard()->text();
   ASSERT_TRUE(link.startsWith("#lesson="));
   EXPECT_EQ(DecodeBase64Url(link.mid(8).toStdString()), saved.toStdString());
 
+  // A student: a fresh start, the file opened, Uc1 stepped until the goal is met.
+  Teacher().close();
+  Play("click UpDown5 down\nopen-setup " + folder_.filePath(QString::fromUtf8("урок.oal")));
   ASSERT_NE(windows_.lab->CurrentLesson(), nullptr);
   EXPECT_TRUE(windows_.lessonWindow->isVisible());
   EXPECT_EQ(windows_.lessonWindow->findChild<QLabel*>("lessonTitle")->text(), "<b>R</b>");
   EXPECT_EQ(Text("MaskEdit17"), "?");
-  EXPECT_FALSE(Main().Registry().Get<UpDown>("UpDown5")->isEnabled());
+  EXPECT_EQ(Text("MaskEdit18"), "?");
+  Play("click UpDown5 up 3");
+  const LessonProgress& progress = windows_.lab->CurrentLesson()->Progress();
+  EXPECT_EQ(progress.StateOf(1), LessonProgress::State::open);
+  Play("click UpDown5 up");
+  EXPECT_EQ(progress.StateOf(1), LessonProgress::State::met);
+  const double gain = *windows_.lab->FormulaResultOn("TabSheet2", "G");
+  QLineEdit* answer = windows_.lessonWindow->AnswerField(2);
+  ASSERT_NE(answer, nullptr);
+  answer->setFocus();
+  QTest::keyClicks(answer, QString::number(gain * 1.5).replace('.', ','));
+  QTest::keyClick(answer, Qt::Key_Return);
+  EXPECT_EQ(progress.StateOf(2), LessonProgress::State::wrong);
+  answer->clear();
+  QTest::keyClicks(answer, QString::number(gain).replace('.', ','));
+  QTest::keyClick(answer, Qt::Key_Return);
+  EXPECT_EQ(progress.StateOf(2), LessonProgress::State::right);
+}
+
+TEST_F(TeacherLessonTest, APreviewShowsTheStudentsLessonAndLeadsBackToTheDraft) {
+  WriteSummatorLesson();
+  const QString value = Text("MaskEdit17");
+  Press("preview");
+  ASSERT_TRUE(Teacher().Previewing());
+  EXPECT_FALSE(Teacher().isVisible());
+  ASSERT_NE(windows_.lab->CurrentLesson(), nullptr);
+  EXPECT_TRUE(windows_.lessonWindow->isVisible());
+  EXPECT_EQ(Text("MaskEdit17"), "?");
+  EXPECT_FALSE(Marked("MaskEdit17"));
+  Play("click UpDown5 up 3");
+  auto* back = windows_.lessonWindow->findChild<QPushButton*>("backToDraft");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->isVisible());
+  EXPECT_EQ(back->text(), QString::fromUtf8("Вернуться к черновику"));
+  QTest::mouseClick(back, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Teacher().Previewing());
+  EXPECT_EQ(windows_.lab->CurrentLesson(), nullptr);
+  EXPECT_FALSE(windows_.lessonWindow->isVisible());
+  EXPECT_TRUE(Teacher().isVisible());
+  EXPECT_EQ(Text("MaskEdit17"), value);
+  EXPECT_EQ(Text("MaskEdit20"), "1") << "the values the preview began with";
+  EXPECT_TRUE(Marked("MaskEdit17"));
+  EXPECT_EQ(Teacher().Draft()->Of().tasks.size(), 2u);
+}
+
+TEST_F(TeacherLessonTest, ALessonOpenedToBeChangedShowsItsHiddenValuesAndSavesTheChanges) {
+  WriteSummatorLesson();
+  const QString first = SaveThroughTheFileDialog("первый.oal");
+  Teacher().close();
+  Play("type MaskEdit19 0\nopen-setup " + folder_.filePath(QString::fromUtf8("первый.oal")));
+  ASSERT_NE(windows_.lab->CurrentLesson(), nullptr);
+  EXPECT_EQ(Text("MaskEdit17"), "?");
+
+  ChooseLessonEntry("editLesson");
+  ASSERT_TRUE(Teacher().isVisible());
+  EXPECT_EQ(windows_.lab->CurrentLesson(), nullptr);
+  EXPECT_NE(Text("MaskEdit17"), "?");
+  EXPECT_NE(Text("MaskEdit18"), "?");
+  EXPECT_TRUE(Marked("MaskEdit17"));
+  EXPECT_TRUE(Marked("MaskEdit18"));
+  EXPECT_EQ(Part<QLineEdit>("lessonTitleField")->text(), "<b>R</b>");
+  EXPECT_EQ(Part<QTableWidget>("tasks")->rowCount(), 2);
+
+  ChooseFromFieldMenu("MaskEdit18", Qt::Key_Menu, Qt::NoModifier, "showToStudent");
+  Part<QTableWidget>("tasks")->setCurrentCell(0, 0);
+  TypeInto("hintText", "Шагайте Uc1");
+  Press("addHint");
+  const QString changed = SaveThroughTheFileDialog("второй.oal");
+  const Lesson lesson = ReadBack(changed);
+  EXPECT_EQ(lesson.hidden, (std::vector<HiddenField>{{"MaskEdit17", false}}));
+  ASSERT_EQ(lesson.tasks.size(), 2u);
+  EXPECT_EQ(lesson.tasks[0].hints, std::vector<std::string>{"Шагайте Uc1"});
+  EXPECT_EQ(lesson.tasks[1].hints, std::vector<std::string>{"G = R/R1"});
+  EXPECT_TRUE(changed.contains("MaskEdit17 = \"" + Text("MaskEdit17") + "\""));
 }
 
 TEST_F(TeacherLessonTest, AChartKeepsItsOwnRightClick) {

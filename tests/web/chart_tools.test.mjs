@@ -403,9 +403,13 @@ describe("the tools on a chart", () => {
     assert.ok(Math.abs(u - expectedOutput(t)) < 1e-12, lines[2]);
   });
 
-  test("the whole page downloads as a PNG three times its size", async () => {
+  test("the whole page downloads as a PNG three times its size, the first of its formats", async () => {
     const { page, browser } = opened;
-    const saved = await downloadOf(browser, () => choose(page, output, "savePage"));
+    const saved = await downloadOf(browser, async () => {
+      await choose(page, output, "savePage");
+      await page.waitForSelector('[data-name=innerMenu]:not([hidden]) [data-name="savePage-png"]');
+      await clickCentre(page, '[data-name=innerMenu] [data-name="savePage-png"]');
+    });
     assert.equal(saved.name, "Инвертирующий сумматор.png");
     assert.equal(saved.bytes.subarray(1, 4).toString("latin1"), "PNG");
     const sheet = await page.$eval('[data-page="TabSheet2"]', (s) => [s.offsetWidth, s.offsetHeight]);

@@ -191,6 +191,10 @@ for (const size of sizes) {
         assert.equal(await read("taskState2"), "Ответ 5,05 верный ✓");
 
         const hint = '[data-name="hint2_1"]';
+        assert.equal(await page.$eval(hint, (button) => button.getAttribute("aria-label")),
+          "Подсказка 1 к заданию 2");
+        assert.equal(await page.$eval('[data-name="check2"]',
+          (button) => button.getAttribute("aria-label")), "Проверить Ответ на задание 2");
         assert.equal(await page.$eval('[data-name="hintText2_1"]', (text) => text.hidden), true);
         await page.focus(hint);
         await page.keyboard.press("Enter");

@@ -104,7 +104,8 @@ describe("setups in files", () => {
       const shown = await page.$$eval("[role=menu] [role=menuitem]", (items) =>
         items.map((item) => item.textContent));
       assert.deepEqual(shown,
-        ["Сохранить настройку…", "Открыть настройку…", "Сохранить страницу…", "Формулы"]);
+        ["Сохранить настройку…", "Открыть настройку…", "Сохранить страницу…",
+          "Сохранить страницу с формулами…", "Печать страницы с формулами…", "Формулы", "Урок"]);
       await clickCentre(page, `[role=menu] [data-name="${name}"]`);
     };
     const saved = await downloadOf(browser, () => menuEntry("saveSetup"));

@@ -1,6 +1,6 @@
 // The words the page shows around its controls are the lab's: the measurements window's title,
-// axes and buttons, the page menu's entries and every chart's spoken name, as the description the
-// module writes gives them, desktop-sized and on a phone by touch.
+// axes, buttons and copied text, the page menu's entries, a setup file's kind and extension and
+// every chart's spoken name, as the module gives them, desktop-sized and on a phone by touch.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
@@ -140,7 +140,9 @@ for (const { name, viewport, touch } of sizes) {
     test("a page's menu beside its controls shows the lab's entries", async () => {
       const { page } = opened;
       await openMenu(page, '[data-name="Image8"]', touch);
-      assert.deepEqual(await shownMenu(page), description.pageMenu);
+      const table = JSON.parse(call("page_menu")).entries.map(({ name, caption, separatorBefore }) =>
+        ({ name, caption, separatorBefore }));
+      assert.deepEqual((await shownMenu(page)).slice(0, table.length), table);
       await page.keyboard.press("Escape");
     });
 

@@ -103,6 +103,13 @@ bool FieldUndo::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
+      const bool menuKey = key->key() == Qt::Key_Menu ||
+                           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+      if (menuKey) {
+        menuKeyPressed_ = key->key() == Qt::Key_Menu;
+        OpenMenu(field_->mapToGlobal(QPoint(0, field_->height())));
+        return true;
+      }
       if (key->matches(QKeySequence::Undo)) {
         Undo();
         return true;
@@ -121,22 +128,34 @@ bool FieldUndo::eventFilter(QObject* watched, QEvent* event) {
       rule_.Interrupted();
       return false;
     case QEvent::ContextMenu: {
-      nextEdit_ = EditKind::Other;
-      rule_.Interrupted();
-      QMenu* menu = field_->createStandardContextMenu();
-      for (QAction* action : menu->actions()) {
-        const bool undo = action->text().startsWith(QLineEdit::tr("&Undo"));
-        const bool redo = action->text().startsWith(QLineEdit::tr("&Redo"));
-        if (!undo && !redo) continue;
-        QObject::disconnect(action, &QAction::triggered, field_, nullptr);
-        action->setEnabled(undo ? rule_.CanUndo() : rule_.CanRedo());
-        connect(action, &QAction::triggered, this, undo ? &FieldUndo::Undo : &FieldUndo::Redo);
-      }
-      menu->setAttribute(Qt::WA_DeleteOnClose);
-      menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+      const auto* request = static_cast<QContextMenuEvent*>(event);
+      const bool followsMenuKey = std::exchange(menuKeyPressed_, false);
+      if (request->reason() != QContextMenuEvent::Keyboard || !followsMenuKey)
+        OpenMenu(request->globalPos());
       return true;
     }
     default:
       return false;
   }
+}
+
+void FieldUndo::OpenMenu(QPoint where) {
+  nextEdit_ = EditKind::Other;
+  rule_.Interrupted();
+  QMenu* menu = field_->createStandardContextMenu();
+  menu->setObjectName("fieldMenu");
+  for (QAction* action : menu->actions()) {
+    const bool undo = action->text().startsWith(QLineEdit::tr("&Undo"));
+    const bool redo = action->text().startsWith(QLineEdit::tr("&Redo"));
+    if (!undo && !redo) continue;
+    QObject::disconnect(action, &QAction::triggered, field_, nullptr);
+    action->setEnabled(undo ? rule_.CanUndo() : rule_.CanRedo());
+    connect(action, &QAction::triggered, this, undo ? &FieldUndo::Undo : &FieldUndo::Redo);
+  }
+  if (moreEntries_) {
+    menu->addSeparator();
+    moreEntries_(*menu);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(where);
 }

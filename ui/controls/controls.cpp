@@ -47,13 +47,24 @@ void MaskEdit::SetRefusal(const QString& hint) {
 
 void MaskEdit::ShowRefusal(const QString& hint) {
   if (hint == refusal_) return;
-  if (refusal_.isEmpty()) plainDescription_ = accessibleDescription();
+  if (refusal_.isEmpty() && note_.isEmpty()) plainDescription_ = accessibleDescription();
   refusal_ = hint;
-  QStringList description{plainDescription_, hint};
-  description.removeAll(QString());
-  setAccessibleDescription(description.join(QStringLiteral("; ")));
+  ShowDescription();
   UpdateToolTip();
   update();
+}
+
+void MaskEdit::SetNote(const QString& note) {
+  if (note == note_) return;
+  if (refusal_.isEmpty() && note_.isEmpty()) plainDescription_ = accessibleDescription();
+  note_ = note;
+  ShowDescription();
+}
+
+void MaskEdit::ShowDescription() {
+  QStringList description{plainDescription_, note_, refusal_};
+  description.removeAll(QString());
+  setAccessibleDescription(description.join(QStringLiteral("; ")));
 }
 
 // The text's room as the line edit lays it out: the frame's contents less its 2-pixel margins.

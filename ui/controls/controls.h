@@ -36,6 +36,9 @@ class MaskEdit : public QLineEdit {
   // to a screen reader; an empty hint takes the mark away.
   void SetRefusal(const QString& hint);
   QString Refusal() const { return refusal_; }
+  // A note a mode of the program puts on the field (a teacher's mark), read by a screen reader
+  // after the field's own description; an empty note takes it away.
+  void SetNote(const QString& note);
 
  private slots:
   void SendText(const QString& text);
@@ -60,12 +63,14 @@ class MaskEdit : public QLineEdit {
   bool TextFits() const;
   void UpdateToolTip();
   void ShowRefusal(const QString& hint);
+  void ShowDescription();
 
   Field& field_;
   UpDown* spinner_ = nullptr;
   FieldUndo* undo_;
   QString refusal_;
-  QString plainDescription_;  // the accessible description without the hint
+  QString note_;
+  QString plainDescription_;  // the accessible description without the note and the hint
   std::optional<Resume> resume_;
 };
 

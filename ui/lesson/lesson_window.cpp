@@ -69,6 +69,15 @@ LessonWindow::LessonWindow(Lab& lab, QWidget& mainWindow)
   result_->setObjectName("lessonResult");
   connect(result_, &QPushButton::clicked, this, &LessonWindow::resultAsked);
   outer->addWidget(result_);
+  back_ = new QPushButton(this);
+  back_->setObjectName("backToDraft");
+  back_->hide();
+  connect(back_, &QPushButton::clicked, this, [this] {
+    // Going back withdraws the button, and with it this function.
+    const std::function<void()> back = backToDraft_;
+    if (back) back();
+  });
+  outer->addWidget(back_);
   news_ = new QLabel(this);
   news_->setObjectName("lessonNews");
   news_->setTextFormat(Qt::PlainText);
@@ -84,6 +93,7 @@ void LessonWindow::LessonOpenedOrClosed() {
   news_->setAccessibleName(QString());
   LessonSession* lesson = lab_.CurrentLesson();
   if (!lesson) {
+    WithdrawBack();
     hide();
     return;
   }
@@ -119,8 +129,7 @@ void LessonWindow::Build() {
     box->setObjectName(TaskName("task", task.number));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 8, 0, 0);
-    QLabel* heading =
-        PlainLabel(box, Text(task.heading + ". " + task.text), TaskName("taskText", task.number));
+    QLabel* heading = PlainLabel(box, Text(task.line), TaskName("taskText", task.number));
     column->addWidget(heading);
     QLabel* state = PlainLabel(box, Text(task.stateText), TaskName("taskState", task.number));
     ShowState(*state, task.state);
@@ -133,7 +142,7 @@ void LessonWindow::Build() {
       answer->setAccessibleDescription(Text(task.text));
       auto* check = new QPushButton(Text(panel.checkCaption), box);
       check->setObjectName(TaskName("check", task.number));
-      check->setAccessibleName(Text(panel.checkCaption + " " + task.answerName));
+      check->setAccessibleName(Text(task.checkName));
       const int number = task.number;
       connect(answer, &QLineEdit::returnPressed, this, [this, number] { EnterAnswer(number); });
       connect(check, &QPushButton::clicked, this, [this, number] { EnterAnswer(number); });
@@ -145,8 +154,7 @@ void LessonWindow::Build() {
       const int hint = static_cast<int>(index) + 1;
       auto* open = new QPushButton(Text(task.hints[index].caption), box);
       open->setObjectName(HintName("hint", task.number, hint));
-      open->setAccessibleName(Text(task.hints[index].caption + " к заданию ") +
-                              QString::number(task.number));
+      open->setAccessibleName(Text(task.hints[index].accessibleName));
       QLabel* text =
           PlainLabel(box, Text(task.hints[index].text), HintName("hintText", task.number, hint));
       text->setVisible(task.hints[index].opened);
@@ -215,4 +223,15 @@ void LessonWindow::PlaceBesideMainWindow() {
     if (left >= screen->availableGeometry().left()) place.setX(left);
   }
   move(place);
+}
+
+void LessonWindow::OfferBack(const QString& caption, std::function<void()> back) {
+  backToDraft_ = std::move(back);
+  back_->setText(caption);
+  back_->show();
+}
+
+void LessonWindow::WithdrawBack() {
+  backToDraft_ = nullptr;
+  back_->hide();
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 #include "lab.h"
 #include "lesson_panel.h"
@@ -23,6 +24,10 @@ class LessonWindow : public QWidget {
   QLineEdit* AnswerField(int task) const;
   // Enters the answer field's text as the student's answer; false when it is not a number.
   bool EnterAnswer(int task);
+  // A lesson previewed by its teacher leads back to the draft by a button under the result's;
+  // withdrawn when the preview ends.
+  void OfferBack(const QString& caption, std::function<void()> back);
+  void WithdrawBack();
 
  signals:
   // «Итог урока…» pressed.
@@ -40,5 +45,7 @@ class LessonWindow : public QWidget {
   QWidget* content_ = nullptr;
   QVBoxLayout* rows_ = nullptr;
   QPushButton* result_ = nullptr;
+  QPushButton* back_ = nullptr;
+  std::function<void()> backToDraft_;
   QLabel* news_ = nullptr;  // the last announcement, for a screen reader
 };

@@ -11,7 +11,6 @@
 #include "field_names.h"
 #include "file_words.h"
 #include "measurements_words.h"
-#include "page_menu_entries.h"
 #include "pages/page_table.h"
 
 namespace {
@@ -289,24 +288,11 @@ constexpr auto kWindow =
                  WriteObject(json, kButton, window.CloseButtonDescription(), place);
                }}});
 
-constexpr auto kPageMenuEntry =
-    Table("PageMenuEntryDescription", "",
-          JsonMembers<PageMenuEntry, 3>{
-              JsonMember<PageMenuEntry>{"name", "string",
-                                        [](JsonText& json, const PageMenuEntry& entry,
-                                           const Place&) { json.String(entry.name); }},
-              {"caption", "string",
-               [](JsonText& json, const PageMenuEntry& entry, const Place&) {
-                 json.String(entry.caption);
-               }},
-              Plain<&PageMenuEntry::separatorBefore>("separatorBefore")});
-
 constexpr auto kLab = Table(
     "LabDescription",
-    "The main window, its pages in tab order, the waveform windows, the menu a right click on a "
-    "page beside its controls opens, and what a saved setup's file type is called and its name's "
-    "extension.",
-    JsonMembers<LabSource, 9>{
+    "The main window, its pages in tab order, the waveform windows, and what a saved setup's file "
+    "type is called and its name's extension.",
+    JsonMembers<LabSource, 8>{
         JsonMember<LabSource>{
             "caption", "string",
             [](JsonText& json, const LabSource&, const Place&) { json.String(kMainCaption); }},
@@ -335,12 +321,6 @@ constexpr auto kLab = Table(
            json.EndArray();
          },
          nullptr, true},
-        {"pageMenu", kPageMenuEntry.name,
-         [](JsonText& json, const LabSource&, const Place& place) {
-           const std::vector<PageMenuEntry> entries = PageMenuEntries(ChartShell::Browser);
-           WriteObjects(json, kPageMenuEntry, std::span<const PageMenuEntry>(entries), place);
-         },
-         nullptr, true},
         {"setupFileKind", "string",
          [](JsonText& json, const LabSource&, const Place&) { json.String(kSetupFileKind); }},
         {"setupFileSuffix", "string",
@@ -353,13 +333,12 @@ void WriteLabDescription(JsonText& json, Lab& lab) {
 }
 
 std::vector<JsonInterface> LabDescriptionInterfaces() {
-  return {InterfaceOf(kLab),          InterfaceOf(kPage),
-          InterfaceOf(kLabel),        InterfaceOf(kField),
-          InterfaceOf(kSpinner),      InterfaceOf(kImage),
-          InterfaceOf(kButton),       InterfaceOf(kChart),
-          InterfaceOf(kOptions),      InterfaceOf(kSeries),
-          InterfaceOf(kLook),         InterfaceOf(kWindow),
-          InterfaceOf(kLabelStyle),   InterfaceOf(kChartLabels),
-          InterfaceOf(kRepeat),       InterfaceOf(kMeasurementsWords),
-          InterfaceOf(kPageMenuEntry)};
+  return {InterfaceOf(kLab),        InterfaceOf(kPage),
+          InterfaceOf(kLabel),      InterfaceOf(kField),
+          InterfaceOf(kSpinner),    InterfaceOf(kImage),
+          InterfaceOf(kButton),     InterfaceOf(kChart),
+          InterfaceOf(kOptions),    InterfaceOf(kSeries),
+          InterfaceOf(kLook),       InterfaceOf(kWindow),
+          InterfaceOf(kLabelStyle), InterfaceOf(kChartLabels),
+          InterfaceOf(kRepeat),     InterfaceOf(kMeasurementsWords)};
 }

@@ -2,6 +2,7 @@
 
 #include "formula_latex.h"
 #include "formula_mathml.h"
+#include "formula_panel_words.h"
 #include "formula_text.h"
 #include "json_text.h"
 
@@ -18,8 +19,37 @@ std::string FormulaPanelJson(const FormulaPanel& panel, std::string_view decimal
     for (const std::string& source : FormulaSources(line)) json.String(source);
     json.EndArray();
     json.Key("curve").String(line.curve);
+    json.Key("quantities").BeginArray();
+    for (const FormulaQuantityName& quantity : QuantityNames(line, decimalPoint)) {
+      json.BeginObject().Key("source").String(quantity.source);
+      json.Key("name").String(quantity.name).EndObject();
+    }
+    json.EndArray();
     json.EndObject();
   }
   json.EndArray().EndObject();
+  return json.Text();
+}
+
+std::string FormulaPanelWordsJson() {
+  const FormulaPanelWords& words = PanelWords();
+  JsonText json;
+  json.BeginObject();
+  for (const auto& [key, text] : {std::pair{"title", words.title},
+                                  {"close", words.close},
+                                  {"copyLatex", words.copyLatex},
+                                  {"copyMathML", words.copyMathML},
+                                  {"latexCopied", words.latexCopied},
+                                  {"mathmlCopied", words.mathmlCopied},
+                                  {"notCopied", words.notCopied},
+                                  {"savePage", words.savePage},
+                                  {"print", words.print},
+                                  {"printName", words.printName},
+                                  {"fileSuffix", words.fileSuffix},
+                                  {"noFormulas", words.noFormulas},
+                                  {"lines", words.lines},
+                                  {"quantityHint", words.quantityHint}})
+    json.Key(key).String(text);
+  json.EndObject();
   return json.Text();
 }

@@ -34,15 +34,22 @@
 #include "export_file_name.h"
 #include "field_undo_levels.h"
 #include "file_words.h"
+#include "formula_face_table.h"
+#include "formula_sheet_json.h"
 #include "formulas_json.h"
 #include "hover_readout.h"
 #include "json_text.h"
 #include "lab_formulas.h"
 #include "lab_setup.h"
+#include "lesson_authoring.h"
+#include "lesson_draft_abi.h"
+#include "lesson_draft_json.h"
 #include "lesson_json.h"
 #include "lesson_panel.h"
 #include "lesson_result.h"
 #include "measurement_table.h"
+#include "page_menu_entries.h"
+#include "page_menu_json.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
 #include "pointer_drag.h"
@@ -74,6 +81,7 @@ struct WebLab {
   std::optional<CsvInProgress> csv;
   // Each chart's pinned copies of its curves, with the index of the series each was copied from.
   std::map<std::string, std::vector<std::pair<int, Series>>> pinned;
+  std::unique_ptr<TeacherMode> teacher;  // while a lesson is being written
 };
 
 std::unique_ptr<WebLab>& TheLab() {
@@ -712,6 +720,18 @@ const char* opamp_chart_menu(const char* chart, int cursorsOn, int zoomed, int p
       }
       json.EndArray();
     }
+    // A download cannot pick the format by a typed suffix: the page's formats, each an entry.
+    if (entry.pageFormats) {
+      json.Key("formats").BeginArray();
+      for (const PageFileFormat& format : PageFileFormats())
+        json.BeginObject()
+            .Key("name")
+            .String(format.name)
+            .Key("caption")
+            .String(format.caption)
+            .EndObject();
+      json.EndArray();
+    }
     json.EndObject();
   }
   json.EndArray().EndObject();
@@ -764,5 +784,126 @@ const char* opamp_tooltip_place(double x, double y, double width, double height,
   JsonText json;
   json.BeginObject().Key("left").Number(box.left).Key("top").Number(box.top).EndObject();
   return Returned(json.Text());
+}
+
+const char* opamp_draft_start(int fromLesson) {
+  WebLab& web = Web();
+  web.teacher.reset();
+  web.teacher = std::make_unique<TeacherMode>(web.lab, web.setup, fromLesson != 0);
+  web.changes.NoteEverything();
+  return Report();
+}
+
+const char* opamp_draft(const char* sheet) {
+  const WebLab& web = Web();
+  if (!web.teacher) return Returned("null");
+  return Returned(LessonDraftJson(*web.teacher, web.lab, sheet));
+}
+
+const char* opamp_teacher_menu(void) {
+  return Returned(TeacherMenuJson(Web().lab));
+}
+
+void opamp_draft_set_title(const char* text) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().SetTitle(text);
+}
+
+void opamp_draft_set_text(const char* text) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().SetText(text);
+}
+
+void opamp_draft_hide(const char* field, int hide) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (!teacher) return;
+  if (hide)
+    teacher->Draft().Hide(field);
+  else
+    teacher->Draft().Show(field);
+}
+
+void opamp_draft_lock(const char* field, int locked) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (teacher && teacher->Draft().IsHidden(field)) teacher->Draft().Hide(field, locked != 0);
+}
+
+int opamp_draft_add_task(int question, const char* sheet, const char* symbol, const char* target,
+                         const char* tolerance, const char* text) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (!teacher) return 0;
+  LessonDraft& draft = teacher->Draft();
+  teacher->NoteRefusal(question ? draft.AddQuestion(sheet, symbol, tolerance, text)
+                                : draft.AddGoal(sheet, symbol, target, tolerance, text));
+  return teacher->Refusal() ? 0 : 1;
+}
+
+void opamp_draft_remove_task(int task) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().RemoveTask(task);
+}
+
+int opamp_draft_add_hint(int task, const char* text) {
+  TeacherMode* teacher = Web().teacher.get();
+  if (!teacher) return 0;
+  teacher->NoteRefusal(teacher->Draft().AddHint(task, text), task);
+  return teacher->Refusal() ? 0 : 1;
+}
+
+void opamp_draft_remove_hint(int task, int hint) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().RemoveHint(task, hint);
+}
+
+const char* opamp_draft_preview(int on) {
+  WebLab& web = Web();
+  if (web.teacher && web.teacher->Previewing() != (on != 0)) {
+    web.teacher->Preview(on != 0);
+    web.changes.NoteEverything();
+  }
+  return Report();
+}
+
+const char* opamp_draft_file_text(void) {
+  const TeacherMode* teacher = Web().teacher.get();
+  return Returned(teacher ? teacher->FileText() : std::string());
+}
+
+const char* opamp_draft_link(void) {
+  const TeacherMode* teacher = Web().teacher.get();
+  return Returned(teacher ? LessonLinkFragment(teacher->FileText()) : std::string());
+}
+
+const char* opamp_draft_end(void) {
+  WebLab& web = Web();
+  if (web.teacher && web.teacher->Previewing()) {
+    web.teacher->Preview(false);
+    web.changes.NoteEverything();
+  }
+  web.teacher.reset();
+  return Report();
+}
+
+const char* opamp_lesson_of_address(const char* fragment) {
+  const std::optional<std::string_view> link = LessonOfFragment(fragment);
+  if (!link) return Returned("null");
+  JsonText json;
+  json.String(*link);
+  return Returned(json.Text());
+}
+
+const char* opamp_formula_sheet(const char* window, const char* face, double width,
+                                double textSize) {
+  const std::optional<FormulaFaceTable> table = FormulaFaceTable::Read(face);
+  if (!table) return Returned("null");
+  const Lab& lab = Web().lab;
+  const FormulaPanel panel =
+      *window ? WaveformWindowFormulas(lab, window) : CurrentPageFormulas(lab);
+  return Returned(FormulaSheetJson(
+      LayOutFormulaSheetBoxes(panel, *table, Web().lab.Context().DecimalPoint(), width, textSize)));
+}
+
+const char* opamp_formula_panel_words() {
+  return ReturnedWithoutLab(FormulaPanelWordsJson());
+}
+
+const char* opamp_page_menu() {
+  return ReturnedWithoutLab(PageMenuJson());
 }
 }

@@ -204,6 +204,16 @@ const char* opamp_tooltip_place(double x, double y, double width, double height,
                                 double areaTop, double areaWidth, double areaHeight,
                                 double chartWidth, double chartHeight, double clearLeft,
                                 double clearTop, double clearWidth, double clearHeight);
+// The formula panel of the current page (or of a waveform window) laid out as a sheet `width`
+// pixels wide in text of `textSize` pixels, measured by the page's face table (FormulaFaceTable's
+// text), for a report that sets it beside the page (FormulaSheetJson's form); null for a table
+// that cannot be read.
+const char* opamp_formula_sheet(const char* window, const char* face, double width,
+                                double textSize);
+// What the formula panel says (FormulaPanelWordsJson's form).
+const char* opamp_formula_panel_words();
+// The menu on a page's background (PageMenuJson's form).
+const char* opamp_page_menu();
 // The measurements of a chart's curves as "Копировать" puts them on the clipboard: cells separated
 // by tabs, rows ended by a newline, the numbers with the decimal point given.
 const char* opamp_chart_measurements_copy(const char* chart, const char* decimalPoint);

@@ -15,6 +15,7 @@ std::string LessonJson(const Lab& lab) {
   json.Key("checkCaption").String(panel.checkCaption);
   json.Key("resultCaption").String(panel.resultCaption);
   json.Key("resultTitle").String(panel.resultTitle);
+  json.Key("resultFileName").String(panel.resultFileName);
   json.Key("studentCaption").String(panel.studentCaption);
   json.Key("tasks").BeginArray();
   for (const LessonPanelTask& task : panel.tasks) {
@@ -22,12 +23,15 @@ std::string LessonJson(const Lab& lab) {
     json.Key("question").Boolean(task.question);
     json.Key("heading").String(task.heading);
     json.Key("text").String(task.text);
+    json.Key("line").String(task.line);
     json.Key("state").String(task.state);
     json.Key("stateText").String(task.stateText);
     json.Key("answerName").String(task.answerName);
+    json.Key("checkName").String(task.checkName);
     json.Key("hints").BeginArray();
     for (const LessonPanelHint& hint : task.hints) {
       json.BeginObject().Key("caption").String(hint.caption);
+      json.Key("accessibleName").String(hint.accessibleName);
       json.Key("text").String(hint.text);
       json.Key("opened").Boolean(hint.opened).EndObject();
     }

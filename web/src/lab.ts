@@ -2,8 +2,9 @@
 // out as JSON read at once (the module reuses its answer buffer on the next call).
 import type {
   AxisLabelStyle, AxisTicks, ChangeReport, ChartMenuEntries, CursorPanel, FormulaPanel, LabDescription,
-  LessonDescription, PixelBox, Spans,
+  LessonDescription, PixelBox, Spans, FormulaPanelWords, FormulaSheet, PageMenuEntries,
 } from "./lab_types.js";
+import type { DraftDescription, TeacherMenu } from "./teacher_types.js";
 
 export type Arrow = "up" | "down";
 
@@ -140,6 +141,85 @@ export class Lab {
     return this.withTexts([student], (name) => this.module.UTF8ToString(this.module
       ._opamp_lesson_result(name, date.getFullYear(), date.getMonth() + 1, date.getDate())));
   }
+
+  // The teacher's mode: a lesson written from the page as it stands or, `fromLesson`, from the
+  // lesson open now; an open lesson closes, and its hidden fields show their values again.
+  startDraft(fromLesson: boolean): ChangeReport {
+    return this.report(this.module._opamp_draft_start(fromLesson ? 1 : 0));
+  }
+
+  // The draft with the quantities of the page shown now; null outside the teacher's mode.
+  draft(sheet: string): DraftDescription | null {
+    return this.withTexts([sheet], (name) =>
+      this.json(this.module._opamp_draft(name))) as DraftDescription | null;
+  }
+
+  teacherMenu(): TeacherMenu {
+    return this.json(this.module._opamp_teacher_menu()) as TeacherMenu;
+  }
+
+  draftTitle(text: string): void {
+    this.withTexts([text], (title) => this.module._opamp_draft_set_title(title));
+  }
+
+  draftText(text: string): void {
+    this.withTexts([text], (words) => this.module._opamp_draft_set_text(words));
+  }
+
+  draftHide(field: string, hide: boolean): void {
+    this.withTexts([field], (name) => this.module._opamp_draft_hide(name, hide ? 1 : 0));
+  }
+
+  draftLock(field: string, locked: boolean): void {
+    this.withTexts([field], (name) => this.module._opamp_draft_lock(name, locked ? 1 : 0));
+  }
+
+  // A goal (with its target) or a question on a quantity of the page: false when the draft
+  // refused it, and the draft then says why.
+  draftAddTask(question: boolean, sheet: string, symbol: string, target: string,
+    tolerance: string, text: string): boolean {
+    return this.withTexts([sheet, symbol, target, tolerance, text], (...texts) =>
+      this.module._opamp_draft_add_task(question ? 1 : 0, texts[0]!, texts[1]!, texts[2]!,
+        texts[3]!, texts[4]!)) !== 0;
+  }
+
+  draftRemoveTask(task: number): void {
+    this.module._opamp_draft_remove_task(task);
+  }
+
+  draftAddHint(task: number, text: string): boolean {
+    return this.withTexts([text], (hint) => this.module._opamp_draft_add_hint(task, hint)) !== 0;
+  }
+
+  draftRemoveHint(task: number, hint: number): void {
+    this.module._opamp_draft_remove_hint(task, hint);
+  }
+
+  // The draft opened as the student will see it, and back to writing it.
+  previewDraft(on: boolean): ChangeReport {
+    return this.report(this.module._opamp_draft_preview(on ? 1 : 0));
+  }
+
+  draftFileText(): string {
+    return this.module.UTF8ToString(this.module._opamp_draft_file_text());
+  }
+
+  // The part of the page's address that carries the draft: "#lesson=…".
+  draftLink(): string {
+    return this.module.UTF8ToString(this.module._opamp_draft_link());
+  }
+
+  // The lesson in base64url that a page address's fragment carries, or null.
+  lessonOfAddress(fragment: string): string | null {
+    return this.withTexts([fragment], (text) =>
+      this.json(this.module._opamp_lesson_of_address(text))) as string | null;
+  }
+
+  // Out of the teacher's mode; a preview ends first, and the page keeps the teacher's values.
+  endDraft(): ChangeReport {
+    return this.report(this.module._opamp_draft_end());
+  }
+
 
   chartSpans(chart: string, keyPixels: number, valuePixels: number): Spans | null {
     return this.withTexts([chart], (name) =>
@@ -297,6 +377,21 @@ export class Lab {
   formulas(window = ""): FormulaPanel {
     return this.withTexts([window], (name) =>
       this.json(this.module._opamp_formulas(name))) as FormulaPanel;
+  }
+
+  // The formula panel laid out as a sheet `width` wide for a report, measured by the page's face
+  // table; null for a table the lab cannot read.
+  formulaSheet(face: string, width: number, textSize: number, window = ""): FormulaSheet | null {
+    return this.withTexts([window, face], (name, table) =>
+      this.json(this.module._opamp_formula_sheet(name, table, width, textSize))) as FormulaSheet | null;
+  }
+
+  formulaPanelWords(): FormulaPanelWords {
+    return this.json(this.module._opamp_formula_panel_words()) as FormulaPanelWords;
+  }
+
+  pageMenu(): PageMenuEntries {
+    return this.json(this.module._opamp_page_menu()) as PageMenuEntries;
   }
 
   // The cursor panel's texts for cursors at a and b (undefined for one that does not stand).

@@ -29,6 +29,8 @@ export interface ChartMenuEntryDescription {
   busyNote?: string;
   // The sizes an image is saved at, for an entry that opens them.
   sizes?: ImageSizeDescription[];
+  // The file formats the page is saved in, for an entry that opens them.
+  formats?: { name: string; caption: string }[];
 }
 
 export interface ImageSizeDescription {
@@ -65,6 +67,8 @@ export interface FormulaLineDescription {
   latex: string;
   sources: string[];
   curve: string;
+  // Each quantity from a field or a curve, named for a screen reader: "Uc1 = 10 мВ".
+  quantities: { source: string; name: string }[];
 }
 
 // A page's or a waveform window's formulas; the note says why the last run gave no numbers.
@@ -76,6 +80,7 @@ export interface FormulaPanel {
 // The lesson panel as the lab describes it (lesson_json.h); texts are the teacher's, shown as text.
 export interface LessonHint {
   caption: string;
+  accessibleName: string;
   text: string;
   opened: boolean;
 }
@@ -85,9 +90,11 @@ export interface LessonTaskDescription {
   question: boolean;
   heading: string;
   text: string;
+  line: string;
   state: "open" | "met" | "right" | "wrong";
   stateText: string;
   answerName: string;
+  checkName: string;
   hints: LessonHint[];
 }
 
@@ -98,8 +105,47 @@ export interface LessonDescription {
   checkCaption: string;
   resultCaption: string;
   resultTitle: string;
+  resultFileName: string;
   studentCaption: string;
   tasks: LessonTaskDescription[];
   hidden: string[];
   locked: string[];
 }
+
+// The formula panel laid out by the lab as a sheet for a report (formula_sheet_json.h), in its
+// pixels from the top left; strokes are one path of M, L and Q steps.
+export interface FormulaSheet {
+  width: number;
+  height: number;
+  note: { text: string; x: number; y: number; size: number } | null;
+  lineWidth: number;
+  runs: { x: number; y: number; text: string; size: number; italic: boolean }[];
+  rules: [number, number, number, number][];
+  strokes: string;
+  links: { x: number; y: number; width: number; height: number; source: string }[];
+}
+
+// What the formula panel says (formulas_json.h).
+export interface FormulaPanelWords {
+  title: string;
+  close: string;
+  copyLatex: string;
+  copyMathML: string;
+  latexCopied: string;
+  mathmlCopied: string;
+  notCopied: string;
+  savePage: string;
+  print: string;
+  printName: string;
+  fileSuffix: string;
+  noFormulas: string;
+  lines: string;
+  quantityHint: string;
+}
+
+// The menu on a page's background (page_menu_json.h).
+export interface PageMenuEntries {
+  entries: { name: string; caption: string; separatorBefore: boolean;
+    formats?: { name: string; caption: string }[] }[];
+}
+

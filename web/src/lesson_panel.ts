@@ -26,6 +26,7 @@ export class LessonPanel {
   private readonly news: HTMLElement;
   private shape = "";
   private lesson: LessonDescription | null = null;
+  private lead: HTMLElement | null = null;
 
   constructor(private readonly lab: Lab, private readonly apply: ApplyReport,
     private readonly shownOrHidden: () => void) {
@@ -59,6 +60,14 @@ export class LessonPanel {
     if (wasHidden !== this.element.hidden) this.shownOrHidden();
   }
 
+  // What stands above the lesson while a teacher previews it: the way back to the draft.
+  setLead(lead: HTMLElement | null): void {
+    if (lead === this.lead) return;
+    this.lead?.remove();
+    this.lead = lead;
+    if (lead && !this.element.hidden) this.element.prepend(lead);
+  }
+
   tell(news: readonly string[]): void {
     const last = news[news.length - 1];
     if (last !== undefined) this.news.textContent = last;
@@ -74,12 +83,13 @@ export class LessonPanel {
     const tasks = element("ol", "lesson-tasks");
     for (const task of lesson.tasks) tasks.append(this.task(lesson, task));
     this.element.replaceChildren(heading, text, tasks, this.result(lesson), this.news);
+    if (this.lead) this.element.prepend(this.lead);
   }
 
   private task(lesson: LessonDescription, task: LessonTaskDescription): HTMLElement {
     const item = element("li", "lesson-task");
     item.dataset["name"] = `task${task.number}`;
-    const words = element("p", "lesson-task-text", `${task.heading}. ${task.text}`);
+    const words = element("p", "lesson-task-text", task.line);
     const state = element("p", "lesson-state");
     state.dataset["name"] = `taskState${task.number}`;
     item.append(words, state);
@@ -94,7 +104,7 @@ export class LessonPanel {
       const check = element("button", "lesson-button", lesson.checkCaption);
       check.type = "button";
       check.dataset["name"] = `check${task.number}`;
-      check.setAttribute("aria-label", `${lesson.checkCaption} ${task.answerName}`);
+      check.setAttribute("aria-label", task.checkName);
       const enter = (): void => this.apply(this.lab.answerLesson(task.number, answer.value));
       answer.addEventListener("keydown", (event) => {
         if (event.key !== "Enter") return;
@@ -109,7 +119,7 @@ export class LessonPanel {
       const open = element("button", "lesson-button lesson-hint-button", hint.caption);
       open.type = "button";
       open.dataset["name"] = `hint${task.number}_${index + 1}`;
-      open.setAttribute("aria-label", `${hint.caption} к заданию ${task.number}`);
+      open.setAttribute("aria-label", hint.accessibleName);
       const words = element("p", "lesson-hint", hint.text);
       words.dataset["name"] = `hintText${task.number}_${index + 1}`;
       words.id = `lesson-hint-${task.number}-${index + 1}`;
@@ -135,7 +145,7 @@ export class LessonPanel {
     save.setAttribute("aria-label", lesson.resultTitle);
     save.addEventListener("click", () => {
       const text = this.lab.lessonResult(name.value.trim(), new Date());
-      download(`${lesson.resultTitle}.txt`, new Blob([text], { type: "text/plain;charset=utf-8" }));
+      download(lesson.resultFileName, new Blob([text], { type: "text/plain;charset=utf-8" }));
     });
     box.append(label, save);
     return box;

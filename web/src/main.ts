@@ -12,10 +12,10 @@ createOpampModule()
     const shell = new Shell(lab, description,
       document.querySelector<HTMLElement>("[data-name=Form1]")!,
       document.querySelector<HTMLElement>("[data-name=PageControl1]")!);
-    // A teacher's link: "#lesson=" and the lesson file's text in base64url.
+    // A teacher's link: the address's fragment carries the lesson file's text in base64url.
     const openLink = (): void => {
-      const link = /^#lesson=(.*)$/s.exec(location.hash);
-      if (link) shell.openLessonLink(link[1]!);
+      const link = lab.lessonOfAddress(location.hash);
+      if (link !== null) shell.openLessonLink(link);
     };
     openLink();
     globalThis.addEventListener("hashchange", openLink);

@@ -10,9 +10,13 @@ import { buildPageControl, type PageControl } from "./page_control.js";
 import { buildPage, showPictures } from "./page_view.js";
 import { RedrawScheduler } from "./redraw_scheduler.js";
 import { LessonPanel } from "./lesson_panel.js";
+import { TeacherMarks } from "./teacher_marks.js";
+import { TeacherPanel } from "./teacher_panel.js";
 import type { SpinnerView } from "./spinner_view.js";
 import { StackedPage } from "./stacked_layout.js";
 import { LabTools } from "./tools/lab_tools.js";
+import { kSetupType } from "./tools/setup_files.js";
+import { saveFile } from "./tools/download.js";
 import { WaveformWindow } from "./waveform_window.js";
 import { WindowScale } from "./window_scale.js";
 
@@ -32,6 +36,8 @@ export class Shell {
   private readonly formulas: FormulaPanel;
   private tools: LabTools | null = null;
   private readonly lesson: LessonPanel;
+  private readonly teacher: TeacherPanel;
+  private readonly marks: TeacherMarks;
 
   constructor(private readonly lab: Lab, description: LabDescription,
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
@@ -39,7 +45,25 @@ export class Shell {
     this.scale = new WindowScale(stage, description.width, description.height,
       () => this.relayout());
     this.lesson = new LessonPanel(lab, apply, () => this.placeFormulas());
-    (this.scale.layout === "stacked" ? stage : document.body).append(this.lesson.element);
+    this.teacher = new TeacherPanel({
+      lab,
+      changed: () => this.teacherChanged(),
+      preview: () => this.previewLesson(true),
+      save: (draft) => {
+        const text = lab.draftFileText();
+        void saveFile(draft.fileStem, { description: draft.words.fileKind, mime: kSetupType,
+          suffix: `.${draft.words.fileSuffix}` }, () => new Blob([text], { type: kSetupType }));
+      },
+      copyLink: () => this.copyLessonLink(),
+      openLesson: () => this.tools?.setups.askFor(() => this.writeLesson(true)),
+      close: () => {
+        this.apply(lab.endDraft());
+        this.teacherChanged();
+      },
+    });
+    for (const panel of [this.lesson.element, this.teacher.element]) {
+      (this.scale.layout === "stacked" ? stage : document.body).append(panel);
+    }
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
       (step) => this.apply(lab.stepPage(step)));
@@ -64,12 +88,14 @@ export class Shell {
       currentPage: () => this.pages.current(),
       sheet: (name) => this.pages.sheets.get(name),
       placed: () => this.placeFormulas(),
+      savePage: (format) => this.tools?.savePage(format, true),
+      printPage: () => this.tools?.printPage(true),
     });
     document.body.append(this.formulas.element);
     this.showSheet(description.firstPage);
     globalThis.addEventListener("resize", () => {
       for (const view of this.windows.values()) if (view.visible) view.layout();
-      if (this.formulas.visible || !this.lesson.element.hidden) this.placeFormulas();
+      if (this.formulas.visible || this.sidePanel()) this.placeFormulas();
     });
     document.addEventListener("keydown", (event) => this.pageKeys(event));
     this.tools = new LabTools({
@@ -79,7 +105,10 @@ export class Shell {
       pageCharts: this.charts,
       windowCharts: [...this.windows.values()].map((window) => window.chart),
       showFormulas: () => this.formulas.open(),
+      writeLesson: (fromLesson) => this.writeLesson(fromLesson),
+      lessonOpen: () => this.lesson.current !== null && !this.teacher.current,
     });
+    this.marks = new TeacherMarks(this.fields, lab, () => this.teacherChanged());
     this.apply(lab.state());
     this.relayout();
   }
@@ -104,6 +133,10 @@ export class Shell {
     this.formulas.noteReport(report);
     if (report.lesson) this.lessonChanged();
     if (report.lessonNews?.length) this.lesson.tell(report.lessonNews);
+    // The quantities the teacher picks from show their values after each run.
+    if (this.teacher?.current && (report.fields?.length || report.series?.length)) {
+      this.teacherChanged();
+    }
   }
 
   // A lesson carried in the page's address after "#lesson=".
@@ -111,8 +144,64 @@ export class Shell {
     this.tools?.setups.openLink(link);
   }
 
+  // «Урок → Создать…» (or «Изменить…» on an open lesson): the teacher's panel beside the page.
+  private writeLesson(fromLesson: boolean): void {
+    this.apply(this.lab.startDraft(fromLesson));
+    this.teacherChanged();
+    this.teacher.element.querySelector<HTMLElement>('[data-name="teacherTitle"]')?.focus();
+  }
+
+  private previewLesson(on: boolean): void {
+    this.apply(this.lab.previewDraft(on));
+    this.teacherChanged();
+    const focus = on ? '[data-name="backToDraft"]' : '[data-name="previewLesson"]';
+    document.querySelector<HTMLElement>(focus)?.focus();
+  }
+
+  // The page's address with the draft in its fragment, handed to the clipboard.
+  private async copyLessonLink(): Promise<boolean> {
+    const address = location.href.replace(/#.*$/s, "") + this.lab.draftLink();
+    try {
+      await navigator.clipboard.writeText(address);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  private teacherChanged(): void {
+    const draft = this.lab.draft(this.pages.current());
+    const wasShown = this.sidePanel();
+    this.teacher.show(draft);
+    this.marks.show(draft);
+    let back: HTMLElement | null = null;
+    if (draft?.previewing) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.className = "lesson-button teacher-back";
+      button.dataset["name"] = "backToDraft";
+      button.textContent = draft.words.backToDraft;
+      button.addEventListener("click", () => this.previewLesson(false));
+      back = button;
+    }
+    this.lesson.setLead(back);
+    if (wasShown !== this.sidePanel()) this.placeFormulas();
+  }
+
+  // The lesson's or the teacher's panel, whichever stands beside the page now.
+  private sidePanel(): HTMLElement | null {
+    if (!this.teacher.element.hidden) return this.teacher.element;
+    return this.lesson.element.hidden ? null : this.lesson.element;
+  }
+
   private lessonChanged(): void {
     const lesson = this.lab.lesson();
+    // A lesson opened from a file or a link while a teacher writes one ends the writing; only the
+    // teacher's own preview stands in for the draft.
+    if (lesson && this.teacher.current && !this.lab.draft(this.pages.current())?.previewing) {
+      this.lab.endDraft();
+      this.teacherChanged();
+    }
     this.lesson.show(lesson);
     for (const field of this.fields.values())
       field.setHidden(lesson?.hidden.includes(field.description.name) ?? false);
@@ -123,8 +212,9 @@ export class Shell {
   // The panel stands beside the window where it leaves the full height, below it otherwise; on a
   // stacked page it ends the column and takes no room of its own.
   private lessonRoom(): { width: number; height: number } {
-    if (this.lesson.element.hidden || this.scale.layout === "stacked") return { width: 0, height: 0 };
-    const box = this.lesson.element.getBoundingClientRect();
+    const panel = this.sidePanel();
+    if (!panel || this.scale.layout === "stacked") return { width: 0, height: 0 };
+    const box = panel.getBoundingClientRect();
     const beside = box.width < document.documentElement.clientWidth;
     return beside ? { width: box.width, height: 0 } : { width: 0, height: box.height };
   }
@@ -145,8 +235,10 @@ export class Shell {
     this.formulas.element.style.setProperty("--panel-width", `${reserved.right}px`);
     this.formulas.element.style.setProperty("--panel-height", `${reserved.bottom}px`);
     // The lesson panel stands beside or below the formula panel, and the window gives room to both.
-    this.lesson.element.style.right = `${reserved.right}px`;
-    this.lesson.element.style.bottom = `${reserved.bottom}px`;
+    for (const panel of [this.lesson.element, this.teacher.element]) {
+      panel.style.right = `${reserved.right}px`;
+      panel.style.bottom = `${reserved.bottom}px`;
+    }
     const lesson = this.lessonRoom();
     this.scale.reserve({ right: reserved.right + lesson.width, bottom: reserved.bottom + lesson.height });
   }
@@ -161,7 +253,10 @@ export class Shell {
   private showSheet(sheet: string): void {
     const shown = this.pages.sheets.get(sheet);
     if (shown) showPictures(shown);
+    const turned = this.pages.current() !== sheet;
     this.pages.show(sheet);
+    // The teacher's form offers the quantities of the page shown.
+    if (turned && this.teacher?.current) this.teacherChanged();
     for (const chart of this.charts) if (chart.needsDrawing) this.scheduler.request(chart);
   }
 
@@ -185,8 +280,8 @@ export class Shell {
     const stacked = this.scale?.layout === "stacked";
     // A stacked page is one scrolled column: the lesson panel ends it rather than covering it.
     const lessonHome = stacked ? this.stage : document.body;
-    if (this.lesson && this.lesson.element.parentElement !== lessonHome) {
-      lessonHome.append(this.lesson.element);
+    for (const panel of [this.lesson?.element, this.teacher?.element]) {
+      if (panel && panel.parentElement !== lessonHome) lessonHome.append(panel);
     }
     const width = stacked ? this.scale.pageWidth - 2 * kStackedPadding : null;
     const height = this.scale ? this.scale.screenHeight - 2 * kStackedPadding : 0;

@@ -77,8 +77,10 @@ export class ChartMenu {
         this.closeAll();
         entry.run();
       });
-      item.addEventListener("mousemove", () => {
-        if (document.activeElement === item) return;
+      // A finger's tap moves no pointer over the entries: an inner menu opened by it would come
+      // up under the finger and take the tap itself.
+      item.addEventListener("pointermove", (event) => {
+        if (event.pointerType !== "mouse" || document.activeElement === item) return;
         item.focus();
         if (inner && enabled) this.openInner(item, inner, false);
         else this.closeInner(false);

@@ -13,6 +13,7 @@ import { ChartZoom } from "./chart_zoom.js";
 import { saveCsv } from "./csv_export.js";
 import { showDoneNote } from "./done_note.js";
 import { copyText, kPng, kSvg, saveFile } from "./download.js";
+import type { PageFormat } from "./page_export.js";
 import { printChart } from "./print_chart.js";
 import { MeasurementsDialog } from "./measurements_dialog.js";
 import type { SeriesPoints } from "./series_points.js";
@@ -27,8 +28,8 @@ export interface ChartToolsHost {
   points: SeriesPoints;
   menu: ChartMenu;
   decimalPoint: string;
-  // The whole page as a PNG, for the charts that stand on a page.
-  savePage: (() => void) | null;
+  // The whole page in a file format, for the charts that stand on a page.
+  savePage: ((format: PageFormat) => void) | null;
   showFormulas(): void;
 }
 
@@ -155,7 +156,7 @@ export class ChartTools {
       formulas: () => this.host.showFormulas(),
     };
     const savePage = this.host.savePage;
-    if (savePage) runs["savePage"] = savePage;
+    if (savePage) runs["savePage"] = () => savePage("png");
     const described = lab.chartMenu(view.key, {
       cursorsOn: this.cursors.active, zoomed: this.zoom.zoomed, pinned: view.hasPinned,
       width: view.element.offsetWidth, height: view.element.offsetHeight,
@@ -164,7 +165,9 @@ export class ChartTools {
     for (const entry of described) {
       const run = runs[entry.name];
       const inner = entry.sizes?.map((size) => ({ name: size.name, caption: size.caption,
-        run: savePng(size.scale) }));
+        run: savePng(size.scale) })) ?? (savePage ? entry.formats?.map((format) => ({
+        name: `${entry.name}-${format.name}`, caption: format.caption,
+        run: () => savePage(format.name as PageFormat) })) : undefined);
       if (!run && !inner) continue;
       entries.push({ name: entry.name, caption: entry.caption, enabled: entry.enabled,
         separatorBefore: entry.separatorBefore, run: () => run?.(entry),

@@ -10,6 +10,7 @@ export interface FileKind {
 
 export const kPng: FileKind = { description: "PNG", mime: "image/png", suffix: ".png" };
 export const kSvg: FileKind = { description: "SVG", mime: "image/svg+xml", suffix: ".svg" };
+export const kPdf: FileKind = { description: "PDF", mime: "application/pdf", suffix: ".pdf" };
 export const kCsv: FileKind = { description: "CSV", mime: "text/csv", suffix: ".csv" };
 
 // Where a file goes, written a part at a time.

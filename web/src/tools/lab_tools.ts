@@ -4,10 +4,12 @@ import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import type { ChangeReport, LabDescription } from "../lab_types.js";
 import { canvasPng } from "./chart_export.js";
-import { ChartMenu } from "./chart_menu.js";
+import { ChartMenu, type MenuEntry } from "./chart_menu.js";
 import { ChartTools } from "./chart_tools.js";
-import { kPng, saveFile } from "./download.js";
-import { pageCanvas } from "./page_export.js";
+import { kPdf, kPng, kSvg, saveFile } from "./download.js";
+import { formulaSheet } from "./formula_sheet.js";
+import { type PageFormat, pageCanvas, pagePdf, pageSvg } from "./page_export.js";
+import { printPage } from "./print_page.js";
 import { SeriesPoints } from "./series_points.js";
 import { SetupFiles } from "./setup_files.js";
 
@@ -20,6 +22,9 @@ export interface LabToolsHost {
   pageCharts: readonly ChartView[];
   windowCharts: readonly ChartView[];
   showFormulas(): void;
+  // The teacher's mode, from the page as it stands or from the lesson open now.
+  writeLesson(fromLesson: boolean): void;
+  lessonOpen(): boolean;
 }
 
 export class LabTools {
@@ -43,7 +48,8 @@ export class LabTools {
     });
     for (const view of host.pageCharts) {
       this.charts.set(view, new ChartTools(view, {
-        lab: host.lab, points: this.points, menu, decimalPoint, savePage: () => this.savePage(),
+        lab: host.lab, points: this.points, menu, decimalPoint,
+        savePage: (format) => this.savePage(format),
         showFormulas: () => host.showFormulas(),
       }));
     }
@@ -60,37 +66,80 @@ export class LabTools {
     this.points.noteReport(report);
   }
 
-  // A right click on the page beside its controls offers the setup files and the page picture;
-  // the fields keep the browser's own editing menu.
+  // A right click on the page beside its controls offers the setup files, the page picture with
+  // or without the formulas, and the formulas; the fields keep the browser's own editing menu.
   private pageMenu(menu: ChartMenu): void {
+    const runs: Record<string, (format?: PageFormat) => void> = {
+      saveSetup: () => this.setups.save(),
+      openSetup: () => this.setups.ask(),
+      savePage: (format) => this.savePage(format ?? "png", false),
+      savePageWithFormulas: (format) => this.savePage(format ?? "png", true),
+      printPageWithFormulas: () => this.printPage(true),
+      formulas: () => this.host.showFormulas(),
+    };
+    const entries: MenuEntry[] = [];
+    for (const entry of this.host.lab.pageMenu().entries) {
+      const run = runs[entry.name];
+      if (!run) continue;
+      const inner = entry.formats?.map((format) => ({ name: `${entry.name}-${format.name}`,
+        caption: format.caption, run: () => run(format.name as PageFormat) }));
+      entries.push({ name: entry.name, caption: entry.caption, separatorBefore: entry.separatorBefore,
+        run: () => run(), ...(inner ? { inner } : {}) });
+    }
     for (const sheet of this.host.description.pages.map((page) => this.host.sheet(page.sheet))) {
       sheet?.addEventListener("contextmenu", (event) => {
         const target = event.target as HTMLElement;
         if (target.closest("input, textarea, .chart")) return;
         event.preventDefault();
-        const runs: Record<string, () => void> = {
-          saveSetup: () => this.setups.save(),
-          openSetup: () => this.setups.ask(),
-          savePage: () => this.savePage(),
-          formulas: () => this.host.showFormulas(),
-        };
-        const entries = this.host.description.pageMenu.map((entry) => ({
-          ...entry, run: runs[entry.name] ?? (() => undefined),
-        }));
-        menu.show(entries, event.clientX, event.clientY, sheet);
+        menu.show([...entries, this.lessonEntry()], event.clientX, event.clientY, sheet);
       });
     }
+  }
+
+  private lessonEntry(): MenuEntry {
+    const words = this.host.lab.teacherMenu();
+    const create = { name: "createLesson", caption: words.create,
+      run: () => this.host.writeLesson(false) };
+    const edit = { name: "editLesson", caption: words.edit, run: () => this.host.writeLesson(true) };
+    return { name: "lessonMenu", caption: words.lesson, separatorBefore: true, run: () => {},
+      inner: this.host.lessonOpen() ? [create, edit] : [create] };
   }
 
   private caption(sheet: string): string {
     return this.host.description.pages.find((page) => page.sheet === sheet)?.caption ?? sheet;
   }
 
-  private savePage(): void {
+  // The current page as a file of the format asked for, with the formula sheet at its right
+  // when asked.
+  savePage(format: PageFormat = "png", withFormulas = false): void {
     const current = this.host.currentPage();
     const sheet = this.host.sheet(current);
     if (!sheet) return;
-    const canvas = pageCanvas(sheet, this.host.pageCharts, sheet.offsetWidth, sheet.offsetHeight);
-    void saveFile(this.caption(current).trim(), kPng, () => canvasPng(canvas));
+    const formulas = withFormulas ? formulaSheet(this.host.lab) : null;
+    const stem = this.stem(current, withFormulas);
+    const charts = this.host.pageCharts;
+    if (format === "svg") {
+      void saveFile(stem, kSvg, () => new Blob([pageSvg(sheet, charts, formulas, stem)],
+        { type: kSvg.mime }));
+    } else if (format === "pdf") {
+      void saveFile(stem, kPdf, () => pagePdf(sheet, charts, formulas, stem));
+    } else {
+      void saveFile(stem, kPng, () => canvasPng(pageCanvas(sheet, charts, formulas)));
+    }
+  }
+
+  printPage(withFormulas: boolean): void {
+    const current = this.host.currentPage();
+    const sheet = this.host.sheet(current);
+    if (!sheet) return;
+    const formulas = withFormulas ? formulaSheet(this.host.lab) : null;
+    const stem = this.stem(current, withFormulas);
+    void printPage(pageSvg(sheet, this.host.pageCharts, formulas, stem), stem);
+  }
+
+  // As the desktop names them: the page's caption, with the formulas the lab's words after it.
+  private stem(sheet: string, withFormulas: boolean): string {
+    const caption = this.caption(sheet).trim();
+    return withFormulas ? caption + this.host.lab.formulaPanelWords().fileSuffix : caption;
   }
 }

@@ -6,7 +6,7 @@ import type { Lab } from "../lab.js";
 import { saveFile } from "./download.js";
 import { MessageBox } from "../message_box.js";
 
-const kSetupType = "application/x-opamp-lab-setup";
+export const kSetupType = "application/x-opamp-lab-setup";
 
 export interface SetupHost {
   lab: Lab;
@@ -61,25 +61,42 @@ export class SetupFiles {
     this.picker.click();
   }
 
-  async open(file: File): Promise<void> {
+  // Whether the file opened; a refused one is named in the box.
+  async open(file: File): Promise<boolean> {
     const tooLarge = this.host.lab.setupRefusal(file.name, file.size);
     if (tooLarge) {
       this.refusal.show(tooLarge.title, tooLarge.text);
-      return;
+      return false;
     }
-    this.openText(file.name, await file.text());
+    return this.openText(file.name, await file.text());
   }
 
-  openText(name: string, text: string): void {
+  openText(name: string, text: string): boolean {
     const lab = this.host.lab;
     // The lab reads the text whole first: a refused one leaves every chart as it is.
     const report = lab.openSetup(text);
     if (report.refusal) {
       this.refuse(name, report.refusal);
-      return;
+      return false;
     }
     this.host.undoZooms();
     this.host.apply(report);
+    return true;
+  }
+
+  // A file picker of its own for a setup or lesson file that `opened` then takes further.
+  askFor(opened: () => void): void {
+    const picker = document.createElement("input");
+    picker.type = "file";
+    picker.accept = this.picker.accept;
+    picker.hidden = true;
+    picker.addEventListener("change", () => {
+      const file = picker.files?.[0];
+      picker.remove();
+      if (file) void this.open(file).then((done) => done && opened());
+    });
+    document.body.append(picker);
+    picker.click();
   }
 
   // A lesson carried in the page's address after "#lesson=".

@@ -93,6 +93,14 @@ export class SvgContext {
     this.path += `L${round(x)} ${round(y)}`;
   }
 
+  quadraticCurveTo(cx: number, cy: number, x: number, y: number): void {
+    this.path += `Q${round(cx)} ${round(cy)} ${round(x)} ${round(y)}`;
+  }
+
+  closePath(): void {
+    this.path += "Z";
+  }
+
   rect(x: number, y: number, width: number, height: number): void {
     this.path += `M${round(x)} ${round(y)}h${round(width)}v${round(height)}h${round(-width)}Z`;
   }
