@@ -29,14 +29,28 @@ std::shared_ptr<Lab> LabAfter(const PageClick& click) {
 // run would otherwise play every click's set-up and keep all their curves in memory.
 class LazyLab {
  public:
-  explicit LazyLab(PageClick click) : click_(std::move(click)) {}
+  explicit LazyLab(PageClick click, bool inLesson = false)
+      : click_(std::move(click)), inLesson_(inLesson) {}
   Lab& Get() {
-    if (!lab_) lab_ = LabAfter(click_);
+    if (!lab_) {
+      lab_ = LabAfter(click_);
+      if (inLesson_) HideEveryField(*lab_);
+    }
     return *lab_;
   }
 
  private:
+  // The most a student's panel conceals: every field of the page hidden by a lesson.
+  static void HideEveryField(Lab& lab) {
+    Lesson lesson;
+    lesson.title = "Все поля скрыты";
+    for (const FieldDescription& field : lab.PageOn(lab.CurrentPage())->Description().fields)
+      lesson.hidden.push_back({field.name, false});
+    lab.OpenLesson(lesson);
+  }
+
   PageClick click_;
+  bool inLesson_;
   std::shared_ptr<Lab> lab_;
 };
 
@@ -62,6 +76,14 @@ void RegisterFormulaBenchmarks() {
         benchmark::DoNotOptimize(characters);
       }
     })->Unit(benchmark::kMicrosecond);
+    const auto student = std::make_shared<LazyLab>(click, true);
+    benchmark::RegisterBenchmark(("FormulaPanelInLesson/" + name).c_str(),
+                                 [student](benchmark::State& state) {
+                                   const Lab& shown = student->Get();
+                                   for (auto _ : state)
+                                     benchmark::DoNotOptimize(CurrentPageFormulas(shown));
+                                 })
+        ->Unit(benchmark::kMicrosecond);
   }
 }
 

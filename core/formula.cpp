@@ -54,6 +54,21 @@ Formula Num(double value, std::string unit) {
   return Make({.kind = FormulaKind::Number, .value = value, .unit = std::move(unit)});
 }
 
+Formula Worked(const Formula& symbol) {
+  FormulaNode node = symbol.Node();
+  node.worked = true;
+  return Make(std::move(node));
+}
+
+Formula Concealed(const Formula& symbol) {
+  FormulaNode node = symbol.Node();
+  node.value.reset();
+  node.unit.clear();
+  node.unitShown = false;
+  node.concealed = true;
+  return Make(std::move(node));
+}
+
 Formula Product(std::vector<Formula> factors) {
   return Operation(FormulaKind::Product, std::move(factors));
 }
@@ -113,7 +128,7 @@ Formula operator-(const Formula& a) {
 
 bool HasValues(const Formula& formula) {
   const FormulaNode& node = formula.Node();
-  if (node.kind == FormulaKind::Symbol) return node.value.has_value();
+  if (node.kind == FormulaKind::Symbol) return node.value.has_value() || node.concealed;
   for (const Formula& operand : node.operands)
     if (HasValues(operand)) return true;
   return false;

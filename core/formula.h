@@ -54,6 +54,8 @@ struct FormulaNode {
   bool unitShown = false;  // a symbol's value is substituted with its unit
   bool implicit = false;   // a product without a multiplication sign
   int branch = -1;         // the holding branch of a rule, -1 when not known
+  bool concealed = false;  // a symbol's value, or a rule's branch, kept from the student: «?»
+  bool worked = false;     // a symbol's value is worked out by the routine, not its field's own
   std::vector<Formula> operands{};
 };
 
@@ -63,6 +65,12 @@ Formula Sym(std::string name, std::string subscript = {}, std::string source = {
 Formula Valued(const Formula& symbol, std::optional<double> value, std::string unit = {},
                bool unitShown = false);
 Formula Num(double value, std::string unit = {});
+// A working value shown against the field it follows from: Uпосл, the last input the sweep up
+// to Uс.до reached.
+Formula Worked(const Formula& symbol);
+// The symbol with its value kept back: with values it reads «?», without a unit, since a unit
+// chosen for the value's size would tell its size.
+Formula Concealed(const Formula& symbol);
 Formula Product(std::vector<Formula> factors);
 Formula Implicit(std::vector<Formula> factors);
 Formula Pow(const Formula& base, const Formula& exponent);
@@ -84,6 +92,7 @@ Formula operator-(const Formula& a);
 struct FormulaResult {
   double value = 0;
   std::string unit{};
+  bool concealed = false;  // kept from the student: written «?»
 };
 
 // One quantity of a page's panel: its symbol, its formula, and once the routine ran, its result.
@@ -92,9 +101,13 @@ struct FormulaLine {
   Formula expression{};
   std::optional<FormulaResult> result{};
   std::string curve{};  // the series a curve's formula draws; empty for a single quantity
+  // The formula for any values, where `expression` takes its shape from them (a rule that shows
+  // itself only where it holds); empty when `expression` has one shape.
+  Formula general{};
 };
 
-// Whether any symbol of the tree carries a value, so that its form with values differs.
+// Whether any symbol of the tree carries a value, or a concealed one, so that its form with
+// values differs.
 bool HasValues(const Formula& formula);
 
 // The fields and series a line's symbols come from, each once, in the order they appear.

@@ -31,7 +31,13 @@ std::string FormulaMarkup::WriteLine(const FormulaLine& line) const {
     parts.push_back(Operator("="));
     parts.push_back(Written(line.expression, FormulaForm::Values));
   }
-  if (line.result) {
+  if (line.result && line.result->concealed) {
+    // A concealed expression already ends in «?»: "G = ?", not "G = ? = ?".
+    if (FormulaPlainText(line.expression, FormulaForm::Values) != "?") {
+      parts.push_back(Operator("="));
+      parts.push_back(Number("?", false, 0, {}, {}));
+    }
+  } else if (line.result) {
     const FormulaResult shown = ForPeople(*line.result);
     // A result is not written twice: "G = 1", not "G = 1 = 1".
     const FormulaKind kind = line.expression.Node().kind;
@@ -93,6 +99,7 @@ std::string FormulaMarkup::Written(const Formula& formula, FormulaForm form) con
   const auto operand = [&](std::size_t i) { return node.operands[i]; };
   switch (node.kind) {
     case FormulaKind::Symbol:
+      if (ShowsUnknown(node, form)) return Number("?", false, 0, {}, node.source);
       if (ShowsValue(node, form))
         return ValueOf(*node.value, node.unitShown ? node.unit : std::string(), node.source);
       return Identifier(node);

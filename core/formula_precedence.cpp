@@ -38,12 +38,13 @@ Binding BindingOf(const FormulaNode& node, FormulaForm form) {
 }
 
 bool ImplicitNeedsSign(const FormulaNode& left, const FormulaNode& right, FormulaForm form) {
-  const bool rightIsLetter = right.kind == FormulaKind::Symbol && !ShowsValue(right, form);
+  const bool rightIsLetter =
+      right.kind == FormulaKind::Symbol && !ShowsValue(right, form) && !ShowsUnknown(right, form);
   const bool leftEndsInUnit = (left.kind == FormulaKind::Number && !left.unit.empty()) ||
                               (ShowsValue(left, form) && left.unitShown && !left.unit.empty());
   // Letters with subscripts run together (GмаксRUc1): they keep a sign unless a number leads.
   const bool subscripted = left.kind == FormulaKind::Symbol && !left.subscript.empty();
   const bool rightSubscripted = !right.subscript.empty() && left.kind != FormulaKind::Number;
-  return !rightIsLetter || leftEndsInUnit || ShowsValue(left, form) || subscripted ||
-         rightSubscripted;
+  return !rightIsLetter || leftEndsInUnit || ShowsValue(left, form) || ShowsUnknown(left, form) ||
+         subscripted || rightSubscripted;
 }

@@ -16,6 +16,11 @@ inline bool ShowsValue(const FormulaNode& node, FormulaForm form) {
   return node.kind == FormulaKind::Symbol && form == FormulaForm::Values && node.value.has_value();
 }
 
+// A concealed symbol shows «?» in this form.
+inline bool ShowsUnknown(const FormulaNode& node, FormulaForm form) {
+  return node.kind == FormulaKind::Symbol && form == FormulaForm::Values && node.concealed;
+}
+
 // Letters follow one another in an implicit product; anything else, or a letter after a
 // substituted value or beside a subscript, takes a sign (2πFt, 2Uc2, but A·sin(…), 2π·1 кГц·t,
 // 10·u and Uc1·R).

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::string_view kMinus = "−";
+constexpr std::string_view kUnknown = "?";
 
 class PlainWriter {
  public:
@@ -16,6 +17,7 @@ class PlainWriter {
     const FormulaNode& node = formula.Node();
     switch (node.kind) {
       case FormulaKind::Symbol:
+        if (ShowsUnknown(node, form_)) return std::string(kUnknown);
         if (ShowsValue(node, form_))
           return Number(*node.value, node.unitShown ? node.unit : std::string());
         return node.name + node.subscript;
@@ -132,15 +134,17 @@ class PlainWriter {
   }
 
   // In symbols every branch with its condition; with values the branch that holds, its
-  // condition in parentheses so that the result after it reads apart: 1 (при 0 + 0 = 0) = 1.
+  // condition in parentheses so that the result after it reads apart: 1 (при 0 + 0 = 0) = 1;
+  // every branch so where which one holds is kept from the student.
   std::string RuleText(const FormulaNode& node) const {
     const bool holding = form_ == FormulaForm::Values && node.branch >= 0;
+    const bool apart = holding || (form_ == FormulaForm::Values && node.concealed);
     std::string text;
     for (std::size_t i = 0; i + 1 < node.operands.size(); i += 2) {
       if (holding && static_cast<int>(i / 2) != node.branch) continue;
       if (!text.empty()) text += "; ";
       const std::string condition = "при " + Write(node.operands[i + 1]);
-      text += Write(node.operands[i]) + (holding ? " (" + condition + ")" : " " + condition);
+      text += Write(node.operands[i]) + (apart ? " (" + condition + ")" : " " + condition);
     }
     return text;
   }
@@ -157,6 +161,7 @@ std::string FormulaPlainText(const Formula& formula, FormulaForm form,
 }
 
 std::string ResultPlainText(const FormulaResult& result, std::string_view decimalPoint) {
+  if (result.concealed) return std::string(kUnknown);
   const FormulaResult shown = ForPeople(result);
   return FormulaPlainText(Num(shown.value, shown.unit), FormulaForm::Symbols, decimalPoint);
 }

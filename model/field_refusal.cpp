@@ -15,6 +15,11 @@ bool Refuse(Field& field, const std::string& hint) {
   return false;
 }
 
+// A hidden field's own hint would quote or describe its text («…отделяйте точкой: 2.5»); the
+// formulas' note, which names the refused field, says only that its value is hidden. The field
+// keeps its hint for when it shows again.
+constexpr const char* kHiddenRefusal = "значение скрыто";
+
 }  // namespace
 
 bool AcceptsNumber(Field& field, const ParsedReal& parsed) {
@@ -33,6 +38,14 @@ bool AcceptsValue(Field& field, double value, FieldLimit limit) {
   const std::string text = field.Text();
   if (ParseReal(text).code != 0) return Refuse(field, RefusedTextHint(text));
   return Refuse(field, OutOfLimitHint(limit, RealToText(limit.value, ".")));
+}
+
+bool AcceptsValue(Field& field, double value, FieldLimit limit, const Field& boundField) {
+  if (!boundField.Hidden()) return AcceptsValue(field, value, limit);
+  if (WithinLimit(value, limit)) return true;
+  const std::string text = field.Text();
+  if (ParseReal(text).code != 0) return Refuse(field, RefusedTextHint(text));
+  return Refuse(field, OutOfLimitHint(limit, boundField.ShownText()));
 }
 
 bool AcceptsPointCount(Field& field, double span, double step) {
@@ -76,8 +89,10 @@ void FieldRefusals::Run::Note(Field& field, const std::string& hint) {
 
 RoutineOutcome FieldRefusals::Run::Refusal() const {
   if (!refused_) return {};
-  for (const auto& [field, hint] : hints_)
-    if (field == refusedField_) return {.refusedField = field->Name(), .refusal = hint};
+  for (const auto& [field, hint] : hints_) {
+    if (field != refusedField_) continue;
+    return {.refusedField = field->Name(), .refusal = field->Hidden() ? kHiddenRefusal : hint};
+  }
   return {};
 }
 

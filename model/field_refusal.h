@@ -18,6 +18,9 @@ bool AcceptsNumber(Field& field, const ParsedReal& parsed);
 bool AcceptsNumber(Field& field, const ParsedReal& parsed, FieldLimit limit);
 // The value alone, for a check that does not look at the parse code.
 bool AcceptsValue(Field& field, double value, FieldLimit limit);
+// A bound that is another field's value: the hint writes «?» for it while a lesson hides that
+// field, so that the field beside it does not tell the hidden number.
+bool AcceptsValue(Field& field, double value, FieldLimit limit, const Field& boundField);
 // The point budget for a loop from 0 to `span` by `step`; `field` is the one that set the span.
 bool AcceptsPointCount(Field& field, double span, double step);
 

@@ -74,6 +74,8 @@ SetupState LabSetup::Capture() const {
   if (const LessonSession* lesson = lab_.CurrentLesson()) {
     setup.lesson = lesson->Progress().Of();
     for (const auto& [name, text] : lesson->OpenedTexts()) setup.fieldTexts[name] = text;
+    for (const auto& [name, position] : lesson->OpenedPositions())
+      setup.spinnerPositions[name] = position;
   }
   return setup;
 }
@@ -93,9 +95,11 @@ void LabSetup::Apply(const SetupState& setup) {
       for (const auto& series : controls.GetPlot(chart.name).AllSeries()) series->Clear();
     }
   }
+  // The lesson hides its fields before the pages run, so that no hint or note of the run tells
+  // a hidden value.
+  if (setup.lesson) lab_.OpenLesson(*setup.lesson);
   for (const auto& page : lab_.Pages()) {
     if (setup.pagesWithCurves.count(page->Description().sheet)) page->Recompute();
   }
-  if (setup.lesson) lab_.OpenLesson(*setup.lesson);
   lab_.ShowPage(setup.page);
 }

@@ -26,7 +26,10 @@ LessonSession::LessonSession(const ControlSet& controls, Lesson lesson,
     if (!field) continue;
     openedTexts_[hidden.name] = field->Text();
     field->SetHidden(true);
-    if (Spinner* spinner = SpinnerOf(controls_, field)) spinner->SetLocked(hidden.locked);
+    if (Spinner* spinner = SpinnerOf(controls_, field)) {
+      spinner->SetLocked(hidden.locked);
+      openedPositions_[spinner->Name()] = spinner->Position();
+    }
   }
   AfterRun();
 }

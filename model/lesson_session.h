@@ -23,6 +23,9 @@ class LessonSession {
   // The hidden fields' texts as the lesson opened with them: what a saved setup gives back, so
   // that saving never writes a value the student has stepped to unseen.
   const std::map<std::string, std::string>& OpenedTexts() const { return openedTexts_; }
+  // The positions of the spinners that step them, as the lesson opened with them, for the same
+  // reason: an associated spinner's position is its field's number.
+  const std::map<std::string, int>& OpenedPositions() const { return openedPositions_; }
 
   // After every routine run.
   void AfterRun();
@@ -44,6 +47,7 @@ class LessonSession {
   LessonProgress::QuantityValue quantity_;
   std::function<double()> seconds_;
   std::map<std::string, std::string> openedTexts_;
+  std::map<std::string, int> openedPositions_;
   std::vector<int> justMet_;
   std::vector<std::function<void()>> views_;
 };

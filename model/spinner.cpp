@@ -38,3 +38,9 @@ void Spinner::Stepped(int from, Arrow arrow) {
   if (onClick_) onClick_(arrow);
   for (const auto& view : views_) view(from, arrow);
 }
+
+std::optional<int> ShownPosition(const Spinner& spinner) {
+  const Field* field = spinner.SteppedField();
+  if (field && field->Hidden()) return std::nullopt;
+  return spinner.Position();
+}

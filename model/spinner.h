@@ -55,3 +55,8 @@ class Spinner {
   std::function<void(Arrow)> onClick_;
   std::vector<StepView> views_;
 };
+
+// The position a reading may give (a screen reader's value, the browser's report): none while the
+// spinner steps a field a lesson hides, since an associated spinner's position is its field's
+// number and a free one's counts the steps taken unseen.
+std::optional<int> ShownPosition(const Spinner& spinner);

@@ -132,7 +132,7 @@ void AntilogAmpPage::CalcAntilogAmp() {
   context_.RunRoutine("CalcAntilogAmp", [this] {
     const double Ufrom = FieldNumber(*controls_.inputFrom);
     const double Uto = FieldNumber(*controls_.inputTo);
-    if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom))) return;
+    if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom), *controls_.inputFrom)) return;
     const ParsedReal R = ParseField(*controls_.feedbackResistance);
     if (!AcceptsNumber(*controls_.feedbackResistance, R)) return;
     if (!AcceptsPointCount(*controls_.inputTo, Uto - Ufrom, kAntilogAmpInputStep)) return;

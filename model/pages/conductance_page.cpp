@@ -221,7 +221,9 @@ void ConductancePage::CalcConductance() {
     const double G = FieldNumber(*controls_.operatingConductance);
     const double Ug = FieldNumber(*controls_.gateVoltage);
     const double Gmax = FieldNumber(*controls_.maximumConductance);
-    if (!AcceptsValue(*controls_.maximumConductance, Gmax, Above(G))) return;
+    if (!AcceptsValue(*controls_.maximumConductance, Gmax, Above(G),
+                      *controls_.operatingConductance))
+      return;
     const ParsedReal Ko = ParseField(*controls_.openLoopGain);
     if (!AcceptsNumber(*controls_.openLoopGain, Ko, Above(0))) return;
     const double R = FieldNumber(*controls_.feedbackResistance);

@@ -18,7 +18,7 @@ FormulaPanel LogAmpFormulas(const RoutineRecord<LogAmpRun>& record) {
 
   const Formula from = Valued(Sym("U", "с.от", "MaskEdit3"), ValueIf(known, in.Ufrom), "мВ", true);
   const Formula last =
-      Valued(Sym("U", "посл", "MaskEdit4"), ValueIf(known, out.lastInput), "мВ", true);
+      Worked(Valued(Sym("U", "посл", "MaskEdit4"), ValueIf(known, out.lastInput), "мВ", true));
   const Formula Uout = Sym("U", "вых");
 
   std::vector<FormulaLine> lines = {

@@ -121,7 +121,7 @@ void LogAmpPage::CalcLogAmp() {
   context_.RunRoutine("CalcLogAmp", [this] {
     const double Ufrom = FieldNumber(*controls_.inputFrom);
     const double Uto = FieldNumber(*controls_.inputTo);
-    if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom))) return;
+    if (!AcceptsValue(*controls_.inputTo, Uto, Above(Ufrom), *controls_.inputFrom)) return;
     const LogAmpValues values = {Ufrom, Uto};
     lastRun_.Keep({values, LogAmpCurve(values, *controls_.characteristic)});
   });

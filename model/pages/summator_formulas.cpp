@@ -34,10 +34,12 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
   const Formula inputSum = Uc1 + Uc2;
   // Inputs that add to zero leave the gain at 1: the rule shows itself only then.
   const bool sumIsZero = known && in.Uc1 + in.Uc2 == 0;
-  const Formula gain = sumIsZero ? Rule({A / inputSum, Relation(inputSum, "≠", Num(0)), Num(1),
-                                         Relation(inputSum, "=", Num(0))},
-                                        1)
-                                 : A / inputSum;
+  const auto gainRule = [&](int holding) {
+    return Rule(
+        {A / inputSum, Relation(inputSum, "≠", Num(0)), Num(1), Relation(inputSum, "=", Num(0))},
+        holding);
+  };
+  const Formula gain = sumIsZero ? gainRule(1) : A / inputSum;
   const Formula phase = Implicit({Num(2), Sym("π"), F, t});
   const Formula relativeFrequency = f * G / unityGainFrequency;
 
@@ -45,7 +47,10 @@ FormulaPanel SummatorFormulas(const RoutineRecord<SummatorRun>& record) {
       {.quantity = Sym("A"),
        .expression = (Uc1 / R1 + Uc2 / R2) * R,
        .result = ResultIf(known, out.amplitude, "мВ")},
-      {.quantity = Sym("G"), .expression = gain, .result = ResultIf(known, out.gain, "")},
+      {.quantity = Sym("G"),
+       .expression = gain,
+       .result = ResultIf(known, out.gain, ""),
+       .general = gainRule(-1)},
       {.quantity = Sym("f", "ср"),
        .expression = unityGainFrequency / G,
        .result = ResultIf(known, out.cornerHz / 1e6, "МГц")},

@@ -4,6 +4,7 @@
 
 #include "formula_latex.h"
 #include "formula_mathml.h"
+#include "formula_text.h"
 
 namespace {
 
@@ -92,6 +93,33 @@ TEST(FormulaMathML, ALineIsOneMathElementEndingInTheResult) {
       << math;
   EXPECT_EQ(FormulaLineLatex(line),
             "A = \\frac{U_{\\text{c1}}}{R_{1}} = \\frac{10}{2} = 5\\,\\text{В}");
+}
+
+// A value kept from the student reads «?» in every form, with no unit (a unit chosen for the
+// value's size would tell its size), still linked to its field; so does a result kept back.
+TEST(FormulaMarkup, AConcealedValueAndResultReadAsAQuestionMarkInEveryForm) {
+  const Formula hiddenR = Concealed(Valued(Sym("R", "", "MaskEdit17"), 25, "кОм", true));
+  const FormulaLine line = {.quantity = Sym("A"),
+                            .expression = (kUc1 + hiddenR) / kR1,
+                            .result = FormulaResult{.concealed = true}};
+  const struct {
+    std::string form;
+    std::string text;
+    std::string part;  // of the form with values, and the result
+  } cases[] = {
+      {"plain", FormulaLinePlainText(line), "(10 + ?)/2 = ?"},
+      {"mathml", FormulaLineMathML(line),
+       "<mrow data-source=\"MaskEdit17\"><mn>?</mn></mrow></mrow><mrow "
+       "data-source=\"MaskEdit18\"><mn>2</mn></mrow></mfrac><mo>=</mo><mrow><mn>?</mn></mrow>"},
+      {"latex", FormulaLineLatex(line), "\\frac{10 + ?}{2} = ?"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(c.text.find(c.part), std::string::npos) << c.form << ": " << c.text;
+    EXPECT_EQ(c.text.find("25"), std::string::npos) << c.form;
+    EXPECT_EQ(c.text.find("кОм"), std::string::npos) << c.form;
+  }
+  EXPECT_EQ(FormulaPlainText(hiddenR, FormulaForm::Symbols), "R");
+  EXPECT_TRUE(HasValues(hiddenR)) << "the form with values is written, with «?» in it";
 }
 
 // Whatever a name holds, the markup stays well formed.

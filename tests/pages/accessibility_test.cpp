@@ -165,6 +165,42 @@ TEST_F(AccessibilityTest, FieldsSpinnersChartsAndPicturesAreNamedAsTheyAreRead) 
   EXPECT_FALSE(free->maximumValue().isValid());
 }
 
+// A spinner that steps a field a lesson hides has no value to read, not even its position,
+// which is the field's number; the field itself reads «?». Both read again once the lesson goes.
+TEST_F(AccessibilityTest, AHiddenFieldsSpinnerHasNoValueForAScreenReader) {
+  Lesson lesson;
+  lesson.title = "Скрытое Uc1";
+  lesson.hidden = {{"MaskEdit20", false}};
+  Play("click UpDown5 up 4");
+  Main().Model().OpenLesson(lesson);
+  Play("click UpDown5 up 3");
+  QAccessibleValueInterface* spinner = Interface(Control("UpDown5"))->valueInterface();
+  EXPECT_FALSE(spinner->currentValue().isValid());
+  EXPECT_EQ(Interface(Control("MaskEdit20"))->text(QAccessible::Value), QString("?"));
+  Main().Model().CloseLesson();
+  EXPECT_EQ(spinner->currentValue().toInt(), 7);
+  EXPECT_EQ(Interface(Control("MaskEdit20"))->text(QAccessible::Value), QString("7"));
+}
+
+// Ctrl+Z in a hidden field takes back the step taken unseen, as the browser's field does, and
+// never writes the «?» it shows into the field nor shows a text from before the lesson.
+TEST_F(AccessibilityTest, UndoInAHiddenFieldTakesBackTheUnseenStep) {
+  Lesson lesson;
+  lesson.title = "Скрытое Uc1";
+  lesson.hidden = {{"MaskEdit20", false}};
+  Play("click UpDown5 up 4");
+  Main().Model().OpenLesson(lesson);
+  Play("click UpDown5 up 3");
+  QWidget* field = Control("MaskEdit20");
+  field->setFocus();
+  const Field& model = Main().Model().Controls().GetField("MaskEdit20");
+  for (const char* expected : {"6", "7"}) {
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text("MaskEdit20"), QString("?"));
+    EXPECT_EQ(model.Text(), expected);
+  }
+}
+
 TEST_F(AccessibilityTest, CtrlTabTurnsThePagesInTabOrderAndWrapsWithoutRecomputing) {
   QWidget* field = Control("MaskEdit17");
   field->setFocus();

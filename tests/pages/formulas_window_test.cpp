@@ -195,6 +195,35 @@ TEST_F(FormulasWindowTest, SavesThePageWithItsFormulasAsVectors) {
   }
 }
 
+// R stepped to 37 кОм and hidden by a lesson, Uc1 = 2 мВ: the window's lines, their names for a
+// screen reader and both copies put «?» for R and for A = 74 мВ, G = 37 and fср worked out from
+// it, and none of those numbers is there.
+TEST_F(FormulasWindowTest, AHiddenValueAndWhatFollowsFromItReadAsQuestionMarks) {
+  Play("click UpDown2 up 36\nclick UpDown5 up 2");
+  Lesson lesson;
+  lesson.title = "Скрытое R";
+  lesson.hidden = {{"MaskEdit17", false}};
+  Main().Model().OpenLesson(lesson);
+  PressF2();
+  ASSERT_FALSE(Formulas().Lines().empty());
+  EXPECT_EQ(Formulas().Lines()[0]->PlainText(),
+            QString::fromUtf8("A = (Uc1/R1 + Uc2/R2)·R = (2/1 + 0/1)·? = ?"));
+  QStringList read = LineTexts();
+  for (FormulaLineView* line : Formulas().Lines())
+    read.append(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name));
+  QTest::mouseClick(Formulas().findChild<QPushButton*>("copyLatex"), Qt::LeftButton);
+  read.append(QGuiApplication::clipboard()->text());
+  QTest::mouseClick(Formulas().findChild<QPushButton*>("copyMathML"), Qt::LeftButton);
+  read.append(
+      QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data("application/mathml+xml")));
+  for (const QString& text : read) {
+    EXPECT_TRUE(text.contains('?')) << text.toStdString();
+    for (const char* given : {"37", "74", "405"})
+      EXPECT_FALSE(text.contains(QString::fromUtf8(given)))
+          << given << " in " << text.toStdString();
+  }
+}
+
 TEST_F(FormulasWindowTest, HiddenItBuildsNothingOnAClick) {
   Play("click UpDown5 up 10");
   EXPECT_TRUE(Formulas().Lines().empty());

@@ -34,6 +34,21 @@ const kTasks = [
   "",
 ].join("\n");
 
+// R hidden at 37 кОм with Uc1 = 2 мВ and no task: the formulas must not give R away, nor
+// A = 74 мВ, G = 37 or fср that would give it back.
+const kHiddenR = [
+  "opamp-lab setup 1",
+  "page = TabSheet2",
+  "curves = TabSheet2",
+  'MaskEdit17 = "37"',
+  "UpDown2 = 37",
+  'MaskEdit20 = "2"',
+  "UpDown5 = 2",
+  'lesson = "Скрытое R"',
+  "hide = MaskEdit17",
+  "",
+].join("\n");
+
 function linkOf(text, padded = false) {
   const base64 = Buffer.from(text, "utf8").toString("base64url");
   return `#lesson=${padded ? base64.padEnd(Math.ceil(base64.length / 4) * 4, "=") : base64}`;
@@ -202,6 +217,35 @@ for (const size of sizes) {
         assert.equal(await page.$eval(hint, (button) => button.getAttribute("aria-expanded")),
           "true");
         assert.equal(await read("hintText2_1"), "G = A/(Uc1 + Uc2)");
+      });
+
+    test("the formula panel puts «?» for the hidden value and every result worked out from it",
+      async () => {
+        const { page } = opened;
+        await openLink(page, linkOf(kHiddenR));
+        await page.keyboard.press("F2");
+        await afterRedraw(page);
+        const panel = await page.$eval("[data-name=formulas]", (element) => ({
+          hidden: element.hidden,
+          names: [...element.querySelectorAll(".formula-line")]
+            .map((line) => line.getAttribute("aria-label")),
+          text: element.textContent,
+          unknowns: [...element.querySelectorAll('[data-source="MaskEdit17"] mn')]
+            .map((number) => number.textContent),
+        }));
+        assert.equal(panel.hidden, false);
+        assert.deepEqual(panel.names, [
+          "A = (Uc1/R1 + Uc2/R2)·R = (2/1 + 0/1)·? = ?",
+          "G = A/(Uc1 + Uc2) = ?/(2 + 0) = ?",
+          "fср = 15 МГц / G = 15 МГц / ? = ?",
+          "Uвых(t) = −A·sin(2πFt) = −?·sin(2π·1 кГц·t)",
+          "Uвых(f) = A / √((f·G / 15 МГц)² + 1) = ? / √((f·? / 15 МГц)² + 1)",
+        ]);
+        assert.deepEqual(panel.unknowns, ["?"]);
+        for (const given of ["37", "74", "0,4054", "0.4054"])
+          assert.equal(panel.text.includes(given), false, `${given} in ${panel.text}`);
+        await page.keyboard.press("F2");
+        await afterRedraw(page);
       });
 
     test("a broken link and a refused lesson change nothing and name the fault", async () => {

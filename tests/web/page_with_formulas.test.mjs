@@ -180,7 +180,7 @@ describe("page menu", () => {
     assert.deepEqual(await page.$$eval("[data-name=chartMenu] [role=menuitem]", (items) =>
       items.map((item) => item.textContent)), ["Сохранить настройку…", "Открыть настройку…",
       "Сохранить страницу…", "Сохранить страницу с формулами…", "Печать страницы с формулами…",
-      "Формулы"]);
+      "Формулы", "Урок"]);
     await clickCentre(page, '[data-name=chartMenu] [data-name="savePage"]');
     await page.waitForSelector("[data-name=innerMenu]:not([hidden])");
     assert.deepEqual(await page.$$eval("[data-name=innerMenu] [role=menuitem]", (items) =>

@@ -7,6 +7,7 @@
 #include "chart_readout.h"
 #include "controls.h"
 #include "parse_real.h"
+#include "spinner.h"
 
 SpinnerAccessible::SpinnerAccessible(UpDown* spinner)
     : QAccessibleWidget(spinner, QAccessible::SpinBox) {}
@@ -31,6 +32,7 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> SpinnerAccessible::re
 }
 
 QVariant SpinnerAccessible::currentValue() const {
+  if (!ShownPosition(Spinner()->Model())) return {};
   if (Spinner()->Associate()) return Spinner()->Position();
   if (MaskEdit* field = Spinner()->SteppedField()) {
     return ParseReal(field->Text().toStdString()).value;

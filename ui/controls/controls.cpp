@@ -29,8 +29,12 @@ MaskEdit::MaskEdit(QWidget* parent, Field& field) : QLineEdit(parent), field_(fi
 }
 
 void MaskEdit::SendText(const QString& text) {
-  // A hidden field's «?» is the widget's, never the model's value.
-  if (field_.Hidden()) return;
+  // A hidden field's «?» is the widget's, never the model's value, and no other text shows in it
+  // (an undo of an edit made before the field was hidden).
+  if (field_.Hidden()) {
+    ShowModel();
+    return;
+  }
   field_.SetText(text.toStdString());
 }
 
@@ -182,8 +186,14 @@ UpDown::UpDown(QWidget* parent, Spinner& spinner, MaskEdit* associate)
 
 void UpDown::Stepped(int from, Arrow arrow) {
   if (MaskEdit* field = SteppedField())
-    field->UndoLevel().NoteStep(
-        [this, from, arrow](const std::string& text) { TakeBack(from, arrow, text); });
+    field->UndoLevel().NoteStep([this, field, from, arrow](const std::string& text) {
+      // A hidden field's undo knows only the «?» it showed: the step goes back to its position's
+      // own text, as the model keeps it.
+      if (field->Model().Hidden())
+        spinner_.TakeBack(from, arrow);
+      else
+        TakeBack(from, arrow, text);
+    });
   AnnounceSpinnerMove(*this);
 }
 

@@ -192,7 +192,9 @@ class Layouter {
 
   FormulaBox SymbolBox(const FormulaNode& node, int level) const {
     FormulaBox box;
-    if (ShowsValue(node, form_)) {
+    if (ShowsUnknown(node, form_)) {
+      box = Text(QStringLiteral("?"), level, false);
+    } else if (ShowsValue(node, form_)) {
       box = NumberBox(*node.value, node.unitShown ? node.unit : std::string(), level);
     } else {
       box = Text(Utf8(node.name), level, HasLatinLetter(node.name));
@@ -473,7 +475,8 @@ std::vector<FormulaBox> LayOutFormulaLine(const FormulaLine& line, const QFont& 
     const FormulaResult shown = ForPeople(*line.result);
     if (ResultPlainText(*line.result) != valueText) {
       FormulaBox result = values.Equals(0);
-      result.Append(values.Lay(Num(shown.value, shown.unit), 0));
+      result.Append(line.result->concealed ? values.Lay(Concealed(Sym("?")), 0)
+                                           : values.Lay(Num(shown.value, shown.unit), 0));
       parts.push_back(std::move(result));
     }
   }

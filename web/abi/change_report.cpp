@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <type_traits>
 
 #include "description_members.h"
@@ -76,6 +77,12 @@ struct SeriesShown {
   long long points;
 };
 
+// A spinner's position as a person may see it.
+struct SpinnerShown {
+  std::string name;
+  int position;
+};
+
 // A fault's standard text with the words its box shows.
 struct FaultShown {
   std::string text;
@@ -87,7 +94,7 @@ struct ReportParts {
   std::string page;
   std::string refusal;
   std::vector<const Field*> fields;
-  std::vector<const Spinner*> spinners;
+  std::vector<SpinnerShown> spinners;
   std::vector<SeriesShown> series;
   std::vector<FaultShown> faults;
   std::vector<const WaveformWindowContents*> windows;
@@ -109,14 +116,8 @@ constexpr auto kFieldChange = Table(
 
 constexpr auto kSpinnerChange =
     Table("SpinnerChange", "",
-          JsonMembers<Spinner, 2>{
-              JsonMember<Spinner>{"name", "string",
-                                  [](JsonText& json, const Spinner& spinner, const Place&) {
-                                    json.String(spinner.Name());
-                                  }},
-              {"position", "number", [](JsonText& json, const Spinner& spinner, const Place&) {
-                 json.Integer(spinner.Position());
-               }}});
+          JsonMembers<SpinnerShown, 2>{Plain<&SpinnerShown::name>("name"),
+                                       Plain<&SpinnerShown::position>("position")});
 
 constexpr auto kSeriesChange =
     Table("SeriesChange",
@@ -220,7 +221,16 @@ std::string ChangeReport::Take(const std::string& refusal) {
   parts.page = lab_.CurrentPage();
   parts.refusal = refusal;
   parts.fields.assign(fields_.begin(), fields_.end());
-  parts.spinners.assign(spinners_.begin(), spinners_.end());
+  // A spinner that steps a hidden field is told of once its field shows again.
+  std::vector<Spinner*> withheld;
+  for (Spinner* spinner : spinners_) {
+    const std::optional<int> position = ShownPosition(*spinner);
+    if (position) {
+      parts.spinners.push_back({spinner->Name(), *position});
+    } else {
+      withheld.push_back(spinner);
+    }
+  }
   for (const auto& [plot, index] : series_) {
     plot->subscriptions[index].MarkSynchronized();
     const Series* series = plot->plot->AllSeries()[index].get();
@@ -238,6 +248,7 @@ std::string ChangeReport::Take(const std::string& refusal) {
   WriteObject(json, kReport, parts, Place{});
   fields_.clear();
   spinners_.clear();
+  for (Spinner* spinner : withheld) Note(spinners_, spinner);
   series_.clear();
   windows_.clear();
   faults_.clear();
