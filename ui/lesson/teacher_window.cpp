@@ -424,6 +424,19 @@ void TeacherWindow::FillQuantities() {
   quantity_->setCurrentIndex(again >= 0 ? again : 0);
 }
 
+bool TeacherWindow::OffersQuantity(const std::string& symbol) const {
+  return draft_ && !previewing_ && quantity_->findData(Text(symbol)) >= 0;
+}
+
+void TeacherWindow::ChooseQuantity(const std::string& symbol) {
+  if (!OffersQuantity(symbol)) return;
+  quantity_->setCurrentIndex(quantity_->findData(Text(symbol)));
+  show();
+  raise();
+  activateWindow();
+  target_->setFocus(Qt::OtherFocusReason);
+}
+
 void TeacherWindow::AddFieldEntries(MaskEdit& field, QMenu& menu) {
   if (!draft_ || previewing_) return;
   const std::string name = field.objectName().toStdString();
@@ -538,8 +551,8 @@ void TeacherWindow::EndPreview() {
 
 void TeacherWindow::AskAndSave() {
   if (!draft_) return;
-  static const std::array<FileKind, 1> kinds = {
-      {{words_.fileKind.c_str(), words_.fileSuffix.c_str()}}};
+  // Made on each call, as it points into this window's own words.
+  const std::array<FileKind, 1> kinds = {{{words_.fileKind.c_str(), words_.fileSuffix.c_str()}}};
   const QString path =
       AskSaveName(this, Text(words_.saveTitle), Text(LessonFileStem(draft_->Of())), kinds);
   if (path.isEmpty()) return;

@@ -38,6 +38,11 @@ class TeacherWindow : public QWidget {
   // The lesson open as a student's becomes the draft: its hidden values are shown again, marked.
   void EditOpenLesson();
   const LessonDraft* Draft() const { return draft_.get(); }
+  // Whether a task may now be given on this quantity of the current page, and the same chosen
+  // in the window, its target next to type.
+  bool OffersQuantity(const std::string& symbol) const;
+  void ChooseQuantity(const std::string& symbol);
+  const TeacherPanel& Words() const { return words_; }
   bool Previewing() const { return previewing_; }
 
   // The lesson as a file, with the fields' present values.
