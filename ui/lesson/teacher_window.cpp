@@ -14,9 +14,11 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "announcements.h"
+#include "beside_main_window.h"
 #include "controls.h"
 #include "field_undo.h"
 #include "file_dialogs.h"
@@ -79,7 +81,7 @@ TeacherWindow::TeacherWindow(Lab& lab, QWidget& mainWindow, LessonWindow& lesson
       words_(DescribeTeacherPanel(LessonDraft(LabLessonNames(lab)), lab)) {
   setObjectName("TeacherWindow");
   BuildWords(words_);
-  resize(420, mainWindow.height());
+  resize(380, mainWindow.height());
   lab_.AddPageView([this] {
     if (draft_) FillQuantities();
   });
@@ -235,9 +237,9 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   QPushButton* close = PushButton(this, words.close, "close");
   buttons->addWidget(preview, 0, 0);
   buttons->addWidget(save, 0, 1);
-  buttons->addWidget(link, 0, 2);
-  buttons->addWidget(open, 1, 0);
-  buttons->addWidget(close, 1, 2);
+  buttons->addWidget(link, 1, 0);
+  buttons->addWidget(open, 1, 1);
+  buttons->addWidget(close, 2, 1);
   column->addLayout(buttons);
   connect(preview, &QPushButton::clicked, this, &TeacherWindow::Preview);
   connect(save, &QPushButton::clicked, this, &TeacherWindow::AskAndSave);
@@ -290,7 +292,7 @@ void TeacherWindow::Start(Lesson lesson) {
 void TeacherWindow::End() {
   for (MaskEdit* field : mainWindow_.findChildren<MaskEdit*>()) {
     field->UndoLevel().SetMoreEntries({});
-    delete field->findChild<HiddenFieldMark*>(QString(), Qt::FindDirectChildrenOnly);
+    delete HiddenFieldMark::Of(*field);
     field->SetNote({});
   }
   draft_.reset();
@@ -399,7 +401,7 @@ void TeacherWindow::ShowMarks() {
   for (MaskEdit* field : mainWindow_.findChildren<MaskEdit*>()) {
     const std::string name = field->objectName().toStdString();
     const bool marked = draft_ && !previewing_ && draft_->IsHidden(name);
-    auto* mark = field->findChild<HiddenFieldMark*>(QString(), Qt::FindDirectChildrenOnly);
+    HiddenFieldMark* mark = HiddenFieldMark::Of(*field);
     if (!marked) {
       delete mark;
       field->SetNote({});
@@ -573,15 +575,9 @@ void TeacherWindow::CopyLink() {
   AnnounceLessonNews(*status_);
 }
 
-// Beside the main window, which keeps its place: to its left where the screen has room, where
-// «Урок» stands while the lesson is previewed, else to its right.
 void TeacherWindow::PlaceBesideMainWindow() {
   const QRect main = mainWindow_.frameGeometry();
-  const int outer = frameGeometry().width();
-  QPoint place(main.right() + 8, main.top());
-  if (QScreen* screen = mainWindow_.screen()) {
-    const int left = main.left() - 8 - outer;
-    if (left >= screen->availableGeometry().left()) place.setX(left);
-  }
-  move(place);
+  QScreen* screen = mainWindow_.screen();
+  const QRect room = screen ? screen->availableGeometry() : main.adjusted(-10000, 0, 10000, 0);
+  move(BesideMainWindow(main, frameGeometry().width(), room));
 }
