@@ -8,7 +8,8 @@ constexpr int kGap = 8;
 
 }  // namespace
 
-QPoint BesideMainWindow(const QRect& main, int outerWidth, const QRect& room) {
+QPoint BesideMainWindow(const QRect& main, QSize outer, const QRect& room) {
+  const int outerWidth = outer.width();
   const int left = main.left() - kGap - outerWidth;
   const int right = main.right() + 1 + kGap;
   int x = left;
@@ -18,5 +19,6 @@ QPoint BesideMainWindow(const QRect& main, int outerWidth, const QRect& room) {
     x = rightFits || rightRoomier ? right : left;
   }
   x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - outerWidth));
-  return {x, std::max(room.top(), main.top())};
+  const int y = std::min(main.top(), room.bottom() + 1 - outer.height());
+  return {x, std::max(room.top(), y)};
 }

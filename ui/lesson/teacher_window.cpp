@@ -486,6 +486,7 @@ void TeacherWindow::ShowRefusal(const std::optional<DraftRefusal>& refusal) {
   for (const auto& [part, field] : fields) {
     if (part != TaskPart::task) field->setAccessibleDescription({});
   }
+  FitHeight();
   if (!refusal) return;
   for (const auto& [part, field] : fields) {
     if (part != refusal->part) continue;
@@ -576,8 +577,22 @@ void TeacherWindow::CopyLink() {
 }
 
 void TeacherWindow::PlaceBesideMainWindow() {
-  const QRect main = mainWindow_.frameGeometry();
+  FitHeight();
+  move(BesideMainWindow(mainWindow_.frameGeometry(), frameGeometry().size(), Room()));
+}
+
+QRect TeacherWindow::Room() const {
   QScreen* screen = mainWindow_.screen();
-  const QRect room = screen ? screen->availableGeometry() : main.adjusted(-10000, 0, 10000, 0);
-  move(BesideMainWindow(main, frameGeometry().width(), room));
+  return screen ? screen->availableGeometry() : QRect(-10000, -10000, 20000, 20000);
+}
+
+// Tall enough for every row with a refusal's lines, as far as the screen allows, and raised where
+// it would reach below the screen.
+void TeacherWindow::FitHeight() {
+  const QRect room = Room();
+  const int frame = frameGeometry().height() - height();
+  const int wanted = std::max(height(), layout()->totalSizeHint().height());
+  resize(width(), std::min(wanted, room.height() - frame));
+  const int below = frameGeometry().bottom() - room.bottom();
+  if (below > 0 && isVisible()) move(pos().x(), pos().y() - below);
 }

@@ -80,6 +80,8 @@ class TeacherWindow : public QWidget {
   void RemoveHint();
   int CurrentTask() const;
   void PlaceBesideMainWindow();
+  void FitHeight();
+  QRect Room() const;
 
   Lab& lab_;
   QWidget& mainWindow_;
