@@ -61,8 +61,8 @@ QLabel* RefusalLabel(QWidget* parent, const char* name) {
   return label;
 }
 
-// The field the restored setup shows, and the others as they stand: the lab's values without a
-// student's lesson.
+// A student's lesson closes with the values it opened with back in its hidden fields, whatever
+// its spinners stepped them to unseen; the other fields stay as they stand.
 void CloseStudentsLesson(Lab& lab) {
   if (!lab.CurrentLesson()) return;
   LabSetup setup(lab);
@@ -196,6 +196,9 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   tasks_->horizontalHeader()->setStretchLastSection(true);
   tasks_->setWordWrap(false);
   tasks_->setTabKeyNavigation(false);
+  // The list scrolls rather than grow the window as tasks are added.
+  tasks_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  tasks_->setMinimumHeight(90);
   taskColumn->addWidget(tasks_, 1);
   connect(tasks_, &QTableWidget::currentCellChanged, this, [this] { ShowHints(); });
   removeTask_ = PushButton(tasks, words.removeTask, "removeTask");
@@ -486,8 +489,8 @@ void TeacherWindow::ShowRefusal(const std::optional<DraftRefusal>& refusal) {
   for (const auto& [part, field] : fields) {
     if (part != TaskPart::task) field->setAccessibleDescription({});
   }
-  FitHeight();
   if (!refusal) return;
+  FitHeight();
   for (const auto& [part, field] : fields) {
     if (part != refusal->part) continue;
     field->setAccessibleDescription(Text(refusal->reason));
