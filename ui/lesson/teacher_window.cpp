@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -105,7 +106,14 @@ TeacherWindow::~TeacherWindow() {
 
 void TeacherWindow::BuildWords(const TeacherPanel& words) {
   setWindowTitle(Text(words.windowTitle));
-  auto* column = new QVBoxLayout(this);
+  // The draft scrolls on a screen too low for it; the window's buttons stay in sight.
+  auto* outer = new QVBoxLayout(this);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  content_ = new QWidget(scroll_);
+  auto* column = new QVBoxLayout(content_);
+  column->setContentsMargins(0, 0, 0, 0);
 
   auto* form = new QFormLayout;
   title_ = new QLineEdit(this);
@@ -229,9 +237,11 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   connect(hintText_, &QLineEdit::returnPressed, this, &TeacherWindow::AddHint);
   connect(removeHint_, &QPushButton::clicked, this, &TeacherWindow::RemoveHint);
   column->addWidget(tasks, 1);
+  scroll_->setWidget(content_);
+  outer->addWidget(scroll_, 1);
 
   status_ = PlainLabel(this, {}, "teacherNews");
-  column->addWidget(status_);
+  outer->addWidget(status_);
   auto* buttons = new QGridLayout;
   QPushButton* preview = PushButton(this, words.preview, "preview");
   QPushButton* save = PushButton(this, words.save, "save");
@@ -243,7 +253,7 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   buttons->addWidget(link, 1, 0);
   buttons->addWidget(open, 1, 1);
   buttons->addWidget(close, 2, 1);
-  column->addLayout(buttons);
+  outer->addLayout(buttons);
   connect(preview, &QPushButton::clicked, this, &TeacherWindow::Preview);
   connect(save, &QPushButton::clicked, this, &TeacherWindow::AskAndSave);
   connect(link, &QPushButton::clicked, this, &TeacherWindow::CopyLink);
@@ -480,6 +490,9 @@ void TeacherWindow::ShowRefusal(const std::optional<DraftRefusal>& refusal) {
     const bool here = refusal && refusal->part == part;
     label->setText(here ? Text(refusal->reason) : QString());
     label->setAccessibleName(label->text());
+    // A form's row takes a wrapped label's height for one width only; it is given all its lines.
+    const int width = std::max(label->width(), quantity_->width());
+    label->setMinimumHeight(here ? label->heightForWidth(width) : 0);
     label->setVisible(here);
   }
   const std::pair<TaskPart, QWidget*> fields[] = {
@@ -594,7 +607,8 @@ QRect TeacherWindow::Room() const {
 void TeacherWindow::FitHeight() {
   const QRect room = Room();
   const int frame = frameGeometry().height() - height();
-  const int wanted = std::max(height(), layout()->totalSizeHint().height());
+  const int unscrolled = layout()->totalSizeHint().height() - scroll_->sizeHint().height();
+  const int wanted = std::max(height(), unscrolled + content_->sizeHint().height());
   resize(width(), std::min(wanted, room.height() - frame));
   const int below = frameGeometry().bottom() - room.bottom();
   if (below > 0 && isVisible()) move(pos().x(), pos().y() - below);

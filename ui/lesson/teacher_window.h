@@ -20,6 +20,7 @@ class LessonWindow;
 class MaskEdit;
 class QGridLayout;
 class QMenu;
+class QScrollArea;
 
 // The teacher's mode «Создать урок»: a window beside the main window that paints the model's
 // LessonDraft. While it is open each field of the main window's pages gains «Скрыть от ученика» in
@@ -91,6 +92,8 @@ class TeacherWindow : public QWidget {
   SetupState previewStart_;
   TeacherPanel words_;
 
+  QScrollArea* scroll_;
+  QWidget* content_;
   QLineEdit* title_;
   QPlainTextEdit* text_;
   QGridLayout* hiddenRows_;
