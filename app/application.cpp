@@ -8,6 +8,7 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "formula_line_access.h"
+#include "formula_task_menu.h"
 #include "formulas_entries.h"
 #include "lab_formulas.h"
 #include "lesson_result_dialog.h"
@@ -40,6 +41,7 @@ Application::Application() {
   new PageLessonMenu(*mainWindow, *teacherWindow);
   formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
   OfferFormulas(*mainWindow, *formulasWindow);
+  new FormulaTaskMenu(*formulasWindow, *teacherWindow);
   for (const auto& window : waveformWindows) {
     OfferFormulas(*window, *formulasWindow);
     ShowCurveFormulaOnOpening(*window);
