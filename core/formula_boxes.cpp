@@ -132,7 +132,7 @@ class Layouter {
   double Em(int level) const { return SizeAt(level); }
 
   // The height of the fraction bar and the minus sign above the baseline.
-  double Axis(int level) const { return metrics_.XHeight() * SizeAt(level) * 0.55; }
+  double Axis(int level) const { return metrics_.XHeight(SizeAt(level)) * 0.55; }
 
   double Thickness(int level) const { return FormulaLineWidth(SizeAt(level)); }
 
@@ -143,9 +143,9 @@ class Layouter {
     FormulaBoxes box;
     // Slanted letters lean over their advance on both sides: room keeps them off parentheses.
     const double lean = italic ? Em(level) * 0.05 : 0;
-    box.width = metrics_.Advance(text, italic) * size + 2 * lean;
-    box.ascent = metrics_.CapHeight() * size + Em(level) * 0.08;
-    box.descent = metrics_.Descent() * size * 0.85;
+    box.width = metrics_.Advance(text, italic, size) + 2 * lean;
+    box.ascent = metrics_.CapHeight(size, italic) + Em(level) * 0.08;
+    box.descent = metrics_.Descent(size, italic) * 0.85;
     box.runs.push_back({{lean, 0}, text, size, italic});
     box.lineWidth = Thickness(level);
     return box;
@@ -167,7 +167,9 @@ class Layouter {
 
   FormulaBoxes SymbolBox(const FormulaNode& node, int level) const {
     FormulaBoxes box;
-    if (ShowsValue(node, form_)) {
+    if (ShowsUnknown(node, form_)) {
+      box = Text("?", level, false);
+    } else if (ShowsValue(node, form_)) {
       box = NumberBox(*node.value, node.unitShown ? node.unit : std::string(), level);
     } else {
       box = Text(node.name, level, HasLatinLetter(node.name));
@@ -425,29 +427,47 @@ class Layouter {
 
 }  // namespace
 
-std::vector<FormulaBoxes> LayOutFormulaParts(const FormulaLine& line, const FormulaMetrics& metrics,
-                                             double textSize, std::string_view decimalPoint) {
+FormulaBoxes LayOutFormula(const Formula& formula, FormulaForm form, const FormulaMetrics& metrics,
+                           double textSize, std::string_view decimalPoint) {
+  FormulaBoxes box = Layouter(form, metrics, textSize, decimalPoint).Lay(formula, 0);
+  box.lineWidth = FormulaLineWidth(textSize);
+  return box;
+}
+
+FormulaBoxes LayOutFormulaPart(const FormulaLine& line, FormulaPart part,
+                               const FormulaMetrics& metrics, double textSize,
+                               std::string_view decimalPoint) {
   const Layouter symbols(FormulaForm::Symbols, metrics, textSize, decimalPoint);
   const Layouter values(FormulaForm::Values, metrics, textSize, decimalPoint);
+  FormulaBoxes box;
+  switch (part) {
+    case FormulaPart::Symbols:
+      box = symbols.Lay(line.quantity, 0);
+      box.Append(symbols.Equals(0));
+      box.Append(symbols.Lay(line.expression, 0));
+      break;
+    case FormulaPart::Values:
+      box = values.Equals(0);
+      box.Append(values.Lay(line.expression, 0));
+      break;
+    case FormulaPart::Result: {
+      const FormulaResult shown = ForPeople(line.result.value_or(FormulaResult{}));
+      box = values.Equals(0);
+      box.Append(line.result && line.result->concealed
+                     ? values.Lay(Concealed(Sym("?")), 0)
+                     : values.Lay(Num(shown.value, shown.unit), 0));
+      break;
+    }
+  }
+  box.lineWidth = FormulaLineWidth(textSize);
+  return box;
+}
+
+std::vector<FormulaBoxes> LayOutFormulaParts(const FormulaLine& line, const FormulaMetrics& metrics,
+                                             double textSize, std::string_view decimalPoint) {
   std::vector<FormulaBoxes> parts;
   if (!line.quantity) return parts;
-  FormulaBoxes first = symbols.Lay(line.quantity, 0);
-  first.Append(symbols.Equals(0));
-  first.Append(symbols.Lay(line.expression, 0));
-  parts.push_back(std::move(first));
-  const std::string symbolText = FormulaPlainText(line.expression, FormulaForm::Symbols);
-  const std::string valueText = FormulaPlainText(line.expression, FormulaForm::Values);
-  if (valueText != symbolText) {
-    FormulaBoxes substituted = values.Equals(0);
-    substituted.Append(values.Lay(line.expression, 0));
-    parts.push_back(std::move(substituted));
-  }
-  if (line.result && ResultPlainText(*line.result) != valueText) {
-    const FormulaResult shown = ForPeople(*line.result);
-    FormulaBoxes result = values.Equals(0);
-    result.Append(values.Lay(Num(shown.value, shown.unit), 0));
-    parts.push_back(std::move(result));
-  }
-  for (FormulaBoxes& part : parts) part.lineWidth = FormulaLineWidth(textSize);
+  for (const FormulaPartText& part : FormulaLineParts(line, decimalPoint))
+    parts.push_back(LayOutFormulaPart(line, part.part, metrics, textSize, decimalPoint));
   return parts;
 }

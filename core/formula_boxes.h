@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "formula.h"
+#include "formula_text.h"
 
 // A formula set in two dimensions as a textbook sets it, with no toolkit: runs of text, rules
 // (fraction bars) and strokes (tall parentheses, braces, a root's sign), all placed from the
 // left end of the baseline with y growing downwards. A shell draws it with its own text calls.
 
-// What the layout needs of the formula face, per pixel of text size: each shell measures with
-// the font it draws in.
+// What the layout needs of the formula face at a text size in pixels: each shell measures with
+// the font it draws in, at the sizes it draws.
 class FormulaMetrics {
  public:
   virtual ~FormulaMetrics() = default;
-  virtual double Advance(std::string_view text, bool italic) const = 0;
-  virtual double CapHeight() const = 0;
-  virtual double XHeight() const = 0;
-  virtual double Descent() const = 0;
+  virtual double Advance(std::string_view text, bool italic, double size) const = 0;
+  virtual double CapHeight(double size, bool italic) const = 0;
+  virtual double XHeight(double size) const = 0;
+  virtual double Descent(double size, bool italic) const = 0;
 };
 
 struct FormulaPoint {
@@ -73,7 +74,15 @@ struct FormulaBoxes {
 // Bars and strokes as thick as the face's own strokes, so a projector's large text stays bold.
 double FormulaLineWidth(double textSize);
 
-// A panel line as the parts a reader takes in one look: "A = (Uc1/R1 + Uc2/R2)·R", then
-// "= (10/1 + 0/1)·10" where the values differ from the symbols, then "= 100 мВ".
+// A formula in symbols or with the last run's values.
+FormulaBoxes LayOutFormula(const Formula& formula, FormulaForm form, const FormulaMetrics& metrics,
+                           double textSize, std::string_view decimalPoint);
+
+// A panel line as the parts a reader takes in one look, the parts of its plain text:
+// "A = (Uc1/R1 + Uc2/R2)·R", then "= (10/1 + 0/1)·10", then "= 100 мВ".
 std::vector<FormulaBoxes> LayOutFormulaParts(const FormulaLine& line, const FormulaMetrics& metrics,
                                              double textSize, std::string_view decimalPoint);
+// One of them: a view keeps the picture of a part whose text a run left as it was.
+FormulaBoxes LayOutFormulaPart(const FormulaLine& line, FormulaPart part,
+                               const FormulaMetrics& metrics, double textSize,
+                               std::string_view decimalPoint);

@@ -17,10 +17,18 @@ class FormulaFaceTable : public FormulaMetrics {
   // Nothing when a line cannot be read.
   static std::optional<FormulaFaceTable> Read(std::string_view text);
 
-  double Advance(std::string_view text, bool italic) const override;
-  double CapHeight() const override { return cap_; }
-  double XHeight() const override { return x_; }
-  double Descent() const override { return descent_; }
+  // Per pixel of text size.
+  double Advance(std::string_view text, bool italic) const;
+  double CapHeight() const { return cap_; }
+  double XHeight() const { return x_; }
+  double Descent() const { return descent_; }
+
+  double Advance(std::string_view text, bool italic, double size) const override {
+    return Advance(text, italic) * size;
+  }
+  double CapHeight(double size, bool /*italic*/) const override { return cap_ * size; }
+  double XHeight(double size) const override { return x_ * size; }
+  double Descent(double size, bool /*italic*/) const override { return descent_ * size; }
 
  private:
   double cap_ = 0.66;

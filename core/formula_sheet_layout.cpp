@@ -19,34 +19,43 @@ constexpr double kNoteHeight = 1.15;
 }  // namespace
 
 FormulaPartsFlow FlowParts(const std::vector<FormulaBoxes>& parts, double width, double indent,
-                           double rowGap) {
-  std::vector<Row> rows;
+                           double rowGap, std::size_t rows) {
+  std::vector<const FormulaBoxes*> each;
+  for (const FormulaBoxes& part : parts) each.push_back(&part);
+  return FlowParts(each, width, indent, rowGap, rows);
+}
+
+FormulaPartsFlow FlowParts(const std::vector<const FormulaBoxes*>& parts, double width,
+                           double indent, double rowGap, std::size_t rows) {
+  const std::size_t rowLimit = rows;
+  std::vector<Row> placed;
   std::vector<double> lefts(parts.size(), 0);
   double x = 0;
   double widest = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    const bool fits = x + parts[i].width <= width;
-    if (rows.empty() || (!fits && rows.back().end > rows.back().first)) {
-      rows.push_back({i, i, 0, 0});
-      x = rows.size() == 1 ? 0 : indent;
+    const bool fits = x + parts[i]->width <= width;
+    if (placed.empty() || (!fits && placed.back().end > placed.back().first)) {
+      if (placed.size() == rowLimit) break;
+      placed.push_back({i, i, 0, 0});
+      x = placed.size() == 1 ? 0 : indent;
     }
-    Row& row = rows.back();
+    Row& row = placed.back();
     lefts[i] = x;
-    x += parts[i].width;
+    x += parts[i]->width;
     widest = std::max(widest, x);
     row.end = i + 1;
-    row.ascent = std::max(row.ascent, parts[i].ascent);
-    row.descent = std::max(row.descent, parts[i].descent);
+    row.ascent = std::max(row.ascent, parts[i]->ascent);
+    row.descent = std::max(row.descent, parts[i]->descent);
   }
   FormulaPartsFlow flow;
-  flow.origins.resize(parts.size());
+  flow.origins.resize(placed.empty() ? 0 : placed.back().end);
   double top = 0;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
+  for (std::size_t r = 0; r < placed.size(); ++r) {
     if (r > 0) top += rowGap;
-    const double baseline = top + rows[r].ascent;
-    for (std::size_t i = rows[r].first; i < rows[r].end; ++i)
+    const double baseline = top + placed[r].ascent;
+    for (std::size_t i = placed[r].first; i < placed[r].end; ++i)
       flow.origins[i] = {lefts[i], baseline};
-    top = baseline + rows[r].descent;
+    top = baseline + placed[r].descent;
   }
   flow.width = widest;
   flow.height = top;

@@ -166,17 +166,27 @@ std::string ResultPlainText(const FormulaResult& result, std::string_view decima
   return FormulaPlainText(Num(shown.value, shown.unit), FormulaForm::Symbols, decimalPoint);
 }
 
-std::string FormulaLinePlainText(const FormulaLine& line, std::string_view decimalPoint) {
-  std::string text = FormulaPlainText(line.quantity, FormulaForm::Symbols, decimalPoint);
+std::vector<FormulaPartText> FormulaLineParts(const FormulaLine& line,
+                                              std::string_view decimalPoint) {
+  std::vector<FormulaPartText> parts;
   const std::string symbols = FormulaPlainText(line.expression, FormulaForm::Symbols, decimalPoint);
-  text += " = " + symbols;
+  parts.push_back(
+      {FormulaPart::Symbols,
+       FormulaPlainText(line.quantity, FormulaForm::Symbols, decimalPoint) + " = " + symbols});
   const bool substituted = HasValues(line.expression);
   const std::string values =
       substituted ? FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint) : symbols;
-  if (substituted) text += " = " + values;
+  if (substituted) parts.push_back({FormulaPart::Values, "= " + values});
   if (line.result) {
     const std::string result = ResultPlainText(*line.result, decimalPoint);
-    if (result != values) text += " = " + result;
+    if (result != values) parts.push_back({FormulaPart::Result, "= " + result});
   }
+  return parts;
+}
+
+std::string FormulaLinePlainText(const FormulaLine& line, std::string_view decimalPoint) {
+  std::string text;
+  for (const FormulaPartText& part : FormulaLineParts(line, decimalPoint))
+    text += (text.empty() ? "" : " ") + part.text;
   return text;
 }

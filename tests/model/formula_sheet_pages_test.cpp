@@ -5,6 +5,7 @@
 
 #include "formula_face_table.h"
 #include "formula_sheet_layout.h"
+#include "formula_text.h"
 #include "lab.h"
 #include "pages/page_table.h"
 
@@ -52,6 +53,34 @@ TEST(FormulaSheetPages, EveryPageLaysOutItsLinesWithinTheSheet) {
         EXPECT_GE(after.origin.y - after.boxes.ascent,
                   before.origin.y + before.boxes.descent - 1e-9)
             << entry.sheet << " part " << i;
+      }
+    }
+  }
+}
+
+// What is painted is what is read: before the first run and after one, every line of every page
+// is laid out in the parts its plain text (the verb's, the accessible name's) is made of, so a
+// rule whose branch is known but whose values are not yet shows no second part.
+TEST(FormulaSheetPages, EveryLineIsPaintedInThePartsItsPlainTextReads) {
+  const auto face = FormulaFaceTable::Read("cap 0.66\nx 0.46\ndescent 0.22\n");
+  ASSERT_TRUE(face);
+  for (const PageEntry& entry : CircuitPages()) {
+    Lab lab;
+    lab.ShowPage(entry.sheet);
+    CircuitPage& page = *lab.PageOn(entry.sheet);
+    for (const bool ran : {false, true}) {
+      if (ran) page.Recompute();
+      for (const FormulaLine& line : page.Formulas().lines) {
+        const std::vector<FormulaPartText> texts = FormulaLineParts(line);
+        std::string joined;
+        for (const FormulaPartText& part : texts) joined += (joined.empty() ? "" : " ") + part.text;
+        const std::string plain = FormulaLinePlainText(line);
+        EXPECT_EQ(joined, plain) << entry.sheet;
+        EXPECT_EQ(LayOutFormulaParts(line, *face, 18, ".").size(), texts.size())
+            << entry.sheet << (ran ? " after a run: " : " before a run: ") << plain;
+        EXPECT_EQ(texts.size() > 1 && texts[1].part == FormulaPart::Values,
+                  HasValues(line.expression))
+            << entry.sheet << " " << plain;
       }
     }
   }

@@ -22,9 +22,14 @@ std::string PictureKey(const FormulaPartText& part) {
   return std::to_string(static_cast<int>(part.part)) + part.text;
 }
 
+QPointF Point(FormulaPoint point) {
+  return {point.x, point.y};
+}
+
 }  // namespace
 
-FormulaLineView::FormulaLineView(QWidget* parent) : QWidget(parent) {
+FormulaLineView::FormulaLineView(QWidget* parent)
+    : QWidget(parent), face_(std::make_unique<QtFormulaFace>(font())) {
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -68,7 +73,7 @@ void FormulaLineView::SetMarked(std::set<std::string> sources) {
   update();
 }
 
-const std::vector<const FormulaBox*>& FormulaLineView::Parts() const {
+const std::vector<const FormulaBoxes*>& FormulaLineView::Parts() const {
   if (parts_.size() == texts_.size()) return parts_;
   if (pictures_.size() > kMostPictures) {
     std::unordered_map<std::string, std::shared_ptr<PartPicture>> kept;
@@ -83,7 +88,7 @@ const std::vector<const FormulaBox*>& FormulaLineView::Parts() const {
     std::shared_ptr<PartPicture>& picture = pictures_[PictureKey(text)];
     if (!picture) {
       picture = std::make_shared<PartPicture>();
-      picture->box = LayOutFormulaPart(line_, text.part, font(), decimalPoint_);
+      picture->box = LayOutFormulaPart(line_, text.part, *face_, font().pixelSize(), decimalPoint_);
     }
     shown_.push_back(picture);
     parts_.push_back(&picture->box);
@@ -106,9 +111,9 @@ int FormulaLineView::Margin() const {
   return std::max(4, font().pixelSize() / 3);
 }
 
-FormulaFlow FormulaLineView::Flow(int width) const {
+FormulaPartsFlow FormulaLineView::Flow(int width) const {
   const qreal em = font().pixelSize();
-  return FlowFormulaParts(Parts(), width - 2 * Margin(), Indent(), em * 0.35, rows_);
+  return FlowParts(Parts(), width - 2 * Margin(), Indent(), em * 0.35, rows_);
 }
 
 void FormulaLineView::SetRows(std::size_t rows) {
@@ -118,22 +123,23 @@ void FormulaLineView::SetRows(std::size_t rows) {
 }
 
 int FormulaLineView::heightForWidth(int width) const {
-  return static_cast<int>(std::ceil(Flow(width).size.height())) + 2 * Margin();
+  return static_cast<int>(std::ceil(Flow(width).height)) + 2 * Margin();
 }
 
 QSize FormulaLineView::sizeHint() const {
-  const FormulaFlow flow = Flow(1 << 20);
-  return {static_cast<int>(std::ceil(flow.size.width())) + 2 * Margin(),
-          static_cast<int>(std::ceil(flow.size.height())) + 2 * Margin()};
+  const FormulaPartsFlow flow = Flow(1 << 20);
+  return {static_cast<int>(std::ceil(flow.width)) + 2 * Margin(),
+          static_cast<int>(std::ceil(flow.height)) + 2 * Margin()};
 }
 
 std::string FormulaLineView::SourceAt(QPointF point) {
-  const FormulaFlow flow = Flow(width());
+  const FormulaPartsFlow flow = Flow(width());
   const QPointF margin(Margin(), Margin());
   const auto& parts = Parts();
   for (std::size_t i = 0; i < flow.origins.size(); ++i) {
-    for (const FormulaLink& link : parts[i]->links) {
-      if (link.area.translated(flow.origins[i] + margin).contains(point)) return link.source;
+    for (const FormulaLinkArea& link : parts[i]->links) {
+      if (AreaOf(link).translated(Point(flow.origins[i]) + margin).contains(point))
+        return link.source;
     }
   }
   return {};
@@ -141,12 +147,13 @@ std::string FormulaLineView::SourceAt(QPointF point) {
 
 std::vector<QRectF> FormulaLineView::AreasOf(const std::string& source) {
   std::vector<QRectF> areas;
-  const FormulaFlow flow = Flow(width());
+  const FormulaPartsFlow flow = Flow(width());
   const QPointF margin(Margin(), Margin());
   const auto& parts = Parts();
   for (std::size_t i = 0; i < flow.origins.size(); ++i) {
-    for (const FormulaLink& link : parts[i]->links) {
-      if (link.source == source) areas.push_back(link.area.translated(flow.origins[i] + margin));
+    for (const FormulaLinkArea& link : parts[i]->links) {
+      if (link.source == source)
+        areas.push_back(AreaOf(link).translated(Point(flow.origins[i]) + margin));
     }
   }
   return areas;
@@ -176,12 +183,12 @@ void FormulaLineView::DrawPart(QPainter& painter, std::size_t index, QPointF ori
   const QPointF whole(std::floor(device.x()), std::floor(device.y()));
   const QPointF shift = (device - whole) / ratio;
   const qreal pad = std::max(2, font().pixelSize() / 2);
-  const QRectF bounds = part.box.Bounds();
+  const QRectF bounds = BoundsOf(part.box);
   const QPointF lead(std::ceil(pad * ratio) / ratio,
                      std::ceil((pad + part.box.ascent) * ratio) / ratio);
-  for (const FormulaLink& link : part.box.links) {
+  for (const FormulaLinkArea& link : part.box.links) {
     if (marked_.count(link.source))
-      painter.fillRect(link.area.translated(origin), FormulaInk().mark);
+      painter.fillRect(AreaOf(link).translated(origin), FormulaInk().mark);
   }
   FormulaInk plain;
   plain.ink = ink;
@@ -189,7 +196,7 @@ void FormulaLineView::DrawPart(QPainter& painter, std::size_t index, QPointF ori
   // its picture when it is painted a second time.
   if (part.ink.isNull() && !part.paintedOnce) {
     part.paintedOnce = true;
-    PaintFormula(painter, part.box, origin, plain);
+    PaintFormula(painter, part.box, origin, plain, *face_);
     return;
   }
   const bool stale = part.ink.isNull() || part.shift != shift ||
@@ -201,7 +208,7 @@ void FormulaLineView::DrawPart(QPainter& painter, std::size_t index, QPointF ori
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter onPicture(&picture);
-    PaintFormula(onPicture, part.box, lead + shift, plain);
+    PaintFormula(onPicture, part.box, lead + shift, plain, *face_);
     onPicture.end();
     part.ink = std::move(picture);
     part.shift = shift;
@@ -212,14 +219,14 @@ void FormulaLineView::DrawPart(QPainter& painter, std::size_t index, QPointF ori
 
 void FormulaLineView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const FormulaFlow flow = Flow(width());
+  const FormulaPartsFlow flow = Flow(width());
   const QColor ink = palette().color(QPalette::WindowText);
   const QPointF margin(Margin(), Margin());
   const auto& parts = Parts();
   const qreal pad = font().pixelSize();
   for (std::size_t i = 0; i < flow.origins.size(); ++i) {
-    const QPointF origin = flow.origins[i] + margin;
-    const QRectF area = parts[i]->Bounds().translated(origin).adjusted(-pad, -pad, pad, pad);
+    const QPointF origin = Point(flow.origins[i]) + margin;
+    const QRectF area = BoundsOf(*parts[i]).translated(origin).adjusted(-pad, -pad, pad, pad);
     if (event->rect().intersects(area.toAlignedRect())) DrawPart(painter, i, origin, ink);
   }
   if (!hasFocus()) return;
@@ -311,6 +318,7 @@ void FormulaLineView::KeepWidestPartWhole() {
 
 void FormulaLineView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
+    face_ = std::make_unique<QtFormulaFace>(font());
     ForgetPictures();
     KeepWidestPartWhole();
     updateGeometry();

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "formula.h"
-#include "formula_flow.h"
-#include "formula_layout.h"
+#include "formula_boxes.h"
 #include "formula_panel_words.h"
+#include "formula_sheet_layout.h"
+#include "formula_text.h"
+#include "qt_formula_face.h"
 
 // One line of a formula panel, painted as a textbook sets it: it takes the keyboard focus, its
 // accessible name is its plain text, and it tells which quantity the pointer is over. Left and
@@ -70,15 +72,15 @@ class FormulaLineView : public QWidget {
   // A part laid out once, and its ink painted once at the screen's pixel ratio: a click changes
   // the values and the result, and the formula in symbols stays as it was drawn.
   struct PartPicture {
-    FormulaBox box;
+    FormulaBoxes box;
     QPixmap ink;
     QPointF shift;  // the part's origin within a device pixel when the ink was painted
     QColor color;
     bool paintedOnce = false;
   };
 
-  const std::vector<const FormulaBox*>& Parts() const;
-  FormulaFlow Flow(int width) const;
+  const std::vector<const FormulaBoxes*>& Parts() const;
+  FormulaPartsFlow Flow(int width) const;
   int Margin() const;
   qreal Indent() const;
   void KeepWidestPartWhole();
@@ -99,6 +101,8 @@ class FormulaLineView : public QWidget {
   std::vector<FormulaPartText> texts_;
   // The line's parts now, and the pictures of recent ones by their kind and text.
   mutable std::vector<std::shared_ptr<PartPicture>> shown_;
-  mutable std::vector<const FormulaBox*> parts_;
+  mutable std::vector<const FormulaBoxes*> parts_;
+  // The widget's font as the layout measures it and the pictures paint it.
+  std::unique_ptr<QtFormulaFace> face_;
   mutable std::unordered_map<std::string, std::shared_ptr<PartPicture>> pictures_;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <set>
 #include <string>
 
-#include "formula_layout.h"
+#include "formula_boxes.h"
+#include "qt_formula_face.h"
 
 class QPainter;
 
@@ -17,4 +20,10 @@ struct FormulaInk {
   std::set<std::string> marked{};
 };
 
-void PaintFormula(QPainter& painter, const FormulaBox& box, QPointF origin, const FormulaInk& ink);
+// The box's runs in the face it was measured with, its bars and strokes in ink.
+void PaintFormula(QPainter& painter, const FormulaBoxes& box, QPointF origin, const FormulaInk& ink,
+                  const QtFormulaFace& face);
+
+QRectF BoundsOf(const FormulaBoxes& box);
+QRectF AreaOf(const FormulaLinkArea& link);
+QPainterPath StrokePath(const FormulaBoxes& box);
