@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "formula_number.h"
 #include "formula_precedence.h"
@@ -21,19 +22,27 @@ void FormulaBoxes::Place(FormulaBoxes part, FormulaPoint offset) {
   const auto moved = [offset](FormulaPoint point) {
     return FormulaPoint{point.x + offset.x, point.y + offset.y};
   };
-  for (FormulaTextRun& run : part.runs) {
-    run.origin = moved(run.origin);
-    runs.push_back(std::move(run));
-  }
-  for (const FormulaRuleLine& rule : part.rules)
-    rules.push_back({moved(rule.from), moved(rule.to)});
-  for (const FormulaPathStep& step : part.strokes)
-    strokes.push_back({step.kind, moved(step.control), moved(step.to)});
+  for (FormulaTextRun& run : part.runs) run.origin = moved(run.origin);
+  for (FormulaRuleLine& rule : part.rules) rule = {moved(rule.from), moved(rule.to)};
+  for (FormulaPathStep& step : part.strokes)
+    step = {step.kind, moved(step.control), moved(step.to)};
   for (FormulaLinkArea& link : part.links) {
     link.left += offset.x;
     link.top += offset.y;
-    links.push_back(std::move(link));
   }
+  // A part's first pieces take this box's storage whole: most boxes are placed into empty ones.
+  const auto take = [](auto& into, auto& from) {
+    if (into.empty()) {
+      into.swap(from);
+    } else {
+      into.insert(into.end(), std::make_move_iterator(from.begin()),
+                  std::make_move_iterator(from.end()));
+    }
+  };
+  take(runs, part.runs);
+  take(rules, part.rules);
+  take(strokes, part.strokes);
+  take(links, part.links);
 }
 
 double FormulaLineWidth(double textSize) {

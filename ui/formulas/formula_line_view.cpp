@@ -40,24 +40,29 @@ FormulaLineView::FormulaLineView(QWidget* parent)
 // A line whose text stays is left as it is drawn; a changed one lays out only the parts whose
 // text is new to it, and its window's layout is asked again only when the line's height changed.
 void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decimalPoint) {
-  const QString text = QString::fromStdString(FormulaLinePlainText(line, decimalPoint));
+  std::vector<FormulaPartText> texts = FormulaLineParts(line, decimalPoint);
+  std::string joined;
+  for (const FormulaPartText& part : texts) joined += (joined.empty() ? "" : " ") + part.text;
+  const QString text = QString::fromStdString(joined);
   if (text == plainText_ && decimalPoint == decimalPoint_) return;
   const int height = texts_.empty() ? -1 : heightForWidth(width());
   if (decimalPoint != decimalPoint_) ForgetPictures();
   const std::string focused = focusedQuantity_ >= 0
-                                  ? quantities_[static_cast<std::size_t>(focusedQuantity_)].source
+                                  ? Quantities()[static_cast<std::size_t>(focusedQuantity_)].source
                                   : std::string();
   line_ = line;
   decimalPoint_ = decimalPoint;
-  sources_ = FormulaSources(line);
-  quantities_ = QuantityNames(line, decimalPoint);
-  const auto still =
-      std::find_if(quantities_.begin(), quantities_.end(),
-                   [&focused](const FormulaQuantityName& q) { return q.source == focused; });
-  focusedQuantity_ = focused.empty() || still == quantities_.end()
-                         ? -1
-                         : static_cast<int>(still - quantities_.begin());
-  texts_ = FormulaLineParts(line_, decimalPoint_);
+  sources_.reset();
+  quantities_.reset();
+  focusedQuantity_ = -1;
+  if (!focused.empty()) {
+    const auto& quantities = Quantities();
+    const auto still =
+        std::find_if(quantities.begin(), quantities.end(),
+                     [&focused](const FormulaQuantityName& q) { return q.source == focused; });
+    if (still != quantities.end()) focusedQuantity_ = static_cast<int>(still - quantities.begin());
+  }
+  texts_ = std::move(texts);
   shown_.clear();
   parts_.clear();
   plainText_ = text;
@@ -65,6 +70,18 @@ void FormulaLineView::SetLine(const FormulaLine& line, const std::string& decima
   KeepWidestPartWhole();
   if (heightForWidth(width()) != height) updateGeometry();
   update();
+}
+
+// The names are for a screen reader and the keyboard within the line: a run's click does not
+// write them.
+const std::vector<FormulaQuantityName>& FormulaLineView::Quantities() const {
+  if (!quantities_) quantities_ = QuantityNames(line_, decimalPoint_);
+  return *quantities_;
+}
+
+const std::vector<std::string>& FormulaLineView::Sources() const {
+  if (!sources_) sources_ = FormulaSources(line_);
+  return *sources_;
 }
 
 void FormulaLineView::SetMarked(std::set<std::string> sources) {
@@ -161,8 +178,8 @@ std::vector<QRectF> FormulaLineView::AreasOf(const std::string& source) {
 
 std::vector<QRect> FormulaLineView::QuantityRects(int index) {
   std::vector<QRect> rects;
-  if (index < 0 || index >= static_cast<int>(quantities_.size())) return rects;
-  for (const QRectF& area : AreasOf(quantities_[static_cast<std::size_t>(index)].source))
+  if (index < 0 || index >= static_cast<int>(Quantities().size())) return rects;
+  for (const QRectF& area : AreasOf(Quantities()[static_cast<std::size_t>(index)].source))
     rects.push_back(area.toAlignedRect().adjusted(-2, -1, 2, 1));
   return rects;
 }
@@ -254,7 +271,7 @@ void FormulaLineView::leaveEvent(QEvent* event) {
 // Left and Right within the line, Home and End to its first and last quantity; Left from the
 // first goes back to the line as a whole.
 void FormulaLineView::keyPressEvent(QKeyEvent* event) {
-  const int last = static_cast<int>(quantities_.size()) - 1;
+  const int last = static_cast<int>(Quantities().size()) - 1;
   if (event->modifiers() != Qt::NoModifier || last < 0) {
     QWidget::keyPressEvent(event);
     return;
@@ -285,7 +302,7 @@ void FormulaLineView::FocusQuantity(int index) {
   update();
   emit quantityFocused(
       index < 0 ? QString()
-                : QString::fromStdString(quantities_[static_cast<std::size_t>(index)].source));
+                : QString::fromStdString(Quantities()[static_cast<std::size_t>(index)].source));
   AnnounceFocusWithin(*this, index);
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -33,9 +34,9 @@ class FormulaLineView : public QWidget {
   const FormulaLine& Line() const { return line_; }
   QString PlainText() const { return plainText_; }
   // The fields and series the line's quantities come from.
-  const std::vector<std::string>& Sources() const { return sources_; }
+  const std::vector<std::string>& Sources() const;
   // The quantities a person steps to, and the one focused now (-1: the line as a whole).
-  const std::vector<FormulaQuantityName>& Quantities() const { return quantities_; }
+  const std::vector<FormulaQuantityName>& Quantities() const;
   int FocusedQuantity() const { return focusedQuantity_; }
   // Where a quantity stands in the view (its symbol, its value), each framed while it is focused.
   std::vector<QRect> QuantityRects(int index);
@@ -92,8 +93,8 @@ class FormulaLineView : public QWidget {
   FormulaLine line_;
   std::string decimalPoint_ = ".";
   QString plainText_;
-  std::vector<std::string> sources_;
-  std::vector<FormulaQuantityName> quantities_;
+  mutable std::optional<std::vector<std::string>> sources_;
+  mutable std::optional<std::vector<FormulaQuantityName>> quantities_;
   int focusedQuantity_ = -1;
   std::set<std::string> marked_;
   std::string pointed_;
