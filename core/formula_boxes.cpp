@@ -367,16 +367,21 @@ class Layouter {
     return box;
   }
 
-  // In symbols, each branch on a row of its own behind a brace; with values, the one that holds.
+  // In symbols, each branch on a row of its own behind a brace; with values, the one that holds,
+  // its condition in parentheses (as the plain text sets it) so that the result after it reads
+  // apart, and so every branch where which one holds is kept from the student.
   FormulaBoxes RuleBox(const FormulaNode& node, int level) const {
+    const bool holding = form_ == FormulaForm::Values && node.branch >= 0;
+    const bool apart = holding || (form_ == FormulaForm::Values && node.concealed);
     std::vector<std::pair<FormulaBoxes, FormulaBoxes>> branches;
     double widestValue = 0;
     for (std::size_t i = 0; i + 1 < node.operands.size(); i += 2) {
       const int branch = static_cast<int>(i / 2);
-      if (form_ == FormulaForm::Values && node.branch >= 0 && branch != node.branch) continue;
+      if (holding && branch != node.branch) continue;
       FormulaBoxes condition = Text("при", level, false);
       condition.Append(Space(level, 0.3));
       condition.Append(Lay(node.operands[i + 1], level));
+      if (apart) condition = Parenthesised(std::move(condition), level);
       branches.emplace_back(Lay(node.operands[i], level), std::move(condition));
       widestValue = std::max(widestValue, branches.back().first.width);
     }

@@ -6,6 +6,7 @@
 
 #include "formula_face_table.h"
 #include "formula_sheet_layout.h"
+#include "formula_text.h"
 
 namespace {
 
@@ -94,6 +95,38 @@ TEST(FormulaBoxes, ShapesTakeTheirStrokes) {
     }
     EXPECT_EQ(moves, c.moves) << RunTexts(boxes);
     EXPECT_EQ(quads, c.quads) << RunTexts(boxes);
+  }
+}
+
+// A rule is painted in the parts its plain text reads, and as it reads them: the branch that
+// holds with its condition in parentheses, so the result after it stands apart; a rule whose
+// branch is fixed before any value is known has no second part.
+TEST(FormulaBoxes, ARuleIsPaintedAsItsPlainTextReadsIt) {
+  const auto face = HalfEmFace();
+  ASSERT_TRUE(face);
+  const Formula f = Sym("f");
+  const Formula known = Valued(Sym("K", "0"), 6);
+  const Formula unknown = Sym("K", "0");
+  const auto rule = [&f](const Formula& k) { return Rule({f, Relation(k, "≤", Num(3))}, 0); };
+  const struct {
+    FormulaLine line;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {{Sym("g"), rule(unknown), std::nullopt, {}}, {"g|=|f|при|K|0|≤|3"}},
+      {{Sym("g"), rule(known), FormulaResult{2, ""}, {}},
+       {"g|=|f|при|K|0|≤|3", "=|f|(|при|6|≤|3|)", "=|2"}},
+      {{Sym("g"),
+        Rule({Num(1), Relation(known, ">", Num(0)), Num(0), Relation(known, "≤", Num(0))}, 1),
+        std::nullopt,
+        {}},
+       {"g|=|1|при|K|0|>|0|0|при|K|0|≤|0", "=|0|(|при|6|≤|0|)"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> parts;
+    for (const FormulaBoxes& part : LayOutFormulaParts(c.line, *face, 16, "."))
+      parts.push_back(RunTexts(part));
+    EXPECT_EQ(parts, c.parts) << FormulaLinePlainText(c.line);
+    EXPECT_EQ(parts.size(), FormulaLineParts(c.line).size()) << FormulaLinePlainText(c.line);
   }
 }
 
