@@ -35,6 +35,7 @@
 #include "field_undo_levels.h"
 #include "file_words.h"
 #include "formula_face_table.h"
+#include "formula_news.h"
 #include "formula_sheet_json.h"
 #include "formulas_json.h"
 #include "hover_readout.h"
@@ -81,6 +82,7 @@ struct WebLab {
   std::optional<CsvInProgress> csv;
   // Each chart's pinned copies of its curves, with the index of the series each was copied from.
   std::map<std::string, std::vector<std::pair<int, Series>>> pinned;
+  FormulaNews formulaNews{lab};
   std::unique_ptr<TeacherMode> teacher;  // while a lesson is being written
 };
 
@@ -603,6 +605,14 @@ const char* opamp_formulas(const char* window) {
   return Returned(FormulaPanelJson(panel, Web().lab.Context().DecimalPoint()));
 }
 
+const char* opamp_formula_news() {
+  return Returned(Web().formulaNews.Take());
+}
+
+void opamp_formula_news_heard() {
+  Web().formulaNews.HeardNow();
+}
+
 const char* opamp_cursor_values(const char* chart, double a, double b) {
   const Plot* plot = Web().changes.FindPlot(chart);
   if (!plot) return Returned("null");
@@ -658,10 +668,6 @@ const char* opamp_point_reading(const char* chart, double x, double y) {
   if (!plot) return Returned("");
   const ChartDescription& description = plot->Description();
   return Returned(PointReading(description.bottomTitle, description.leftTitle, x, y));
-}
-
-const char* opamp_chart_name(const char* bottomTitle, const char* leftTitle) {
-  return ReturnedWithoutLab(ChartAccessibleName(bottomTitle, leftTitle));
 }
 
 const char* opamp_chart_description(const char* chart, int zoomed) {

@@ -379,6 +379,16 @@ export class Lab {
       this.json(this.module._opamp_formulas(name))) as FormulaPanel;
   }
 
+  // What a screen reader hears of the runs since the last asking: the results they changed.
+  formulaNews(): string {
+    return this.module.UTF8ToString(this.module._opamp_formula_news());
+  }
+
+  // The formula panel as it stands counts as heard.
+  formulaNewsHeard(): void {
+    this.module._opamp_formula_news_heard();
+  }
+
   // The formula panel laid out as a sheet `width` wide for a report, measured by the page's face
   // table; null for a table the lab cannot read.
   formulaSheet(face: string, width: number, textSize: number, window = ""): FormulaSheet | null {
@@ -404,11 +414,6 @@ export class Lab {
   pointReading(chart: string, x: number, y: number): string {
     return this.withTexts([chart], (name) =>
       this.module.UTF8ToString(this.module._opamp_point_reading(name, x, y)));
-  }
-
-  chartName(bottomTitle: string, leftTitle: string): string {
-    return this.withTexts([bottomTitle, leftTitle], (bottom, left) =>
-      this.module.UTF8ToString(this.module._opamp_chart_name(bottom, left)));
   }
 
   chartDescription(chart: string, zoomed: boolean): string {
