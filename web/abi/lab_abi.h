@@ -214,4 +214,11 @@ const char* opamp_formula_sheet(const char* window, const char* face, double wid
 const char* opamp_formula_panel_words();
 // The menu on a page's background (PageMenuJson's form).
 const char* opamp_page_menu();
+// Where the window and the open side panels stand in a browser window of width x height
+// (finger 1 under a touch screen), for a window of windowWidth x windowHeight:
+//   {"layout": "window"|"stacked", "scale", "left", "top", "stackedWidth",
+//    "panels": [{"place": "beside"|"below", "left", "top", "width", "height"}]},
+// a panel below counting its top from the window's shown bottom edge.
+const char* opamp_panel_layout(double width, double height, int finger, double windowWidth,
+                               double windowHeight, int openPanels);
 }

@@ -109,8 +109,6 @@ export interface FormulaPanelHost {
   printPage(): void;
 }
 
-export type PanelSide = "right" | "below";
-
 export class FormulaPanel {
   readonly element: HTMLElement;
   private readonly caption: HTMLElement;
@@ -194,17 +192,10 @@ export class FormulaPanel {
     return !this.element.hidden;
   }
 
-  // Beside the page on a wide screen, below it on a narrow or upright one.
-  side(): PanelSide {
-    const room = document.documentElement;
-    return room.clientWidth < 720 || room.clientWidth < room.clientHeight ? "below" : "right";
-  }
-
   open(): void {
     if (!this.visible) {
       this.returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
       this.element.hidden = false;
-      this.element.dataset["side"] = this.side();
       this.refresh();
       this.host.placed();
     }
@@ -223,11 +214,6 @@ export class FormulaPanel {
   toggle(): void {
     if (this.visible) this.close();
     else this.open();
-  }
-
-  // The browser window's size changed: the panel may move beside or below the page.
-  resized(): void {
-    if (this.visible) this.element.dataset["side"] = this.side();
   }
 
   noteReport(report: ChangeReport): void {
