@@ -169,7 +169,6 @@ export class Shell {
 
   private teacherChanged(): void {
     const draft = this.lab.draft(this.pages.current());
-    const wasShown = this.sidePanel();
     this.teacher.show(draft);
     this.marks.show(draft);
     let back: HTMLElement | null = null;
@@ -183,13 +182,7 @@ export class Shell {
       back = button;
     }
     this.lesson.setLead(back);
-    if (wasShown !== this.sidePanel()) this.placeFormulas();
-  }
-
-  // The lesson's or the teacher's panel, whichever stands beside the page now.
-  private sidePanel(): HTMLElement | null {
-    if (!this.teacher.element.hidden) return this.teacher.element;
-    return this.lesson.element.hidden ? null : this.lesson.element;
+    this.placeFormulas();
   }
 
   private lessonChanged(): void {
@@ -207,11 +200,11 @@ export class Shell {
       spinner.setLocked(lesson?.locked.includes(spinner.description.name) ?? false);
   }
 
-  // The open panels, the lesson's or the teacher's above the formulas, handed to the window's
+  // The open panels, the lesson's and the teacher's above the formulas, handed to the window's
   // layout, which places them beside or below the page.
   private placeFormulas(): void {
-    const open = [this.sidePanel(), this.formulas.visible ? this.formulas.element : null];
-    this.scale.showPanels(open.filter((panel): panel is HTMLElement => panel !== null));
+    const panels = [this.lesson.element, this.teacher.element, this.formulas.element];
+    this.scale.showPanels(panels.filter((panel) => !panel.hidden));
   }
 
   // Shown at once; the lab's report then says which page is current.

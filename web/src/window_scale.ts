@@ -61,6 +61,9 @@ export class WindowScale {
 
   // The panels shown now, in the order they stand in their column.
   showPanels(panels: HTMLElement[]): void {
+    const same = panels.length === this.panels.length &&
+      panels.every((panel, index) => panel === this.panels[index]);
+    if (same) return;
     this.panels = panels;
     this.fit();
   }
