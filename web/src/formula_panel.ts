@@ -167,7 +167,12 @@ export class FormulaPanel {
     panel.append(header, this.note, this.list, buttons, report, this.news);
     this.element = panel;
     panel.addEventListener("pointerover", (event) => this.pointAt(event.target));
-    panel.addEventListener("pointerleave", () => this.markSources([]));
+    // The mouse leaving, or the panel scrolled from under it, gives the marks back to the focus.
+    panel.addEventListener("pointerleave", () => {
+      const focus = document.activeElement;
+      if (focus && panel.contains(focus)) this.pointAt(focus);
+      else this.markSources([]);
+    });
     panel.addEventListener("focusin", (event) => this.pointAt(event.target));
     panel.addEventListener("focusout", () => this.markSources([]));
     this.list.addEventListener("keydown", (event) => this.walk(event));
