@@ -47,6 +47,7 @@ PanelLayout LayOutPanels(const PanelRoom& room, double windowWidth, double windo
     layout.layout = WindowLayout::Stacked;
     layout.scale = std::max(kStackedMinScale, room.width / kStackedWidest);
     layout.stackedWidth = std::floor(room.width / layout.scale * 100) / 100;
+    layout.panelScale = layout.scale;
     layout.panels = PanelsBelow(room, openPanels);
     return layout;
   }

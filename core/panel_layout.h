@@ -32,6 +32,9 @@ struct PanelLayout {
   double top = 0;
   // A stacked column's width in the window's own pixels.
   double stackedWidth = 0;
+  // How much larger the panels are drawn: on a stacked page, as much as the page, whose texts and
+  // finger targets they match.
+  double panelScale = 1;
   // In the order the panels were given.
   std::vector<PanelBox> panels;
 };

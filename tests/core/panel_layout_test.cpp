@@ -96,6 +96,7 @@ TEST(LayOutPanels, DrawsTheWindowAsLargeAsTheRoomBesideTheColumnLetsIt) {
   EXPECT_DOUBLE_EQ(alone.scale, (900.0 - 16) / kWindowHeight);
   EXPECT_DOUBLE_EQ(beside.scale, (1600.0 - 544 - 16) / kWindowWidth);
   EXPECT_DOUBLE_EQ(beside.left, 8);
+  EXPECT_DOUBLE_EQ(beside.panelScale, 1);
 }
 
 // Below the window, the page starts at the top so that the panels follow it on scrolling.
@@ -112,6 +113,7 @@ TEST(LayOutPanels, PanelsBelowFollowTheWindowDownThePage) {
 TEST(LayOutPanels, StacksAPhonesPageAsWideAsTheScreen) {
   const PanelLayout phone = LayOutPanels({390, 844, true}, kWindowWidth, kWindowHeight, 1);
   EXPECT_DOUBLE_EQ(phone.scale, 1.1);
+  EXPECT_DOUBLE_EQ(phone.panelScale, 1.1);
   EXPECT_DOUBLE_EQ(phone.stackedWidth, 354.54);
   const PanelLayout tablet = LayOutPanels({820, 1180, true}, kWindowWidth, kWindowHeight, 0);
   EXPECT_DOUBLE_EQ(tablet.scale, 820.0 / 480);

@@ -51,8 +51,8 @@
 #include "page_menu_entries.h"
 #include "page_menu_json.h"
 #include "page_step_words.h"
-#include "panel_layout.h"
 #include "pages/page_table.h"
+#include "panel_layout.h"
 #include "pointer_drag.h"
 #include "readout_step_keys.h"
 #include "tooltip_place.h"
@@ -913,6 +913,8 @@ const char* opamp_panel_layout(double width, double height, int finger, double w
       .Number(shown.top)
       .Key("stackedWidth")
       .Number(shown.stackedWidth)
+      .Key("panelScale")
+      .Number(shown.panelScale)
       .Key("panels")
       .BeginArray();
   for (const PanelBox& panel : shown.panels) {

@@ -216,7 +216,7 @@ const char* opamp_formula_panel_words();
 const char* opamp_page_menu();
 // Where the window and the open side panels stand in a browser window of width x height
 // (finger 1 under a touch screen), for a window of windowWidth x windowHeight:
-//   {"layout": "window"|"stacked", "scale", "left", "top", "stackedWidth",
+//   {"layout": "window"|"stacked", "scale", "left", "top", "stackedWidth", "panelScale",
 //    "panels": [{"place": "beside"|"below", "left", "top", "width", "height"}]},
 // a panel below counting its top from the window's shown bottom edge.
 const char* opamp_panel_layout(double width, double height, int finger, double windowWidth,

@@ -18,6 +18,7 @@ export interface PanelLayout {
   left: number;
   top: number;
   stackedWidth: number;
+  panelScale: number;
   panels: PanelPlacement[];
 }
 
@@ -123,17 +124,20 @@ export class WindowScale {
     const pageBottom = placed.layout === "stacked"
       ? this.stage.getBoundingClientRect().bottom + window.scrollY
       : placed.top + this.height * placed.scale;
+    // A zoomed panel's own lengths are drawn larger by its zoom.
+    const zoom = placed.panelScale;
     placed.panels.forEach((box, index) => {
       const panel = this.panels[index];
       if (!panel) return;
       const beside = box.place === "beside";
+      panel.style.zoom = zoom === 1 ? "" : String(zoom);
       panel.dataset["side"] = beside ? "right" : "below";
       panel.toggleAttribute("data-follows", index > 0);
       panel.style.position = beside ? "fixed" : "absolute";
-      panel.style.left = `${box.left}px`;
-      panel.style.top = `${beside ? box.top : pageBottom + box.top}px`;
-      panel.style.width = `${box.width}px`;
-      panel.style.height = `${box.height}px`;
+      panel.style.left = `${box.left / zoom}px`;
+      panel.style.top = `${(beside ? box.top : pageBottom + box.top) / zoom}px`;
+      panel.style.width = `${box.width / zoom}px`;
+      panel.style.height = `${box.height / zoom}px`;
       panel.style.right = "auto";
       panel.style.bottom = "auto";
     });
