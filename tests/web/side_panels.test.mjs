@@ -199,3 +199,45 @@ for (const size of sizes) {
     });
   });
 }
+
+// A laptop's window made narrower and wider again with two panels open: they go below the page
+// and come back beside it, and the page is never stacked by them.
+describe("side panels, a window resized", () => {
+  let opened;
+
+  before(async () => {
+    opened = await openPage();
+    await opened.page.setViewport({ width: 1600, height: 900 });
+    await afterRedraw(opened.page);
+  });
+
+  after(async () => {
+    await opened?.browser.close();
+  });
+
+  test("the panels move below the page and back beside it", async () => {
+    const { page } = opened;
+    await page.evaluate((hash) => {
+      location.hash = hash;
+    }, `#lesson=${Buffer.from(kLesson, "utf8").toString("base64url")}`);
+    await page.waitForSelector(`${kPanels.lesson}:not([hidden])`);
+    await page.keyboard.press("F2");
+    await page.waitForSelector(`${kPanels.formulas}:not([hidden])`);
+    const sides = [];
+    // From 1117 pixels, below the page with a scroll bar, to 1125, where a column fits beside it.
+    for (const width of [1600, 1117, 1125, 1024, 1920]) {
+      await page.setViewport({ width, height: 900 });
+      await afterRedraw(page);
+      const shown = await layoutOf(page);
+      assert.equal(shown.stacked, false, `${width}: stacked`);
+      assert.ok(shown.scrollWidth <= shown.width, `${width}: ${shown.scrollWidth} > ${shown.width}`);
+      for (const panel of shown.panels) {
+        assert.ok(!overlap(panel, shown.window), `${width}: ${panel.name} covers the window`);
+      }
+      sides.push(`${width} ${shown.panels.map((panel) => panel.side).join(" ")}`);
+    }
+    assert.deepEqual(sides, ["1600 right right", "1117 below below", "1125 right right",
+      "1024 below below", "1920 right right"]);
+    assert.deepEqual(opened.problems, []);
+  });
+});

@@ -69,18 +69,18 @@ export class WindowScale {
     this.fit();
   }
 
+  // With a mouse the room is first the whole browser window's width, a scroll bar shown now
+  // included; where the page then scrolls, its scroll bar takes its width from the room and the
+  // page is fitted again. A finger's scroll bars take no room.
   fit(): void {
     const room = document.documentElement;
-    const before = room.clientWidth;
-    this.apply(this.placement());
-    // Panels below the window make the page scroll, and a scroll bar takes its width from the room.
-    if (room.clientWidth !== before) this.apply(this.placement());
+    const finger = matchMedia("(pointer: coarse)").matches;
+    this.apply(this.placement(finger ? room.clientWidth : window.innerWidth, finger));
+    if (!finger && room.clientWidth !== window.innerWidth) this.apply(this.placement(room.clientWidth, false));
   }
 
-  private placement(): PanelLayout {
-    const room = document.documentElement;
-    const finger = matchMedia("(pointer: coarse)").matches;
-    return this.layOut({ width: room.clientWidth, height: room.clientHeight, finger },
+  private placement(width: number, finger: boolean): PanelLayout {
+    return this.layOut({ width, height: document.documentElement.clientHeight, finger },
       this.panels.length);
   }
 
