@@ -27,6 +27,7 @@ const kLesson = [
   "opamp-lab setup 1",
   "page = TabSheet2",
   'lesson = "Сумматор"',
+  // A long text, so that the lesson panel scrolls in itself.
   `text = "${"Найдите амплитуду выхода и коэффициент усиления. ".repeat(12)}"`,
   'goal = TabSheet2 A 50 1 "Получите амплитуду выхода 50 мВ"',
   'question = TabSheet2 G 2% "Каково G?"',
@@ -146,20 +147,22 @@ for (const size of sizes) {
         assert.equal(panel.side, size.side, `${where}: ${panel.name}'s side`);
         assert.ok(panel.left >= -0.5 && panel.right <= shown.width + 0.5,
           `${where}: ${panel.name} reaches past the width (${panel.left}..${panel.right})`);
-        assert.ok(panel.bottom <= shown.scrollHeight + 0.5, `${where}: ${panel.name} past the page's end`);
+        assert.ok(panel.bottom <= shown.scrollHeight + 0.5,
+          `${where}: ${panel.name} past the page's end`);
         for (const control of [...shown.controls, { name: "tabs", ...shown.tabs }]) {
           assert.ok(!overlap(panel, control), `${where}: ${panel.name} covers ${control.name}`);
         }
-        if (!shown.stacked) assert.ok(!overlap(panel, shown.window), `${where}: ${panel.name} covers the window`);
-        for (const other of shown.panels) {
-          if (other !== panel) assert.ok(!overlap(panel, other), `${where}: ${panel.name} covers ${other.name}`);
+        assert.ok(!overlap(panel, shown.window), `${where}: ${panel.name} covers the window`);
+        for (const other of shown.panels.filter((shownPanel) => shownPanel !== panel)) {
+          assert.ok(!overlap(panel, other), `${where}: ${panel.name} covers ${other.name}`);
         }
       }
       // Beside a panel column the window is drawn at no less than its size.
       if (size.side === "right") {
         const width = shown.window.right - shown.window.left;
         const height = shown.window.bottom - shown.window.top;
-        assert.ok(width >= kWindowWidth - 0.5 && height >= kWindowHeight - 0.5, `${where}: ${width}x${height}`);
+        assert.ok(width >= kWindowWidth - 0.5 && height >= kWindowHeight - 0.5,
+          `${where}: ${width}x${height}`);
       }
       for (const name of expected) {
         const seen = await reachable(name);

@@ -76,7 +76,9 @@ export class WindowScale {
     const room = document.documentElement;
     const finger = matchMedia("(pointer: coarse)").matches;
     this.apply(this.placement(finger ? room.clientWidth : window.innerWidth, finger));
-    if (!finger && room.clientWidth !== window.innerWidth) this.apply(this.placement(room.clientWidth, false));
+    if (!finger && room.clientWidth !== window.innerWidth) {
+      this.apply(this.placement(room.clientWidth, false));
+    }
   }
 
   private placement(width: number, finger: boolean): PanelLayout {
