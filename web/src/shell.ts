@@ -43,9 +43,10 @@ export class Shell {
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
-      (room, openPanels) => lab.panelLayout(room, description.width, description.height, openPanels),
+      (room, openPanels) =>
+        lab.panelLayout(room, description.width, description.height, openPanels),
       () => this.relayout());
-    this.lesson = new LessonPanel(lab, apply, () => this.placeFormulas());
+    this.lesson = new LessonPanel(lab, apply, () => this.placePanels());
     this.teacher = new TeacherPanel({
       lab,
       changed: () => this.teacherChanged(),
@@ -86,7 +87,7 @@ export class Shell {
       lab, description,
       currentPage: () => this.pages.current(),
       sheet: (name) => this.pages.sheets.get(name),
-      placed: () => this.placeFormulas(),
+      placed: () => this.placePanels(),
       savePage: (format) => this.tools?.savePage(format, true),
       printPage: () => this.tools?.printPage(true),
     });
@@ -182,7 +183,7 @@ export class Shell {
       back = button;
     }
     this.lesson.setLead(back);
-    this.placeFormulas();
+    this.placePanels();
   }
 
   private lessonChanged(): void {
@@ -202,7 +203,7 @@ export class Shell {
 
   // The open panels, the lesson's and the teacher's above the formulas, handed to the window's
   // layout, which places them beside or below the page.
-  private placeFormulas(): void {
+  private placePanels(): void {
     const panels = [this.lesson.element, this.teacher.element, this.formulas.element];
     this.scale.showPanels(panels.filter((panel) => !panel.hidden));
   }
