@@ -53,6 +53,7 @@
 #include "page_menu_json.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
+#include "panel_layout.h"
 #include "pointer_drag.h"
 #include "readout_step_keys.h"
 #include "tooltip_place.h"
@@ -911,5 +912,43 @@ const char* opamp_formula_panel_words() {
 
 const char* opamp_page_menu() {
   return ReturnedWithoutLab(PageMenuJson());
+}
+
+const char* opamp_panel_layout(double width, double height, int finger, double windowWidth,
+                               double windowHeight, int openPanels) {
+  const PanelLayout shown =
+      LayOutPanels({width, height, finger != 0}, windowWidth, windowHeight, openPanels);
+  JsonText json;
+  json.BeginObject()
+      .Key("layout")
+      .String(shown.layout == WindowLayout::Stacked ? "stacked" : "window")
+      .Key("scale")
+      .Number(shown.scale)
+      .Key("left")
+      .Number(shown.left)
+      .Key("top")
+      .Number(shown.top)
+      .Key("stackedWidth")
+      .Number(shown.stackedWidth)
+      .Key("panelScale")
+      .Number(shown.panelScale)
+      .Key("panels")
+      .BeginArray();
+  for (const PanelBox& panel : shown.panels) {
+    json.BeginObject()
+        .Key("place")
+        .String(panel.place == PanelPlace::Beside ? "beside" : "below")
+        .Key("left")
+        .Number(panel.box.left)
+        .Key("top")
+        .Number(panel.box.top)
+        .Key("width")
+        .Number(panel.box.width)
+        .Key("height")
+        .Number(panel.box.height)
+        .EndObject();
+  }
+  json.EndArray().EndObject();
+  return ReturnedWithoutLab(json.Text());
 }
 }

@@ -221,4 +221,11 @@ const char* opamp_page_menu();
 // The measurements of a chart's curves as "Копировать" puts them on the clipboard: cells separated
 // by tabs, rows ended by a newline, the numbers with the decimal point given.
 const char* opamp_chart_measurements_copy(const char* chart, const char* decimalPoint);
+// Where the window and the open side panels stand in a browser window of width x height
+// (finger 1 under a touch screen), for a window of windowWidth x windowHeight:
+//   {"layout": "window"|"stacked", "scale", "left", "top", "stackedWidth", "panelScale",
+//    "panels": [{"place": "beside"|"below", "left", "top", "width", "height"}]},
+// a panel below counting its top from the window's shown bottom edge.
+const char* opamp_panel_layout(double width, double height, int finger, double windowWidth,
+                               double windowHeight, int openPanels);
 }

@@ -111,8 +111,6 @@ export interface FormulaPanelHost {
   printPage(): void;
 }
 
-export type PanelSide = "right" | "below";
-
 export class FormulaPanel {
   readonly element: HTMLElement;
   private readonly caption: HTMLElement;
@@ -171,7 +169,12 @@ export class FormulaPanel {
     panel.append(header, this.note, this.list, buttons, report, this.news);
     this.element = panel;
     panel.addEventListener("pointerover", (event) => this.pointAt(event.target));
-    panel.addEventListener("pointerleave", () => this.markSources([]));
+    // The mouse leaving, or the panel scrolled from under it, gives the marks back to the focus.
+    panel.addEventListener("pointerleave", () => {
+      const focus = document.activeElement;
+      if (focus && panel.contains(focus)) this.pointAt(focus);
+      else this.markSources([]);
+    });
     panel.addEventListener("focusin", (event) => this.pointAt(event.target));
     panel.addEventListener("focusout", () => this.markSources([]));
     this.list.addEventListener("keydown", (event) => this.walk(event));
@@ -203,17 +206,10 @@ export class FormulaPanel {
     return !this.element.hidden;
   }
 
-  // Beside the page on a wide screen, below it on a narrow or upright one.
-  side(): PanelSide {
-    const room = document.documentElement;
-    return room.clientWidth < 720 || room.clientWidth < room.clientHeight ? "below" : "right";
-  }
-
   open(): void {
     if (!this.visible) {
       this.returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
       this.element.hidden = false;
-      this.element.dataset["side"] = this.side();
       this.refresh();
       this.host.lab.formulaNewsHeard();
       this.host.placed();
@@ -233,11 +229,6 @@ export class FormulaPanel {
   toggle(): void {
     if (this.visible) this.close();
     else this.open();
-  }
-
-  // The browser window's size changed: the panel may move beside or below the page.
-  resized(): void {
-    if (this.visible) this.element.dataset["side"] = this.side();
   }
 
   noteReport(report: ChangeReport): void {

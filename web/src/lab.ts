@@ -5,6 +5,7 @@ import type {
   LessonDescription, PixelBox, Spans, FormulaPanelWords, FormulaSheet, PageMenuEntries,
 } from "./lab_types.js";
 import type { DraftDescription, TeacherMenu } from "./teacher_types.js";
+import type { PanelLayout } from "./window_scale.js";
 
 export type Arrow = "up" | "down";
 
@@ -402,6 +403,13 @@ export class Lab {
 
   pageMenu(): PageMenuEntries {
     return this.json(this.module._opamp_page_menu()) as PageMenuEntries;
+  }
+
+  // Where the window and the open side panels stand in a browser window (window_scale.ts).
+  panelLayout(room: { width: number; height: number; finger: boolean }, windowWidth: number,
+    windowHeight: number, openPanels: number): PanelLayout {
+    return this.json(this.module._opamp_panel_layout(room.width, room.height, room.finger ? 1 : 0,
+      windowWidth, windowHeight, openPanels)) as PanelLayout;
   }
 
   // The cursor panel's texts for cursors at a and b (undefined for one that does not stand).
