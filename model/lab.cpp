@@ -5,6 +5,7 @@
 
 #include "formula_text.h"
 #include "pages/page_table.h"
+#include "quantity_unit.h"
 
 Lab::Lab()
     : quantities_([this](const std::string& sheet, const std::string& symbol) {
@@ -45,12 +46,15 @@ std::optional<double> Lab::FormulaResultOn(const std::string& sheet,
 void Lab::OpenLesson(Lesson lesson) {
   lesson_.reset();
   const double opened = seconds_();
+  std::vector<std::string> units;
+  for (const LessonTask& task : lesson.tasks)
+    units.push_back(QuantityUnitOn(*this, task.page, task.symbol));
   lesson_ = std::make_unique<LessonSession>(
       context_.Controls(), std::move(lesson),
       [this](const std::string& page, const std::string& symbol) {
         return quantities_(page, symbol);
       },
-      [this, opened] { return seconds_() - opened; });
+      [this, opened] { return seconds_() - opened; }, std::move(units));
   for (const auto& view : lessonViews_) view();
 }
 

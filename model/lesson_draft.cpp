@@ -1,11 +1,9 @@
 #include "lesson_draft.h"
 
-#include <map>
-#include <mutex>
-
 #include "field_names.h"
 #include "formula_text.h"
 #include "pages/page_table.h"
+#include "quantity_unit.h"
 #include "quoted_text.h"
 
 namespace {
@@ -39,40 +37,6 @@ bool OnlyBlanks(const std::string& text) {
     if (!IsBlank(c) && c != '\n' && c != '\r') return false;
   }
   return true;
-}
-
-// The unit of each quantity's result does not change with the values, but a page shows it only
-// after a run: a lab of its own runs each page once at its start values to learn them. A page
-// whose start values its routine refuses names no unit until it has run.
-std::string StartUnitOn(const std::string& sheet, const std::string& symbol) {
-  static std::mutex guard;
-  static std::map<std::string, std::map<std::string, std::string>> units;
-  const std::lock_guard<std::mutex> lock(guard);
-  auto known = units.find(sheet);
-  if (known == units.end()) {
-    static Lab scratch;
-    std::map<std::string, std::string>& page = units[sheet];
-    if (CircuitPage* circuit = scratch.PageOn(sheet)) {
-      circuit->Recompute();
-      for (const FormulaLine& line : circuit->Formulas().lines) {
-        if (!line.curve.empty() || !line.result) continue;
-        page[FormulaPlainText(line.quantity, FormulaForm::Symbols)] = line.result->unit;
-      }
-    }
-    known = units.find(sheet);
-  }
-  const auto unit = known->second.find(symbol);
-  return unit == known->second.end() ? std::string() : unit->second;
-}
-
-std::string UnitOn(const Lab& lab, const std::string& sheet, const std::string& symbol) {
-  if (const CircuitPage* page = lab.PageOn(sheet)) {
-    for (const FormulaLine& line : page->Formulas().lines) {
-      if (!line.curve.empty() || !line.result) continue;
-      if (FormulaPlainText(line.quantity, FormulaForm::Symbols) == symbol) return line.result->unit;
-    }
-  }
-  return StartUnitOn(sheet, symbol);
 }
 
 std::string WithUnit(const std::string& words, const std::string& unit) {
@@ -321,7 +285,7 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   for (std::size_t index = 0; index < tasks.size(); ++index) {
     const LessonTask& task = tasks[index];
     const bool goal = task.kind == LessonTask::Kind::goal;
-    const std::string unit = UnitOn(lab, task.page, task.symbol);
+    const std::string unit = QuantityUnitOn(lab, task.page, task.symbol);
     TeacherTaskRow row;
     row.number = static_cast<int>(index) + 1;
     const std::string number = std::to_string(row.number);

@@ -149,7 +149,7 @@ std::string ScriptSession::FieldHint(const std::string& field) const {
 }
 
 // Typed into the lesson panel's own answer field and entered with the Enter key, as a student does.
-bool ScriptSession::Answer(int task, double value) {
+bool ScriptSession::Answer(int task, const std::string& typed) {
   LessonSession* lesson = windows_.lab->CurrentLesson();
   QLineEdit* field = windows_.lessonWindow->AnswerField(task);
   if (!lesson || !field) return false;
@@ -158,7 +158,7 @@ bool ScriptSession::Answer(int task, double value) {
   field->setFocus();
   field->selectAll();
   QTest::keyClick(field, Qt::Key_Delete);
-  QTest::keyClicks(field, QString::fromStdString(RealToText(value, ",")));
+  QTest::keyClicks(field, QString::fromStdString(typed));
   QTest::keyClick(field, Qt::Key_Return);
   return lesson->Progress().AnswersTo(task).size() > before;
 }

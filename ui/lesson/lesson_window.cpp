@@ -201,15 +201,14 @@ bool LessonWindow::EnterAnswer(int task) {
   LessonSession* lesson = lab_.CurrentLesson();
   QLineEdit* field = AnswerField(task);
   if (!lesson || !field) return false;
-  const std::optional<double> value = ReadLessonAnswer(field->text().toStdString());
-  if (!value) {
-    const QString refusal = Text(LessonAnswerRefusal());
+  const std::optional<std::string> refused = lesson->AnswerTyped(task, field->text().toStdString());
+  if (refused && !refused->empty()) {
+    const QString refusal = Text(*refused);
     news_->setText(refusal);
     news_->setAccessibleName(refusal);
     AnnounceLessonNews(*news_);
-    return false;
   }
-  return lesson->Answer(task, *value);
+  return !refused;
 }
 
 // Beside the main window, which keeps its own place and is never covered: to its left where the
