@@ -147,6 +147,13 @@ void LessonWindow::Build() {
       connect(answer, &QLineEdit::returnPressed, this, [this, number] { EnterAnswer(number); });
       connect(check, &QPushButton::clicked, this, [this, number] { EnterAnswer(number); });
       line->addWidget(answer);
+      if (!task.unit.empty()) {
+        // Beside the field as on paper; the field's accessible name already carries it.
+        auto* unit = new QLabel(Text(task.unit), box);
+        unit->setObjectName(TaskName("answerUnit", task.number));
+        unit->setTextFormat(Qt::PlainText);
+        line->addWidget(unit);
+      }
       line->addWidget(check);
       column->addLayout(line);
     }
