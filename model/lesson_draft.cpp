@@ -2,9 +2,11 @@
 
 #include "field_names.h"
 #include "formula_text.h"
+#include "number_chars.h"
 #include "pages/page_table.h"
 #include "quantity_unit.h"
 #include "quoted_text.h"
+#include "typed_quantity.h"
 
 namespace {
 
@@ -24,6 +26,24 @@ std::string TypedNumberWord(const std::string& typed) {
     word += c == ',' ? '.' : c;
   }
   return word.empty() ? std::string("\"\"") : word;
+}
+
+// A number typed with a unit of the quantity's family, as the file keeps it: in the quantity's own
+// unit, "5 мА" for I0 is 0.005. Anything else, a bare number or a share "2%", stays as typed for
+// the reader; a unit of another family is refused with the units expected.
+struct TypedWord {
+  std::string word;
+  std::optional<std::string> refusal;
+};
+
+TypedWord InQuantityUnit(const std::string& typed, const std::string& unit) {
+  const std::optional<TypedNumber> split = SplitTypedNumber(typed);
+  if (!split || split->unit.empty()) return {TypedNumberWord(typed), std::nullopt};
+  const TypedQuantity read = ReadTypedQuantity(typed, unit);
+  if (read.problem == TypedQuantity::Problem::otherUnit) return {{}, read.refusal};
+  if (read.problem == TypedQuantity::Problem::notNumber)
+    return {TypedNumberWord(typed), std::nullopt};
+  return {ShortestChars(read.value), std::nullopt};
 }
 
 std::string QuotedText(const std::string& text) {
@@ -154,22 +174,25 @@ std::optional<DraftRefusal> LessonDraft::AddGoal(const std::string& page, const 
                                                  const std::string& target,
                                                  const std::string& tolerance,
                                                  const std::string& text) {
-  return AddTask("goal", page + ' ' + symbol, target, tolerance, text);
+  return AddTask("goal", page + ' ' + symbol, StartUnitOn(page, symbol), target, tolerance, text);
 }
 
 std::optional<DraftRefusal> LessonDraft::AddQuestion(const std::string& page,
                                                      const std::string& symbol,
                                                      const std::string& tolerance,
                                                      const std::string& text) {
-  return AddTask("question", page + ' ' + symbol, {}, tolerance, text);
+  return AddTask("question", page + ' ' + symbol, StartUnitOn(page, symbol), {}, tolerance, text);
 }
 
 // Each part is read on its own, the others standing in with words the reader takes, so that a
 // refusal says which part it is about; then the whole line is read into the lesson.
 std::optional<DraftRefusal> LessonDraft::AddTask(const char* key, const std::string& quantity,
-                                                 const std::string& target,
-                                                 const std::string& tolerance,
+                                                 const std::string& unit,
+                                                 const std::string& typedTarget,
+                                                 const std::string& typedTolerance,
                                                  const std::string& text) {
+  const TypedWord target = InQuantityUnit(typedTarget, unit);
+  const TypedWord tolerance = InQuantityUnit(typedTolerance, unit);
   const bool goal = std::string_view(key) == "goal";
   const auto line = [&](const std::string& targetWord, const std::string& toleranceWord,
                         const std::string& quoted) {
@@ -182,12 +205,14 @@ std::optional<DraftRefusal> LessonDraft::AddTask(const char* key, const std::str
   };
   if (auto reason = refused(line("0", "0", "\"\"")))
     return DraftRefusal{TaskPart::quantity, *reason};
-  const std::string targetWord = TypedNumberWord(target);
+  const std::string& targetWord = target.word;
+  if (goal && target.refusal) return DraftRefusal{TaskPart::target, *target.refusal};
   if (goal) {
     if (auto reason = refused(line(targetWord, "0", "\"\"")))
       return DraftRefusal{TaskPart::target, *reason};
   }
-  const std::string toleranceWord = TypedNumberWord(tolerance);
+  if (tolerance.refusal) return DraftRefusal{TaskPart::tolerance, *tolerance.refusal};
+  const std::string& toleranceWord = tolerance.word;
   if (auto reason = refused(line("0", toleranceWord, "\"\"")))
     return DraftRefusal{TaskPart::tolerance, *reason};
   if (OnlyBlanks(text)) return DraftRefusal{TaskPart::text, "напишите, что должен сделать ученик"};

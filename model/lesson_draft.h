@@ -53,7 +53,8 @@ class LessonDraft {
   bool IsLocked(const std::string& field) const;
 
   // A task from what the teacher typed: the target and the tolerance as "50", "0,5", "3.3" or
-  // "2%", the text as written. Nothing is added when a part is refused.
+  // "2%", or with a unit of the quantity's family, "5 мА" (kept in the quantity's own unit); the
+  // text as written. Nothing is added when a part is refused.
   std::optional<DraftRefusal> AddGoal(const std::string& page, const std::string& symbol,
                                       const std::string& target, const std::string& tolerance,
                                       const std::string& text);
@@ -68,9 +69,10 @@ class LessonDraft {
   void AddView(std::function<void()> view) { views_.push_back(std::move(view)); }
 
  private:
+  // `unit` is the quantity's, which a target or tolerance typed with a unit is turned into.
   std::optional<DraftRefusal> AddTask(const char* key, const std::string& line,
-                                      const std::string& target, const std::string& tolerance,
-                                      const std::string& text);
+                                      const std::string& unit, const std::string& target,
+                                      const std::string& tolerance, const std::string& text);
   void TellViews();
 
   LessonNames names_;
