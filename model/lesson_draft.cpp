@@ -52,6 +52,13 @@ std::string QuotedText(const std::string& text) {
   return out;
 }
 
+constexpr const char* kTargetName = "Цель";
+constexpr const char* kToleranceName = "Допуск";
+
+std::string NameInUnit(const std::string& name, const std::string& unit) {
+  return unit.empty() ? name : name + ", в " + unit;
+}
+
 bool OnlyBlanks(const std::string& text) {
   for (char c : text) {
     if (!IsBlank(c) && c != '\n' && c != '\r') return false;
@@ -104,6 +111,8 @@ std::vector<QuantityChoice> QuantityChoices(const Lab& lab, const std::string& s
     choice.words = WithUnit(choice.symbol + " = " + formula, choice.unit);
     if (line.result && valuesShown) choice.value = line.result->value;
     choice.caption = choice.words;
+    choice.targetName = NameInUnit(kTargetName, choice.unit);
+    choice.toleranceName = NameInUnit(kToleranceName, choice.unit);
     if (choice.value) choice.caption += "; сейчас " + NumberText(*choice.value, choice.unit);
     choices.push_back(std::move(choice));
   }
@@ -288,9 +297,9 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   panel.quantityCaption = "Величина:";
   panel.quantityName = "Величина";
   panel.targetCaption = "Цель:";
-  panel.targetName = "Цель";
+  panel.targetName = kTargetName;
   panel.toleranceCaption = "Допуск:";
-  panel.toleranceName = "Допуск";
+  panel.toleranceName = kToleranceName;
   panel.toleranceHint = "в единицах величины, как 0,5, или в процентах, как 2%";
   panel.tolerancePlaceholder = "0,5 или 2%";
   panel.taskTextCaption = "Текст задания:";

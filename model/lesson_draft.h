@@ -19,6 +19,10 @@ struct QuantityChoice {
   std::string words;   // "A = (Uc1/R1 + Uc2/R2)·R, мВ": the symbol, its formula and unit
   std::optional<double> value;  // after the page's last run
   std::string caption;  // the words, and the value when there is one: "…, мВ; сейчас 100"
+  // The target's and the tolerance's fields while this quantity is chosen: their names for a
+  // screen reader with the unit that is written beside them, "Цель, в мВ".
+  std::string targetName;
+  std::string toleranceName;
 };
 
 // Every quantity of the page's panel, in the panel's order; none for a sheet that is not a page.

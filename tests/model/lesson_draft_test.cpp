@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
 #include <variant>
 
 #include "lab_setup.h"
@@ -163,6 +165,24 @@ TEST(LessonDraft, AddsAGoalAsTypedOrRefusesThePartTheFileReaderWouldRefuse) {
     }
     EXPECT_TRUE(made.draft.Of().tasks.empty());
     EXPECT_EQ(told, 0);
+  }
+}
+
+TEST(LessonDraft, AChoiceNamesTheTargetAndTheToleranceWithItsUnit) {
+  DraftLab made;
+  const std::tuple<const char*, const char*, const char*, const char*, const char*> cases[] = {
+      {"TabSheet4", "I0", "А", "Цель, в А", "Допуск, в А"},
+      {"TabSheet2", "A", "мВ", "Цель, в мВ", "Допуск, в мВ"},
+      {"TabSheet2", "G", "", "Цель", "Допуск"},
+  };
+  for (const auto& [sheet, symbol, unit, targetName, toleranceName] : cases) {
+    const auto choices = QuantityChoices(made.lab, sheet);
+    const auto choice = std::find_if(choices.begin(), choices.end(),
+                                     [&](const QuantityChoice& c) { return c.symbol == symbol; });
+    ASSERT_NE(choice, choices.end()) << symbol;
+    EXPECT_EQ(choice->unit, unit) << symbol;
+    EXPECT_EQ(choice->targetName, targetName) << symbol;
+    EXPECT_EQ(choice->toleranceName, toleranceName) << symbol;
   }
 }
 
