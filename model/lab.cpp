@@ -5,7 +5,6 @@
 
 #include "formula_text.h"
 #include "pages/page_table.h"
-#include "quantity_unit.h"
 
 Lab::Lab()
     : quantities_([this](const std::string& sheet, const std::string& symbol) {
@@ -48,7 +47,7 @@ void Lab::OpenLesson(Lesson lesson) {
   const double opened = seconds_();
   std::vector<std::string> units;
   for (const LessonTask& task : lesson.tasks)
-    units.push_back(QuantityUnitOn(*this, task.page, task.symbol));
+    units.push_back(QuantityUnitOn(task.page, task.symbol));
   lesson_ = std::make_unique<LessonSession>(
       context_.Controls(), std::move(lesson),
       [this](const std::string& page, const std::string& symbol) {

@@ -4,7 +4,6 @@
 #include "formula_text.h"
 #include "number_chars.h"
 #include "pages/page_table.h"
-#include "quantity_unit.h"
 #include "quoted_text.h"
 #include "typed_quantity.h"
 
@@ -106,7 +105,7 @@ std::vector<QuantityChoice> QuantityChoices(const Lab& lab, const std::string& s
     QuantityChoice choice;
     choice.page = sheet;
     choice.symbol = FormulaPlainText(line.quantity, FormulaForm::Symbols);
-    choice.unit = line.result ? line.result->unit : StartUnitOn(sheet, choice.symbol);
+    choice.unit = line.result ? line.result->unit : Lab::StartUnitOn(sheet, choice.symbol);
     const std::string formula = FormulaPlainText(line.expression, FormulaForm::Symbols);
     choice.words = WithUnit(choice.symbol + " = " + formula, choice.unit);
     if (line.result && valuesShown) choice.value = line.result->value;
@@ -183,14 +182,16 @@ std::optional<DraftRefusal> LessonDraft::AddGoal(const std::string& page, const 
                                                  const std::string& target,
                                                  const std::string& tolerance,
                                                  const std::string& text) {
-  return AddTask("goal", page + ' ' + symbol, StartUnitOn(page, symbol), target, tolerance, text);
+  return AddTask("goal", page + ' ' + symbol, Lab::StartUnitOn(page, symbol), target, tolerance,
+                 text);
 }
 
 std::optional<DraftRefusal> LessonDraft::AddQuestion(const std::string& page,
                                                      const std::string& symbol,
                                                      const std::string& tolerance,
                                                      const std::string& text) {
-  return AddTask("question", page + ' ' + symbol, StartUnitOn(page, symbol), {}, tolerance, text);
+  return AddTask("question", page + ' ' + symbol, Lab::StartUnitOn(page, symbol), {}, tolerance,
+                 text);
 }
 
 // Each part is read on its own, the others standing in with words the reader takes, so that a
@@ -319,7 +320,7 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   for (std::size_t index = 0; index < tasks.size(); ++index) {
     const LessonTask& task = tasks[index];
     const bool goal = task.kind == LessonTask::Kind::goal;
-    const std::string unit = QuantityUnitOn(lab, task.page, task.symbol);
+    const std::string unit = lab.QuantityUnitOn(task.page, task.symbol);
     TeacherTaskRow row;
     row.number = static_cast<int>(index) + 1;
     const std::string number = std::to_string(row.number);

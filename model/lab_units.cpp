@@ -1,10 +1,9 @@
-#include "quantity_unit.h"
-
 #include <map>
 #include <mutex>
 #include <optional>
 
 #include "formula_text.h"
+#include "lab.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ std::optional<std::string> ResultUnitOn(const CircuitPage& page, const std::stri
 
 // The unit of each quantity's result does not change with the values, so one run of each page
 // at its start values, learned once, names them all.
-std::string StartUnitOn(const std::string& sheet, const std::string& symbol) {
+std::string Lab::StartUnitOn(const std::string& sheet, const std::string& symbol) {
   static std::mutex guard;
   static std::map<std::string, std::map<std::string, std::string>> units;
   const std::lock_guard<std::mutex> lock(guard);
@@ -41,8 +40,8 @@ std::string StartUnitOn(const std::string& sheet, const std::string& symbol) {
   return unit == known->second.end() ? std::string() : unit->second;
 }
 
-std::string QuantityUnitOn(const Lab& lab, const std::string& sheet, const std::string& symbol) {
-  if (const CircuitPage* page = lab.PageOn(sheet)) {
+std::string Lab::QuantityUnitOn(const std::string& sheet, const std::string& symbol) const {
+  if (const CircuitPage* page = PageOn(sheet)) {
     if (std::optional<std::string> unit = ResultUnitOn(*page, symbol)) return *unit;
   }
   return StartUnitOn(sheet, symbol);
