@@ -176,11 +176,13 @@ export class TeacherPanel {
   // The chosen quantity's unit beside the target and the tolerance, and in their names.
   private showUnit(): void {
     const words = this.draft?.words;
-    const chosen = this.draft?.quantities.find((quantity) => quantity.symbol === this.quantity.value);
+    const chosen = this.draft?.quantities.find(
+      (quantity) => quantity.symbol === this.quantity.value);
     this.targetUnit.textContent = chosen?.unit ?? "";
     this.toleranceUnit.textContent = chosen?.unit ?? "";
     this.target.setAttribute("aria-label", chosen?.targetName ?? words?.targetName ?? "");
-    this.tolerance.setAttribute("aria-label", chosen?.toleranceName ?? words?.toleranceName ?? "");
+    this.tolerance.setAttribute("aria-label",
+      chosen?.toleranceName ?? words?.toleranceName ?? "");
   }
 
   private refresh(draft: DraftDescription): void {
