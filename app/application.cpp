@@ -7,6 +7,8 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "formula_line_access.h"
+#include "formula_task_menu.h"
 #include "formulas_entries.h"
 #include "lab_formulas.h"
 #include "lesson_result_dialog.h"
@@ -21,6 +23,7 @@ static void RegisterResources() {
 Application::Application() {
   RegisterResources();
   InstallAccessibility();
+  InstallFormulaLineAccess();
   lab = std::make_unique<Lab>();
   mainWindow = std::make_unique<MainWindow>(*lab);
   for (const auto& contents : lab->Context().WaveformWindows())
@@ -38,6 +41,7 @@ Application::Application() {
   new PageLessonMenu(*mainWindow, *teacherWindow);
   formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
   OfferFormulas(*mainWindow, *formulasWindow);
+  new FormulaTaskMenu(*formulasWindow, *teacherWindow);
   for (const auto& window : waveformWindows) {
     OfferFormulas(*window, *formulasWindow);
     ShowCurveFormulaOnOpening(*window);

@@ -6,6 +6,18 @@
 #include "chart_menu.h"
 #include "formulas_window.h"
 #include "page_control.h"
+#include "page_menu_entries.h"
+
+namespace {
+
+// The page menu's words for the «Формулы» window, which the desktop's page offers alone.
+std::string_view FormulasCaption() {
+  for (const PageMenuRow& row : PageMenuTable())
+    if (row.name == "formulas") return row.caption;
+  return {};
+}
+
+}  // namespace
 
 void OfferFormulas(QWidget& window, FormulasWindow& formulas) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F2), &window);
@@ -15,7 +27,8 @@ void OfferFormulas(QWidget& window, FormulasWindow& formulas) {
   }
   // A right click on a page where no field or chart has a menu of its own.
   for (TabSheet* page : window.findChildren<TabSheet*>()) {
-    auto* entry = new QAction(QString::fromUtf8("Формулы"), page);
+    const std::string_view caption = FormulasCaption();
+    auto* entry = new QAction(QString::fromUtf8(caption.data(), qsizetype(caption.size())), page);
     entry->setObjectName("formulas");
     QObject::connect(entry, &QAction::triggered, &formulas, &FormulasWindow::Open);
     page->addAction(entry);

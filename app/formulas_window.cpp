@@ -16,8 +16,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "announcements.h"
 #include "file_dialogs.h"
 #include "fonts.h"
+#include "formula_changes.h"
 #include "formula_latex.h"
 #include "formula_line_view.h"
 #include "formula_mathml.h"
@@ -54,6 +56,13 @@ int NoteSize(int textSize) {
   return std::max(14, textSize * 3 / 4);
 }
 
+// A line focused as a whole marks every field it names; a quantity stepped to, its own.
+std::set<std::string> FocusedSources(const FormulaLineView& line) {
+  const int focused = line.FocusedQuantity();
+  if (focused >= 0) return {line.Quantities()[static_cast<std::size_t>(focused)].source};
+  return {line.Sources().begin(), line.Sources().end()};
+}
+
 QString PageCaption(const std::string& sheet) {
   for (const PageEntry& page : CircuitPages())
     if (sheet == page.sheet) return QString::fromUtf8(page.caption).trimmed();
@@ -85,6 +94,7 @@ FormulasWindow::FormulasWindow(Lab& lab, MainWindow& mainWindow)
   scroll->setFrameShape(QFrame::StyledPanel);
   linesBox_ = new QWidget(scroll);
   linesBox_->setObjectName("formulasLines");
+  linesBox_->setAccessibleName(Words(PanelWords().lines));
   linesBox_->setAutoFillBackground(true);
   linesBox_->setBackgroundRole(QPalette::Base);
   linesLayout_ = new QVBoxLayout(linesBox_);
@@ -209,9 +219,15 @@ void FormulasWindow::ScheduleRefresh() {
 
 void FormulasWindow::Refresh() {
   refreshPending_ = false;
+  FormulaPanel before = std::move(panel_);
   panel_ = CurrentPageFormulas(lab_);
   title_->setText(PageCaption(lab_.CurrentPage()));
   const std::string& point = lab_.Context().DecimalPoint();
+  // A run on the page shown before is heard by what it changed; a new page is read by moving
+  // to it.
+  const bool samePage = lab_.CurrentPage() == refreshedPage_;
+  refreshedPage_ = lab_.CurrentPage();
+  const std::string heard = samePage ? ChangedResults(before, panel_, point) : std::string();
   while (lines_.size() > panel_.lines.size()) {
     delete lines_.back();
     lines_.pop_back();
@@ -227,10 +243,10 @@ void FormulasWindow::Refresh() {
                                    : std::set<std::string>{source.toStdString()});
     });
     connect(line, &FormulaLineView::focusChanged, this, [this, line](bool focused) {
-      const auto& sources = line->Sources();
-      MarkSources(focused ? std::set<std::string>(sources.begin(), sources.end())
-                          : std::set<std::string>{});
+      MarkSources(focused ? FocusedSources(*line) : std::set<std::string>{});
     });
+    connect(line, &FormulaLineView::quantityFocused, this,
+            [this, line] { MarkSources(FocusedSources(*line)); });
     // Under the note, which says first why a run gave no values.
     linesLayout_->insertWidget(1 + static_cast<int>(lines_.size()), line);
     lines_.push_back(line);
@@ -244,6 +260,16 @@ void FormulasWindow::Refresh() {
   note_->setText(note);
   note_->setVisible(!note.isEmpty());
   MarkSymbolsOf(QApplication::focusWidget());
+  if (!heard.empty()) AnnounceResults(QString::fromStdString(heard));
+}
+
+// The panel tells of the changed results as a chart tells of its changed curves, once a run.
+void FormulasWindow::AnnounceResults(const QString& heard) {
+  if (linesBox_->accessibleDescription() == heard) {
+    AnnounceFormulaResults(*linesBox_);
+    return;
+  }
+  linesBox_->setAccessibleDescription(heard);
 }
 
 std::vector<FormulaLineView*> FormulasWindow::Lines() const {

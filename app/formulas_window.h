@@ -62,6 +62,7 @@ class FormulasWindow : public QWidget {
   // Marks the sources on the page, or the symbols of a field focused on it.
   void MarkSources(const std::set<std::string>& sources);
   void MarkSymbolsOf(QWidget* focused);
+  void AnnounceResults(const QString& heard);
 
   Lab& lab_;
   MainWindow& mainWindow_;
@@ -75,4 +76,5 @@ class FormulasWindow : public QWidget {
   int textSize_;
   bool placed_ = false;
   bool refreshPending_ = false;
+  std::string refreshedPage_;
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr FileKind kSetupKinds[] = {{"Настройка opamp-lab", kSetupSuffix}, {"Все файлы", ""}};
+constexpr FileKind kSetupKinds[] = {{kSetupFileKind, kSetupSuffix}, {"Все файлы", ""}};
 
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {

@@ -37,6 +37,3 @@ class MainWindowFiles : public QObject {
 
 // The files helper the main window was built with.
 MainWindowFiles& FilesOf(MainWindow& form);
-
-// The file name extension of setups, without the dot.
-inline constexpr const char* kSetupSuffix = "oal";

@@ -1,5 +1,6 @@
 #include "chart_narration.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "axis_units.h"
@@ -39,10 +40,45 @@ std::string SpokenNumber(double value) {
   return rounded < 0 ? std::string(kMinus) + text : text;
 }
 
-std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle) {
-  if (bottomTitle.empty()) return leftTitle.empty() ? "График" : std::string(leftTitle);
-  const std::string against = " от " + std::string(bottomTitle);
-  return leftTitle.empty() ? "График" + against : std::string(leftTitle) + against;
+std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle,
+                                std::string_view placeWords) {
+  const std::string quantity = leftTitle.empty() ? "График" : std::string(leftTitle);
+  const std::string against = bottomTitle.empty() ? "" : " от " + std::string(bottomTitle);
+  std::string name = bottomTitle.empty() && !leftTitle.empty() ? quantity : quantity + against;
+  if (!placeWords.empty()) name += ", " + std::string(placeWords);
+  return name;
+}
+
+std::vector<std::string> ChartPlaceWords(std::span<const PlacedChart> charts) {
+  std::vector<std::string> names;
+  for (const PlacedChart& chart : charts)
+    names.push_back(ChartAccessibleName(chart.bottomTitle, chart.leftTitle));
+  std::vector<std::string> words(charts.size());
+  for (std::size_t i = 0; i < charts.size(); ++i) {
+    std::vector<std::size_t> alike;
+    for (std::size_t j = 0; j < charts.size(); ++j)
+      if (names[j] == names[i]) alike.push_back(j);
+    if (alike.size() < 2) continue;
+    const auto place =
+        static_cast<std::size_t>(std::find(alike.begin(), alike.end(), i) - alike.begin());
+    words[i] = std::to_string(place + 1);
+    if (alike.size() != 2) continue;
+    const PlacedChart& chart = charts[i];
+    const PlacedChart& other = charts[alike[1 - place]];
+    if (chart.top == other.top)
+      words[i] = chart.left < other.left ? "слева" : "справа";
+    else if (chart.left == other.left)
+      words[i] = chart.top < other.top ? "сверху" : "снизу";
+  }
+  return words;
+}
+
+std::vector<std::string> ChartAccessibleNames(std::span<const PlacedChart> charts) {
+  const std::vector<std::string> words = ChartPlaceWords(charts);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < charts.size(); ++i)
+    names.push_back(ChartAccessibleName(charts[i].bottomTitle, charts[i].leftTitle, words[i]));
+  return names;
 }
 
 std::string ChartAccessibleDescription(std::string_view leftTitle,

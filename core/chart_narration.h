@@ -20,8 +20,26 @@ struct CurveSummary {
 
 // "Uвых, мВ от t, мкс": the quantity drawn, then what it is drawn against. A chart with one title
 // says which: "Uвых, мВ" for the quantity alone, "График от t, мкс" for what it is drawn against
-// alone, so that a bottom title is never taken for the quantity; "График" with neither.
-std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle);
+// alone, so that a bottom title is never taken for the quantity; "График" with neither. Where
+// the chart stands (ChartPlaceWords) comes last when there are such words: "…, слева".
+std::string ChartAccessibleName(std::string_view bottomTitle, std::string_view leftTitle,
+                                std::string_view placeWords = {});
+
+// Where a chart stands on its page and how its axes are titled.
+struct PlacedChart {
+  int left;
+  int top;
+  std::string_view bottomTitle;
+  std::string_view leftTitle;
+};
+
+// For each of a page's charts, in their order, what tells it apart from charts its titles alone
+// would name alike: two side by side are "слева" and "справа", two one above the other "сверху"
+// and "снизу", any others their number among them ("1"). Empty for a chart named alone.
+std::vector<std::string> ChartPlaceWords(std::span<const PlacedChart> charts);
+
+// Each chart's name with its place words.
+std::vector<std::string> ChartAccessibleNames(std::span<const PlacedChart> charts);
 
 // "2 кривые; Uвх(t): 4000 точек, от −20 до 20 мВ; Eоп: 1 точка, 5 мВ", the unit taken from
 // the left axis title after its comma; "Кривых нет" for a chart that shows none.

@@ -30,5 +30,10 @@ inline constexpr const char* kLessonLinkNotOpenedTitle = "Урок не откр
 // "Урок из ссылки не открыт: " and the reason, with a full stop: a lesson carried in an address.
 std::string LessonLinkNotOpenedWords(std::string_view reason);
 
+// What a save or open dialog calls a setup file among the file types, and its name's extension
+// without the dot.
+inline constexpr const char* kSetupFileKind = "Настройка opamp-lab";
+inline constexpr const char* kSetupSuffix = "oal";
+
 // A setup's field texts are at most 32767 characters of at most 4 bytes, written with escapes.
 inline constexpr std::size_t kLargestSetupFile = 16 * 1024 * 1024;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "chart_narration.h"
+
 namespace {
 
 // Labels stand a pixel lower than the field they name; rows are at least 16 pixels apart.
@@ -121,4 +123,19 @@ SpinnerNames SpinnerAccessibleNames(const PageDescription& page,
   const std::string name = field ? FieldAccessibleName(page, field->name) : std::string();
   if (name.empty()) return {};
   return {name, "больше " + name, "меньше " + name};
+}
+
+namespace {
+
+std::vector<PlacedChart> PlacedCharts(const PageDescription& page) {
+  std::vector<PlacedChart> charts;
+  for (const ChartDescription& chart : page.charts)
+    charts.push_back({chart.left, chart.top, chart.bottomTitle, chart.leftTitle});
+  return charts;
+}
+
+}  // namespace
+
+std::vector<std::string> ChartAccessibleNamesOn(const PageDescription& page) {
+  return ChartAccessibleNames(PlacedCharts(page));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "page_description.h"
 
@@ -24,3 +25,7 @@ struct SpinnerNames {
   std::string down;
 };
 SpinnerNames SpinnerAccessibleNames(const PageDescription& page, const SpinnerDescription& spinner);
+
+// What a screen reader calls each of the page's charts, in the order of its charts: the quantity
+// against what it is drawn, and for charts that would be named alike, where each stands.
+std::vector<std::string> ChartAccessibleNamesOn(const PageDescription& page);

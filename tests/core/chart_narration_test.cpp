@@ -27,6 +27,29 @@ TEST(ChartNarration, NameIsTheQuantityAgainstTheBottomAxis) {
   }
 }
 
+// Alike charts are told apart by where they stand; others keep the name their axes give.
+TEST(ChartNarration, AlikeChartsAreNamedByWhereTheyStand) {
+  struct Case {
+    std::vector<PlacedChart> charts;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {{{10, 20, "t, мкс", "U, В"}, {300, 20, "t, мкс", "U, В"}},
+       {"U, В от t, мкс, слева", "U, В от t, мкс, справа"}},
+      {{{300, 20, "t, мкс", "U, В"}, {10, 20, "t, мкс", "U, В"}},
+       {"U, В от t, мкс, справа", "U, В от t, мкс, слева"}},
+      {{{10, 200, "t, мкс", "U, В"}, {10, 20, "t, мкс", "U, В"}},
+       {"U, В от t, мкс, снизу", "U, В от t, мкс, сверху"}},
+      {{{10, 20, "t, мкс", "U, В"}, {300, 200, "t, мкс", "U, В"}},
+       {"U, В от t, мкс, 1", "U, В от t, мкс, 2"}},
+      {{{10, 20, "", "U, В"}, {10, 200, "", "U, В"}, {10, 400, "", "U, В"}},
+       {"U, В, 1", "U, В, 2", "U, В, 3"}},
+      {{{10, 20, "t, мкс", "U, В"}, {300, 20, "t, мкс", "I, мА"}},
+       {"U, В от t, мкс", "I, мА от t, мкс"}},
+  };
+  for (const Case& one : cases) EXPECT_EQ(ChartAccessibleNames(one.charts), one.names);
+}
+
 // The curves, then the corner note of a zoomed or panned chart.
 TEST(ChartNarration, DescriptionEndsWithTheZoomNoteWhileZoomed) {
   const std::vector<CurveSummary> one = {{"Uвых(t)", 2, -1, 1}};

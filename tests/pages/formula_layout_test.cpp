@@ -148,6 +148,31 @@ TEST(FormulaLayout, ALineSplitsBeforeEachEqualsSign) {
   EXPECT_EQ(LayOutFormulaLine(symbolsOnly, PanelFont(), ",").size(), 1u);
 }
 
+// A view keeps a part's picture by its kind and text, so each text is the part as shown, in the
+// session's decimal point.
+TEST(FormulaLayout, EachPartOfALineIsNamedByItsTextInTheSessionsPoint) {
+  const Formula A = Valued(Sym("A"), 2.5, "мВ");
+  const FormulaLine line{Sym("G"), A / Valued(Sym("U", "c1"), 10, "мВ"), FormulaResult{0.25, ""}};
+  const struct {
+    const char* point;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {".", {"G = A/Uc1", "= 2.5/10", "= 0.25"}},
+      {",", {"G = A/Uc1", "= 2,5/10", "= 0,25"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts;
+    std::vector<FormulaPart> kinds;
+    for (const FormulaPartText& part : FormulaLineParts(line, c.point)) {
+      texts.push_back(part.text);
+      kinds.push_back(part.part);
+    }
+    EXPECT_EQ(texts, c.texts) << c.point;
+    EXPECT_EQ(kinds, (std::vector<FormulaPart>{FormulaPart::Symbols, FormulaPart::Values,
+                                               FormulaPart::Result}));
+  }
+}
+
 FormulaBox Wide(qreal width, qreal ascent, qreal descent) {
   FormulaBox box;
   box.width = width;

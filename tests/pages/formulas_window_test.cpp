@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <set>
 
 #include "dialog_answers.h"
 #include "formula_line_view.h"
@@ -39,7 +40,35 @@ class FormulasWindowTest : public PageTest {
   }
 
   QString Caption() { return Formulas().findChild<QLabel*>("formulasPage")->text(); }
+
+  // The first line, reached from the keyboard as a Tab reaches it in the window.
+  FormulaLineView* FocusFirstLine() {
+    Formulas().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Formulas()));
+    FormulaLineView* line = Formulas().Lines()[0];
+    line->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(line->hasFocus());
+    return line;
+  }
+
+  std::set<QString> MarkedNames() {
+    std::set<QString> names;
+    for (QWidget* widget : Formulas().MarkedSources()) names.insert(widget->objectName());
+    return names;
+  }
+
+  QString PanelDescription() {
+    QWidget* panel = Formulas().findChild<QWidget*>("formulasLines");
+    return QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Description);
+  }
 };
+
+std::set<QString> NamesOf(const std::vector<std::string>& sources) {
+  std::set<QString> names;
+  for (const std::string& source : sources) names.insert(QString::fromStdString(source));
+  return names;
+}
 
 TEST_F(FormulasWindowTest, F2OpensBesideTheMainWindowAndClosesAgain) {
   const QRect mainPlace = Main().geometry();
@@ -246,6 +275,119 @@ TEST_F(FormulasWindowTest, AnEnlargedWindowShowsItsCurvesFormulaBesideItsButton)
   ASSERT_NE(button, nullptr);
   EXPECT_LE(formula->geometry().right(), button->geometry().left());
   EXPECT_GE(formula->height(), formula->heightForWidth(formula->width()));
+}
+
+// Right and Left step through the focused line's quantities, Home and End to its ends; each
+// stop frames its own field on the page, Left from the first gives the line back as a whole, and
+// Tab goes on to the next line.
+TEST_F(FormulasWindowTest, ArrowKeysStepThroughTheQuantitiesOfTheFocusedLine) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  FormulaLineView* line = FocusFirstLine();
+  const auto& quantities = line->Quantities();
+  ASSERT_GE(quantities.size(), 3u);
+  EXPECT_EQ(MarkedNames(), NamesOf(line->Sources()));
+  EXPECT_EQ(quantities[0].source, "MaskEdit20");
+  const struct {
+    Qt::Key key;
+    int focused;
+  } steps[] = {
+      {Qt::Key_Right, 0},
+      {Qt::Key_Right, 1},
+      {Qt::Key_Left, 0},
+      {Qt::Key_End, static_cast<int>(quantities.size()) - 1},
+      {Qt::Key_Right, static_cast<int>(quantities.size()) - 1},
+      {Qt::Key_Home, 0},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(line, step.key);
+    ASSERT_EQ(line->FocusedQuantity(), step.focused) << step.key;
+    const std::string& source = quantities[static_cast<std::size_t>(step.focused)].source;
+    EXPECT_EQ(MarkedNames(), std::set<QString>{QString::fromStdString(source)}) << step.key;
+    EXPECT_NE(Main().Registry().Find(QString::fromStdString(source).toUtf8().constData()), nullptr);
+  }
+  QTest::keyClick(line, Qt::Key_Left);
+  EXPECT_EQ(line->FocusedQuantity(), -1);
+  EXPECT_EQ(MarkedNames(), NamesOf(line->Sources()));
+  QTest::keyClick(line, Qt::Key_Right);
+  QTest::keyClick(line, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Formulas().Lines()[1]);
+  EXPECT_EQ(line->FocusedQuantity(), -1);
+}
+
+// The focused quantity wears the focus mark wherever it stands, and nothing else of the line
+// changes.
+TEST_F(FormulasWindowTest, TheFocusedQuantityIsDrawnWithTheFocusMark) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  FormulaLineView* line = FocusFirstLine();
+  const QImage whole = line->grab().toImage();
+  QTest::keyClick(line, Qt::Key_Right);
+  const QImage stepped = line->grab().toImage();
+  // Uc1 in symbols and its value, each framed.
+  const std::vector<QRect> marks = line->QuantityRects(0);
+  ASSERT_EQ(marks.size(), 2u);
+  int changedOnMark = 0;
+  int changedElsewhere = 0;
+  for (int y = 0; y < whole.height(); ++y) {
+    for (int x = 0; x < whole.width(); ++x) {
+      if (whole.pixel(x, y) == stepped.pixel(x, y)) continue;
+      const bool onEdge = std::any_of(marks.begin(), marks.end(), [x, y](const QRect& mark) {
+        return mark.contains(x, y) && !mark.adjusted(1, 1, -1, -1).contains(x, y);
+      });
+      ++(onEdge ? changedOnMark : changedElsewhere);
+    }
+  }
+  EXPECT_GT(changedOnMark, marks[0].width() + marks[1].width());
+  EXPECT_EQ(changedElsewhere, 0);
+}
+
+// A screen reader finds a child of the line for each quantity, named by its name and value, and
+// the focus on the one a person stepped to.
+TEST_F(FormulasWindowTest, AScreenReaderHearsTheFocusedQuantityByItsNameAndValue) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  FormulaLineView* line = FocusFirstLine();
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(line);
+  ASSERT_EQ(face->childCount(), static_cast<int>(line->Quantities().size()));
+  for (int i = 0; i < face->childCount(); ++i) {
+    QAccessibleInterface* quantity = face->child(i);
+    EXPECT_EQ(quantity->parent(), face);
+    EXPECT_EQ(face->indexOfChild(quantity), i);
+    EXPECT_EQ(quantity->text(QAccessible::Name),
+              QString::fromStdString(line->Quantities()[static_cast<std::size_t>(i)].name));
+    EXPECT_TRUE(face->rect().contains(quantity->rect())) << i;
+    EXPECT_FALSE(quantity->state().focused);
+  }
+  EXPECT_EQ(face->child(0)->text(QAccessible::Name), QString::fromUtf8("Uc1 = 10 мВ"));
+  EXPECT_EQ(face->indexOfChild(face->focusChild()), -1);
+  QTest::keyClick(line, Qt::Key_Right);
+  QTest::keyClick(line, Qt::Key_Right);
+  EXPECT_EQ(face->focusChild(), face->child(1));
+  EXPECT_TRUE(face->child(1)->state().focused);
+  EXPECT_EQ(face->childAt(face->child(1)->rect().center().x(), face->child(1)->rect().center().y()),
+            face->child(1));
+  // A run, clicked in the main window, keeps the stop on its quantity and gives it the new value.
+  Play("click UpDown5 up");
+  EXPECT_EQ(line->FocusedQuantity(), 1);
+  EXPECT_EQ(face->child(0)->text(QAccessible::Name), QString::fromUtf8("Uc1 = 11 мВ"));
+}
+
+// After a click the panel tells the results that changed, not every line: Uc1 moves the
+// amplitude while the gain and the corner frequency stay, R moves all three; a new page is read
+// by going to it.
+TEST_F(FormulasWindowTest, AClickTellsOnlyTheResultsItChanged) {
+  PressF2();
+  Play("click UpDown5 up 10");
+  Play("click UpDown5 up");
+  EXPECT_EQ(PanelDescription(), QString::fromUtf8("A = 11 мВ"));
+  Play("click UpDown2 up");
+  const QString afterGain = PanelDescription();
+  const QString point = QString::fromStdString(windows_.lab->Context().DecimalPoint());
+  EXPECT_EQ(afterGain,
+            QString::fromUtf8("A = 22 мВ; G = 2; fср = 7") + point + QString::fromUtf8("5 МГц"));
+  Play("show TabSheet3");
+  EXPECT_EQ(PanelDescription(), afterGain);
 }
 
 }  // namespace

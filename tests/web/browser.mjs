@@ -76,6 +76,15 @@ export function afterRedraw(page) {
   );
 }
 
+// A new viewport, once the page has laid itself out for it. Chromium answers the change before the
+// page's resize handler has run, which waits for the page's next frame: an element measured at
+// once may stand elsewhere when a click arrives. A phone's viewport also loads the page anew.
+export async function setViewportSettled(page, viewport) {
+  await page.setViewport(viewport);
+  await page.waitForSelector("body[data-core]");
+  await afterRedraw(page);
+}
+
 // What a canvas shows: how many pixels are clearly red, and a checksum of all of them.
 export function canvasPixels(page, selector) {
   return page.$eval(selector, (canvas) => {

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
-import { afterRedraw, clickCentre, openPage } from "./browser.mjs";
+import { afterRedraw, clickCentre, openPage, setViewportSettled } from "./browser.mjs";
 
 const root = fileURLToPath(new URL("../..", import.meta.url));
 const require = createRequire(import.meta.url);
@@ -182,19 +182,23 @@ test("stacked charts share their left edge and their moments, desktop and phone"
   ];
   for (const viewport of viewports) {
     const { exact, ...size } = viewport;
-    await page.setViewport(size);
+    // A tab measured before the page has scaled itself to the new viewport is clicked where
+    // another tab then stands, and the page stays on the previous sheet.
+    await setViewportSettled(page, size);
     await watchCanvases(page);
     for (const [sheet, clicks, upperName, lowerName] of cases) {
       await clickCentre(page, `[role=tab][data-name="${sheet}"]`);
+      assert.equal(await page.$eval("[role=tab][aria-selected=true]", (tab) => tab.dataset.name),
+        sheet, `${viewport.width} px: the click on the tab shows its page`);
+      // The runs are over when the presses are; the charts draw in the next frame.
       for (const [spinner, count] of clicks) {
         await pressKeys(page, `[data-name="${spinner}"]`, "ArrowUp", count);
       }
-      // Hundreds of runs of the comparator: on a slow or busy machine they take their time.
       await page.waitForFunction((names) => names.every((name) => {
         const shown = `[role=tabpanel]:not([hidden]) [data-name="${name}"] canvas`;
         return [...document.querySelectorAll(shown)].some((canvas) => canvas.drawn?.area &&
           canvas.drawn.texts.some((text) => text.text === "0" && text.align === "center"));
-      }), { timeout: 120000 }, [upperName, lowerName]);
+      }), {}, [upperName, lowerName]);
       await afterRedraw(page);
       const charts = await drawnCharts(page);
       const upper = charts.find((chart) => chart.name === upperName);

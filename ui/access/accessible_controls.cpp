@@ -77,7 +77,8 @@ Chart* ChartAccessible::Plot() const {
 QString ChartAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Name && Plot()->accessibleName().isEmpty()) {
     return QString::fromStdString(ChartAccessibleName(Plot()->xAxis->label().toStdString(),
-                                                      Plot()->yAxis->label().toStdString()));
+                                                      Plot()->yAxis->label().toStdString(),
+                                                      Plot()->PlaceWords()));
   }
   if (kind == QAccessible::Description) {
     return QString::fromStdString(

@@ -58,8 +58,21 @@ void AnnounceLessonNews(QWidget& label) {
   QAccessible::updateAccessibility(&alert);
 }
 
-void AnnounceFormulaChange(QWidget& line) {
+void AnnounceFormulaResults(QWidget& panel) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&panel, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceFormulaLineText(QWidget& line) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(&line, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceFocusWithin(QWidget& widget, int child) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(&widget, QAccessible::Focus);
+  if (child >= 0) event.setChild(child);
   QAccessible::updateAccessibility(&event);
 }

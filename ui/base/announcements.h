@@ -14,5 +14,9 @@ void AnnounceSpinnerMove(QWidget& spinner);
 void AnnounceReadout(QWidget& readout);
 // A label whose text just changed with news the student should hear now (a goal met).
 void AnnounceLessonNews(QWidget& label);
-// A formula line whose text (its accessible name) a run has changed.
-void AnnounceFormulaChange(QWidget& line);
+// A formula panel whose description, the results a run changed, is to be heard again.
+void AnnounceFormulaResults(QWidget& panel);
+// The focused formula line's text, which a run has changed.
+void AnnounceFormulaLineText(QWidget& line);
+// The focus moved within a widget to its accessible child `child`, or back to it (-1).
+void AnnounceFocusWithin(QWidget& widget, int child);

@@ -3,6 +3,8 @@
 #include <qcustomplot.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "chart_navigation.h"
@@ -42,6 +44,10 @@ class Chart : public QCustomPlot {
   bool Zoomed() const { return zoomed_; }
   // Where that note stands, empty while the view is automatic.
   QRect ZoomMarkRect() const;
+  // Where the chart stands among charts of its page that its titles alone would name alike
+  // ("слева"), added to its spoken name; empty for a chart its titles name alone.
+  const std::string& PlaceWords() const { return placeWords_; }
+  void SetPlaceWords(std::string words) { placeWords_ = std::move(words); }
 
   // Faded copies of the current curves drawn behind the live ones, or none.
   void PinCurves();
@@ -105,6 +111,7 @@ class Chart : public QCustomPlot {
   bool refreshPending_ = false;
   bool replotPending_ = false;
   bool zoomed_ = false;
+  std::string placeWords_;
   int leftArea_ = -1;  // set by a column of charts, -1 while the chart lays out its own
   ChartNavigation navigation_;
 };

@@ -13,6 +13,7 @@
 #include "chart_export.h"
 #include "chart_readout.h"
 #include "measurement_table.h"
+#include "measurements_words.h"
 
 std::vector<std::vector<std::string>> ChartMeasurementTable(const Chart& chart) {
   std::vector<NamedCurve> curves;
@@ -30,7 +31,9 @@ MeasurementsPanel::MeasurementsPanel(Chart* chart)
       caption_(new QLabel(this)),
       table_(new QTableWidget(this)) {
   setObjectName("measurements");
-  setWindowTitle(QString::fromUtf8("Измерения"));
+  const MeasurementsWords words = Words();
+  setWindowTitle(QString::fromStdString(words.title));
+  caption_->setObjectName("measurementAxes");
   table_->setObjectName("measurementTable");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
@@ -39,10 +42,11 @@ MeasurementsPanel::MeasurementsPanel(Chart* chart)
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* copy =
-      buttons->addButton(QString::fromUtf8("Копировать"), QDialogButtonBox::ActionRole);
+      buttons->addButton(QString::fromStdString(words.copy), QDialogButtonBox::ActionRole);
   copy->setObjectName("copyMeasurements");
   QPushButton* close =
-      buttons->addButton(QString::fromUtf8("Закрыть"), QDialogButtonBox::RejectRole);
+      buttons->addButton(QString::fromStdString(words.close), QDialogButtonBox::RejectRole);
+  close->setObjectName("close");
   connect(copy, &QPushButton::clicked, this, &MeasurementsPanel::Copy);
   connect(close, &QPushButton::clicked, this, &MeasurementsPanel::reject);
 
@@ -56,6 +60,11 @@ MeasurementsPanel::MeasurementsPanel(Chart* chart)
   });
 }
 
+MeasurementsWords MeasurementsPanel::Words() const {
+  return MeasurementsWordsFor(chart_->xAxis->label().toStdString(),
+                              chart_->yAxis->label().toStdString());
+}
+
 MeasurementsPanel::Fingerprint MeasurementsPanel::CurrentFingerprint() const {
   Fingerprint fingerprint;
   for (const auto& series : chart_->AllSeries()) {
@@ -67,8 +76,8 @@ MeasurementsPanel::Fingerprint MeasurementsPanel::CurrentFingerprint() const {
 
 void MeasurementsPanel::Refresh() {
   shown_ = CurrentFingerprint();
-  caption_->setText(QString::fromUtf8("По горизонтали: %1; по вертикали: %2")
-                        .arg(chart_->xAxis->label(), chart_->yAxis->label()));
+  const MeasurementsWords words = Words();
+  caption_->setText(QString::fromStdString(words.axes));
   const auto table = ChartMeasurementTable(*chart_);
   const auto& heading = table.front();
   table_->clear();
@@ -80,7 +89,8 @@ void MeasurementsPanel::Refresh() {
   for (std::size_t row = 1; row < table.size(); ++row) {
     for (std::size_t column = 0; column < table[row].size(); ++column) {
       const QString text = QString::fromStdString(table[row][column]);
-      auto* item = new QTableWidgetItem(text.isEmpty() ? QString::fromUtf8("—") : text);
+      auto* item =
+          new QTableWidgetItem(text.isEmpty() ? QString::fromStdString(words.emptyCell) : text);
       item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                          : Qt::AlignRight | Qt::AlignVCenter);
       table_->setItem(static_cast<int>(row) - 1, static_cast<int>(column), item);

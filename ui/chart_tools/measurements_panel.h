@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "measurements_words.h"
+
 class Chart;
 class QLabel;
 class QTableWidget;
@@ -29,6 +31,8 @@ class MeasurementsPanel : public QDialog {
   // What changes when the curves change, cheaper to compare than the points.
   using Fingerprint = std::vector<std::tuple<std::size_t, double, double, double, double>>;
   Fingerprint CurrentFingerprint() const;
+  // The panel's words for the chart's axes as they are titled now.
+  MeasurementsWords Words() const;
 
   Chart* chart_;
   QLabel* caption_;

@@ -15,13 +15,20 @@ struct Row {
 
 FormulaFlow FlowFormulaParts(const std::vector<FormulaBox>& parts, qreal width, qreal indent,
                              qreal rowGap, std::size_t rows) {
+  std::vector<const FormulaBox*> each;
+  for (const FormulaBox& part : parts) each.push_back(&part);
+  return FlowFormulaParts(each, width, indent, rowGap, rows);
+}
+
+FormulaFlow FlowFormulaParts(const std::vector<const FormulaBox*>& parts, qreal width, qreal indent,
+                             qreal rowGap, std::size_t rows) {
   const std::size_t rowLimit = rows;
   std::vector<Row> placed;
   std::vector<qreal> lefts(parts.size(), 0);
   qreal x = 0;
   qreal widest = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    const bool fits = x + parts[i].width <= width;
+    const bool fits = x + parts[i]->width <= width;
     if (placed.empty() || (!fits && placed.back().end > placed.back().first)) {
       if (placed.size() == rowLimit) break;
       placed.push_back({i, i, 0, 0});
@@ -29,11 +36,11 @@ FormulaFlow FlowFormulaParts(const std::vector<FormulaBox>& parts, qreal width, 
     }
     Row& row = placed.back();
     lefts[i] = x;
-    x += parts[i].width;
+    x += parts[i]->width;
     widest = std::max(widest, x);
     row.end = i + 1;
-    row.ascent = std::max(row.ascent, parts[i].ascent);
-    row.descent = std::max(row.descent, parts[i].descent);
+    row.ascent = std::max(row.ascent, parts[i]->ascent);
+    row.descent = std::max(row.descent, parts[i]->descent);
   }
   FormulaFlow flow;
   flow.origins.resize(placed.empty() ? 0 : placed.back().end);

@@ -18,3 +18,5 @@ struct FormulaFlow {
 // shows the formula in symbols and as many later parts as fit beside it.
 FormulaFlow FlowFormulaParts(const std::vector<FormulaBox>& parts, qreal width, qreal indent,
                              qreal rowGap, std::size_t rows = SIZE_MAX);
+FormulaFlow FlowFormulaParts(const std::vector<const FormulaBox*>& parts, qreal width, qreal indent,
+                             qreal rowGap, std::size_t rows = SIZE_MAX);

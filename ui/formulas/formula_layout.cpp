@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -154,17 +155,25 @@ class Layouter {
     return font;
   }
 
-  qreal Em(int level) const { return FontAt(level, false).pixelSize(); }
+  // A part asks for the same few faces hundreds of times: each is looked up once per layout.
+  Face& FaceAt(int level, bool italic) const {
+    if (level >= kRememberedLevels) return FaceOf(FontAt(level, italic));
+    Face*& face = faces_[static_cast<std::size_t>(level)][italic ? 1 : 0];
+    if (!face) face = &FaceOf(FontAt(level, italic));
+    return *face;
+  }
+
+  qreal Em(int level) const { return FaceAt(level, false).font.pixelSize(); }
 
   // The height of the fraction bar and the minus sign above the baseline.
-  qreal Axis(int level) const { return FaceOf(FontAt(level, false)).xHeight * 0.55; }
+  qreal Axis(int level) const { return FaceAt(level, false).xHeight * 0.55; }
 
-  qreal Thickness(int level) const { return LineWidthFor(FontAt(level, false)); }
+  qreal Thickness(int level) const { return LineWidthFor(FaceAt(level, false).font); }
 
   // Boxes of text are as tall as capitals and as deep as descenders, whatever the letters, so
   // that bars and scripts line up along a line.
   FormulaBox Text(const QString& text, int level, bool italic) const {
-    Face& face = FaceOf(FontAt(level, italic));
+    Face& face = FaceAt(level, italic);
     FormulaBox box;
     // Slanted letters lean over their advance on both sides: room keeps them off parentheses.
     const qreal lean = italic ? Em(level) * 0.05 : 0;
@@ -436,9 +445,12 @@ class Layouter {
     return box;
   }
 
+  static constexpr int kRememberedLevels = 6;
+
   FormulaForm form_;
   QFont base_;
   std::string_view decimalPoint_;
+  mutable std::array<std::array<Face*, 2>, kRememberedLevels> faces_{};
 };
 
 }  // namespace
@@ -454,32 +466,63 @@ FormulaBox LayOutFormula(const Formula& formula, FormulaForm form, const QFont& 
   return box;
 }
 
-std::vector<FormulaBox> LayOutFormulaLine(const FormulaLine& line, const QFont& font,
-                                          std::string_view decimalPoint) {
-  const Layouter symbols(FormulaForm::Symbols, font, decimalPoint);
-  const Layouter values(FormulaForm::Values, font, decimalPoint);
-  std::vector<FormulaBox> parts;
+std::vector<FormulaPartText> FormulaLineParts(const FormulaLine& line,
+                                              std::string_view decimalPoint) {
+  std::vector<FormulaPartText> parts;
   if (!line.quantity) return parts;
-  FormulaBox first = symbols.Lay(line.quantity, 0);
-  first.Append(symbols.Equals(0));
-  first.Append(symbols.Lay(line.expression, 0));
-  parts.push_back(std::move(first));
+  // Which parts a line has is decided on the texts with "." (as the layout decides it); with
+  // "." as the session's point they are the parts' texts too.
+  const bool point = decimalPoint == ".";
   const std::string symbolText = FormulaPlainText(line.expression, FormulaForm::Symbols);
   const std::string valueText = FormulaPlainText(line.expression, FormulaForm::Values);
+  const std::string expression =
+      point ? symbolText : FormulaPlainText(line.expression, FormulaForm::Symbols, decimalPoint);
+  parts.push_back(
+      {FormulaPart::Symbols,
+       FormulaPlainText(line.quantity, FormulaForm::Symbols, decimalPoint) + " = " + expression});
   if (valueText != symbolText) {
-    FormulaBox substituted = values.Equals(0);
-    substituted.Append(values.Lay(line.expression, 0));
-    parts.push_back(std::move(substituted));
+    parts.push_back(
+        {FormulaPart::Values,
+         "= " + (point ? valueText
+                       : FormulaPlainText(line.expression, FormulaForm::Values, decimalPoint))});
   }
-  if (line.result) {
-    const FormulaResult shown = ForPeople(*line.result);
-    if (ResultPlainText(*line.result) != valueText) {
-      FormulaBox result = values.Equals(0);
-      result.Append(line.result->concealed ? values.Lay(Concealed(Sym("?")), 0)
-                                           : values.Lay(Num(shown.value, shown.unit), 0));
-      parts.push_back(std::move(result));
+  if (line.result && ResultPlainText(*line.result) != valueText)
+    parts.push_back({FormulaPart::Result, "= " + ResultPlainText(*line.result, decimalPoint)});
+  return parts;
+}
+
+FormulaBox LayOutFormulaPart(const FormulaLine& line, FormulaPart part, const QFont& font,
+                             std::string_view decimalPoint) {
+  const Layouter symbols(FormulaForm::Symbols, font, decimalPoint);
+  const Layouter values(FormulaForm::Values, font, decimalPoint);
+  FormulaBox box;
+  switch (part) {
+    case FormulaPart::Symbols:
+      box = symbols.Lay(line.quantity, 0);
+      box.Append(symbols.Equals(0));
+      box.Append(symbols.Lay(line.expression, 0));
+      break;
+    case FormulaPart::Values:
+      box = values.Equals(0);
+      box.Append(values.Lay(line.expression, 0));
+      break;
+    case FormulaPart::Result: {
+      const FormulaResult shown = ForPeople(line.result.value_or(FormulaResult{}));
+      box = values.Equals(0);
+      box.Append(line.result && line.result->concealed
+                     ? values.Lay(Concealed(Sym("?")), 0)
+                     : values.Lay(Num(shown.value, shown.unit), 0));
+      break;
     }
   }
-  for (FormulaBox& part : parts) part.lineWidth = LineWidthFor(font);
+  box.lineWidth = LineWidthFor(font);
+  return box;
+}
+
+std::vector<FormulaBox> LayOutFormulaLine(const FormulaLine& line, const QFont& font,
+                                          std::string_view decimalPoint) {
+  std::vector<FormulaBox> parts;
+  for (const FormulaPartText& part : FormulaLineParts(line, decimalPoint))
+    parts.push_back(LayOutFormulaPart(line, part.part, font, decimalPoint));
   return parts;
 }

@@ -57,3 +57,15 @@ FormulaBox LayOutFormula(const Formula& formula, FormulaForm form, const QFont& 
 // starts each later part on a row of its own.
 std::vector<FormulaBox> LayOutFormulaLine(const FormulaLine& line, const QFont& font,
                                           std::string_view decimalPoint);
+
+// The same parts one by one, each named by its plain text, which fixes its picture: a view keeps
+// the picture of a part whose text a run left as it was.
+enum class FormulaPart { Symbols, Values, Result };
+struct FormulaPartText {
+  FormulaPart part;
+  std::string text;
+};
+std::vector<FormulaPartText> FormulaLineParts(const FormulaLine& line,
+                                              std::string_view decimalPoint);
+FormulaBox LayOutFormulaPart(const FormulaLine& line, FormulaPart part, const QFont& font,
+                             std::string_view decimalPoint);

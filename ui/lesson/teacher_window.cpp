@@ -13,10 +13,13 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "announcements.h"
+#include "beside_main_window.h"
 #include "controls.h"
 #include "field_undo.h"
 #include "file_dialogs.h"
@@ -62,8 +65,8 @@ QLabel* RefusalLabel(QWidget* parent, const char* name) {
   return label;
 }
 
-// The field the restored setup shows, and the others as they stand: the lab's values without a
-// student's lesson.
+// A student's lesson closes with the values it opened with back in its hidden fields, whatever
+// its spinners stepped them to unseen; the other fields stay as they stand.
 void CloseStudentsLesson(Lab& lab) {
   if (!lab.CurrentLesson()) return;
   LabSetup setup(lab);
@@ -82,7 +85,7 @@ TeacherWindow::TeacherWindow(Lab& lab, QWidget& mainWindow, LessonWindow& lesson
       words_(DescribeTeacherPanel(LessonDraft(LabLessonNames(lab)), lab)) {
   setObjectName("TeacherWindow");
   BuildWords(words_);
-  resize(420, mainWindow.height());
+  resize(380, mainWindow.height());
   lab_.AddPageView([this] {
     if (draft_) FillQuantities();
   });
@@ -106,7 +109,14 @@ TeacherWindow::~TeacherWindow() {
 
 void TeacherWindow::BuildWords(const TeacherPanel& words) {
   setWindowTitle(Text(words.windowTitle));
-  auto* column = new QVBoxLayout(this);
+  // The draft scrolls on a screen too low for it; the window's buttons stay in sight.
+  auto* outer = new QVBoxLayout(this);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  content_ = new QWidget(scroll_);
+  auto* column = new QVBoxLayout(content_);
+  column->setContentsMargins(0, 0, 0, 0);
 
   auto* form = new QFormLayout;
   title_ = new QLineEdit(this);
@@ -208,6 +218,9 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   tasks_->horizontalHeader()->setStretchLastSection(true);
   tasks_->setWordWrap(false);
   tasks_->setTabKeyNavigation(false);
+  // The list scrolls rather than grow the window as tasks are added.
+  tasks_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  tasks_->setMinimumHeight(90);
   taskColumn->addWidget(tasks_, 1);
   connect(tasks_, &QTableWidget::currentCellChanged, this, [this] { ShowHints(); });
   removeTask_ = PushButton(tasks, words.removeTask, "removeTask");
@@ -238,9 +251,11 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   connect(hintText_, &QLineEdit::returnPressed, this, &TeacherWindow::AddHint);
   connect(removeHint_, &QPushButton::clicked, this, &TeacherWindow::RemoveHint);
   column->addWidget(tasks, 1);
+  scroll_->setWidget(content_);
+  outer->addWidget(scroll_, 1);
 
   status_ = PlainLabel(this, {}, "teacherNews");
-  column->addWidget(status_);
+  outer->addWidget(status_);
   auto* buttons = new QGridLayout;
   QPushButton* preview = PushButton(this, words.preview, "preview");
   QPushButton* save = PushButton(this, words.save, "save");
@@ -249,10 +264,10 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   QPushButton* close = PushButton(this, words.close, "close");
   buttons->addWidget(preview, 0, 0);
   buttons->addWidget(save, 0, 1);
-  buttons->addWidget(link, 0, 2);
-  buttons->addWidget(open, 1, 0);
-  buttons->addWidget(close, 1, 2);
-  column->addLayout(buttons);
+  buttons->addWidget(link, 1, 0);
+  buttons->addWidget(open, 1, 1);
+  buttons->addWidget(close, 2, 1);
+  outer->addLayout(buttons);
   connect(preview, &QPushButton::clicked, this, &TeacherWindow::Preview);
   connect(save, &QPushButton::clicked, this, &TeacherWindow::AskAndSave);
   connect(link, &QPushButton::clicked, this, &TeacherWindow::CopyLink);
@@ -304,7 +319,7 @@ void TeacherWindow::Start(Lesson lesson) {
 void TeacherWindow::End() {
   for (MaskEdit* field : mainWindow_.findChildren<MaskEdit*>()) {
     field->UndoLevel().SetMoreEntries({});
-    delete field->findChild<HiddenFieldMark*>(QString(), Qt::FindDirectChildrenOnly);
+    delete HiddenFieldMark::Of(*field);
     field->SetNote({});
   }
   draft_.reset();
@@ -413,7 +428,7 @@ void TeacherWindow::ShowMarks() {
   for (MaskEdit* field : mainWindow_.findChildren<MaskEdit*>()) {
     const std::string name = field->objectName().toStdString();
     const bool marked = draft_ && !previewing_ && draft_->IsHidden(name);
-    auto* mark = field->findChild<HiddenFieldMark*>(QString(), Qt::FindDirectChildrenOnly);
+    HiddenFieldMark* mark = HiddenFieldMark::Of(*field);
     if (!marked) {
       delete mark;
       field->SetNote({});
@@ -450,6 +465,19 @@ void TeacherWindow::ShowUnit() {
     findChild<QLabel*>(name)->setText(chosen ? unit[0] : QString());
   target_->setAccessibleName(chosen ? unit[1] : Text(words_.targetName));
   tolerance_->setAccessibleName(chosen ? unit[2] : Text(words_.toleranceName));
+}
+
+bool TeacherWindow::OffersQuantity(const std::string& symbol) const {
+  return draft_ && !previewing_ && quantity_->findData(Text(symbol)) >= 0;
+}
+
+void TeacherWindow::ChooseQuantity(const std::string& symbol) {
+  if (!OffersQuantity(symbol)) return;
+  quantity_->setCurrentIndex(quantity_->findData(Text(symbol)));
+  show();
+  raise();
+  activateWindow();
+  target_->setFocus(Qt::OtherFocusReason);
 }
 
 void TeacherWindow::AddFieldEntries(MaskEdit& field, QMenu& menu) {
@@ -490,6 +518,9 @@ void TeacherWindow::ShowRefusal(const std::optional<DraftRefusal>& refusal) {
     const bool here = refusal && refusal->part == part;
     label->setText(here ? Text(refusal->reason) : QString());
     label->setAccessibleName(label->text());
+    // A form's row takes a wrapped label's height for one width only; it is given all its lines.
+    const int width = std::max(label->width(), quantity_->width());
+    label->setMinimumHeight(here ? label->heightForWidth(width) : 0);
     label->setVisible(here);
   }
   const std::pair<TaskPart, QWidget*> fields[] = {
@@ -500,6 +531,7 @@ void TeacherWindow::ShowRefusal(const std::optional<DraftRefusal>& refusal) {
     if (part != TaskPart::task) field->setAccessibleDescription({});
   }
   if (!refusal) return;
+  FitHeight();
   for (const auto& [part, field] : fields) {
     if (part != refusal->part) continue;
     field->setAccessibleDescription(Text(refusal->reason));
@@ -566,8 +598,8 @@ void TeacherWindow::EndPreview() {
 
 void TeacherWindow::AskAndSave() {
   if (!draft_) return;
-  static const std::array<FileKind, 1> kinds = {
-      {{words_.fileKind.c_str(), words_.fileSuffix.c_str()}}};
+  // Made on each call, as it points into this window's own words.
+  const std::array<FileKind, 1> kinds = {{{words_.fileKind.c_str(), words_.fileSuffix.c_str()}}};
   const QString path =
       AskSaveName(this, Text(words_.saveTitle), Text(LessonFileStem(draft_->Of())), kinds);
   if (path.isEmpty()) return;
@@ -588,15 +620,24 @@ void TeacherWindow::CopyLink() {
   AnnounceLessonNews(*status_);
 }
 
-// Beside the main window, which keeps its place: to its left where the screen has room, where
-// «Урок» stands while the lesson is previewed, else to its right.
 void TeacherWindow::PlaceBesideMainWindow() {
-  const QRect main = mainWindow_.frameGeometry();
-  const int outer = frameGeometry().width();
-  QPoint place(main.right() + 8, main.top());
-  if (QScreen* screen = mainWindow_.screen()) {
-    const int left = main.left() - 8 - outer;
-    if (left >= screen->availableGeometry().left()) place.setX(left);
-  }
-  move(place);
+  FitHeight();
+  move(BesideMainWindow(mainWindow_.frameGeometry(), frameGeometry().size(), Room()));
+}
+
+QRect TeacherWindow::Room() const {
+  QScreen* screen = mainWindow_.screen();
+  return screen ? screen->availableGeometry() : QRect(-10000, -10000, 20000, 20000);
+}
+
+// Tall enough for every row with a refusal's lines, as far as the screen allows, and raised where
+// it would reach below the screen.
+void TeacherWindow::FitHeight() {
+  const QRect room = Room();
+  const int frame = frameGeometry().height() - height();
+  const int unscrolled = layout()->totalSizeHint().height() - scroll_->sizeHint().height();
+  const int wanted = std::max(height(), unscrolled + content_->sizeHint().height());
+  resize(width(), std::min(wanted, room.height() - frame));
+  const int below = frameGeometry().bottom() - room.bottom();
+  if (below > 0 && isVisible()) move(pos().x(), pos().y() - below);
 }

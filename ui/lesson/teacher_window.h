@@ -20,6 +20,7 @@ class LessonWindow;
 class MaskEdit;
 class QGridLayout;
 class QMenu;
+class QScrollArea;
 
 // The teacher's mode «Создать урок»: a window beside the main window that paints the model's
 // LessonDraft. While it is open each field of the main window's pages gains «Скрыть от ученика» in
@@ -38,6 +39,11 @@ class TeacherWindow : public QWidget {
   // The lesson open as a student's becomes the draft: its hidden values are shown again, marked.
   void EditOpenLesson();
   const LessonDraft* Draft() const { return draft_.get(); }
+  // Whether a task may now be given on this quantity of the current page, and the same chosen
+  // in the window, its target next to type.
+  bool OffersQuantity(const std::string& symbol) const;
+  void ChooseQuantity(const std::string& symbol);
+  const TeacherPanel& Words() const { return words_; }
   bool Previewing() const { return previewing_; }
 
   // The lesson as a file, with the fields' present values.
@@ -77,6 +83,8 @@ class TeacherWindow : public QWidget {
   void RemoveHint();
   int CurrentTask() const;
   void PlaceBesideMainWindow();
+  void FitHeight();
+  QRect Room() const;
 
   Lab& lab_;
   QWidget& mainWindow_;
@@ -86,6 +94,8 @@ class TeacherWindow : public QWidget {
   SetupState previewStart_;
   TeacherPanel words_;
 
+  QScrollArea* scroll_;
+  QWidget* content_;
   QLineEdit* title_;
   QPlainTextEdit* text_;
   QGridLayout* hiddenRows_;

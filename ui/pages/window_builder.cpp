@@ -8,6 +8,7 @@
 #include "chart_cursors.h"
 #include "chart_keyboard.h"
 #include "chart_menu.h"
+#include "chart_narration.h"
 #include "chart_readout.h"
 #include "control_names.h"
 
@@ -34,6 +35,7 @@ struct Placement {
 void PlaceCharts(const Placement& placement, std::span<const ChartDescription> charts) {
   std::vector<Chart*> placed;
   std::vector<ChartPlace> places;
+  std::vector<PlacedChart> named;
   for (const ChartDescription& entry : charts) {
     auto* chart = new Chart(placement.sheet, placement.model.GetPlot(entry.name));
     placement.Place(chart, entry.name, entry.left, entry.top, entry.width, entry.height);
@@ -41,7 +43,10 @@ void PlaceCharts(const Placement& placement, std::span<const ChartDescription> c
     placed.push_back(chart);
     places.push_back({entry.left, entry.top, entry.width, entry.height, entry.bottomTitle,
                       entry.options.logarithmicBottom});
+    named.push_back({entry.left, entry.top, entry.bottomTitle, entry.leftTitle});
   }
+  const std::vector<std::string> placeWords = ChartPlaceWords(named);
+  for (std::size_t i = 0; i < placed.size(); ++i) placed[i]->SetPlaceWords(placeWords[i]);
   for (const std::vector<std::size_t>& column : StackedColumns(places)) {
     std::vector<Chart*> members;
     for (const std::size_t index : column) members.push_back(placed[index]);

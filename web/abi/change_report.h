@@ -5,8 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "description_types.h"
 #include "json_text.h"
 #include "lab.h"
+
+// The page's TypeScript interfaces of a report, from the tables that write it.
+std::vector<JsonInterface> ChangeReportInterfaces();
 
 // What changed in the lab since the last report, heard through the model's own views and the
 // series' subscriptions, so that the page redraws only that.

@@ -6,8 +6,11 @@
 
 #include "axis_label_style.h"
 #include "chart_columns.h"
+#include "chart_narration.h"
 #include "description_members.h"
 #include "field_names.h"
+#include "file_words.h"
+#include "measurements_words.h"
 #include "pages/page_table.h"
 
 namespace {
@@ -156,11 +159,18 @@ constexpr auto kChartLabels =
           JsonMembers<ChartAxisLabels, 2>{Nested<&ChartAxisLabels::bottom, kLabelStyle>("bottom"),
                                           Nested<&ChartAxisLabels::left, kLabelStyle>("left")});
 
+constexpr auto kMeasurementsWords =
+    Table("MeasurementsWords", "What the measurements window says around a chart's table.",
+          JsonMembers<MeasurementsWords, 5>{
+              Plain<&MeasurementsWords::title>("title"), Plain<&MeasurementsWords::axes>("axes"),
+              Plain<&MeasurementsWords::copy>("copy"), Plain<&MeasurementsWords::close>("close"),
+              Plain<&MeasurementsWords::emptyCell>("emptyCell")});
+
 constexpr auto kChart = Table(
     "ChartDescription",
     "column: the column of stacked charts with one bottom axis it stands in, if any.",
     Joined(NameAndBox<ChartDescription>(),
-           JsonMembers<ChartDescription, 7>{
+           JsonMembers<ChartDescription, 9>{
                JsonMember<ChartDescription>{
                    "column", "number",
                    [](JsonText& json, const ChartDescription&, const Place& place) {
@@ -178,7 +188,18 @@ constexpr auto kChart = Table(
                 [](JsonText& json, const ChartDescription& chart, const Place& place) {
                   WriteObject(json, kChartLabels, AxisLabelsOf(chart.options), place);
                 }},
-               Each<&ChartDescription::series, kSeries>("series")}));
+               Each<&ChartDescription::series, kSeries>("series"),
+               {"accessibleName", "string",
+                [](JsonText& json, const ChartDescription& chart, const Place& place) {
+                  json.String(place.chartName
+                                  ? *place.chartName
+                                  : ChartAccessibleName(chart.bottomTitle, chart.leftTitle));
+                }},
+               {"measurements", kMeasurementsWords.name,
+                [](JsonText& json, const ChartDescription& chart, const Place& place) {
+                  WriteObject(json, kMeasurementsWords,
+                              MeasurementsWordsFor(chart.bottomTitle, chart.leftTitle), place);
+                }}}));
 
 // Which column of stacked charts each chart stands in, or -1.
 std::vector<int> ColumnOfEachChart(std::span<const ChartDescription> charts) {
@@ -198,10 +219,12 @@ std::vector<int> ColumnOfEachChart(std::span<const ChartDescription> charts) {
 
 void WritePageCharts(JsonText& json, const PageDescription& page, const Place& place) {
   const std::vector<int> columns = ColumnOfEachChart(page.charts);
+  const std::vector<std::string> names = ChartAccessibleNamesOn(page);
   json.BeginArray();
   for (std::size_t i = 0; i < page.charts.size(); ++i) {
-    const Place chartPlace{&page, nullptr, nullptr, &place.controls->GetPlot(page.charts[i].name),
-                           columns[i]};
+    const Place chartPlace{&page,      nullptr,
+                           nullptr,    &place.controls->GetPlot(page.charts[i].name),
+                           columns[i], &names[i]};
     WriteObject(json, kChart, page.charts[i], chartPlace);
   }
   json.EndArray();
@@ -266,8 +289,10 @@ constexpr auto kWindow =
                }}});
 
 constexpr auto kLab = Table(
-    "LabDescription", "The main window, its pages in tab order and the waveform windows.",
-    JsonMembers<LabSource, 6>{
+    "LabDescription",
+    "The main window, its pages in tab order, the waveform windows, and what a saved setup's file "
+    "type is called and its name's extension.",
+    JsonMembers<LabSource, 8>{
         JsonMember<LabSource>{
             "caption", "string",
             [](JsonText& json, const LabSource&, const Place&) { json.String(kMainCaption); }},
@@ -295,7 +320,11 @@ constexpr auto kLab = Table(
              WriteObject(json, kWindow, *window, place);
            json.EndArray();
          },
-         nullptr, true}});
+         nullptr, true},
+        {"setupFileKind", "string",
+         [](JsonText& json, const LabSource&, const Place&) { json.String(kSetupFileKind); }},
+        {"setupFileSuffix", "string",
+         [](JsonText& json, const LabSource&, const Place&) { json.String(kSetupSuffix); }}});
 
 }  // namespace
 
@@ -304,9 +333,12 @@ void WriteLabDescription(JsonText& json, Lab& lab) {
 }
 
 std::vector<JsonInterface> LabDescriptionInterfaces() {
-  return {InterfaceOf(kLab),        InterfaceOf(kPage),        InterfaceOf(kLabel),
-          InterfaceOf(kField),      InterfaceOf(kSpinner),     InterfaceOf(kImage),
-          InterfaceOf(kButton),     InterfaceOf(kChart),       InterfaceOf(kOptions),
-          InterfaceOf(kSeries),     InterfaceOf(kLook),        InterfaceOf(kWindow),
-          InterfaceOf(kLabelStyle), InterfaceOf(kChartLabels), InterfaceOf(kRepeat)};
+  return {InterfaceOf(kLab),        InterfaceOf(kPage),
+          InterfaceOf(kLabel),      InterfaceOf(kField),
+          InterfaceOf(kSpinner),    InterfaceOf(kImage),
+          InterfaceOf(kButton),     InterfaceOf(kChart),
+          InterfaceOf(kOptions),    InterfaceOf(kSeries),
+          InterfaceOf(kLook),       InterfaceOf(kWindow),
+          InterfaceOf(kLabelStyle), InterfaceOf(kChartLabels),
+          InterfaceOf(kRepeat),     InterfaceOf(kMeasurementsWords)};
 }

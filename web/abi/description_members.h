@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "json_text.h"
@@ -20,6 +21,7 @@ struct DescriptionPlace {
   const ControlSet* controls = nullptr;
   const Plot* plot = nullptr;
   int column = -1;
+  const std::string* chartName = nullptr;  // what a screen reader calls the chart on its page
 };
 
 // One member of an object the page's script reads: its key, its type as TypeScript writes it, and
@@ -95,6 +97,9 @@ struct MemberPointer<Value Owner::*> {
 inline void WriteValue(JsonText& json, int value) {
   json.Integer(value);
 }
+inline void WriteValue(JsonText& json, long long value) {
+  json.Integer(value);
+}
 inline void WriteValue(JsonText& json, bool value) {
   json.Boolean(value);
 }
@@ -102,6 +107,9 @@ inline void WriteValue(JsonText& json, double value) {
   json.Number(value);
 }
 inline void WriteValue(JsonText& json, const char* text) {
+  json.String(text);
+}
+inline void WriteValue(JsonText& json, const std::string& text) {
   json.String(text);
 }
 
@@ -112,7 +120,8 @@ constexpr const char* TypeScriptOf() {
   } else if constexpr (std::is_arithmetic_v<Value>) {
     return "number";
   } else {
-    static_assert(std::is_same_v<Value, const char*>, "a member the page reads as it stands");
+    static_assert(std::is_same_v<Value, const char*> || std::is_same_v<Value, std::string>,
+                  "a member the page reads as it stands");
     return "string";
   }
 }

@@ -4,7 +4,8 @@
 
 std::string TypeScriptInterfaces(std::span<const JsonInterface> interfaces) {
   std::string text =
-      "// Written by the build from the tables of web/abi/description_json.cpp; edit those.\n";
+      "// Written by the build from the tables of web/abi/description_json.cpp and\n"
+      "// web/abi/change_report.cpp; edit those.\n";
   for (const JsonInterface& declared : interfaces) {
     text += "\n";
     if (*declared.comment) text += std::string("// ") + declared.comment + "\n";

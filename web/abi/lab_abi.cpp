@@ -156,6 +156,18 @@ const Series* SeriesOrCopy(const std::string& chart, int index) {
   return at - own.size() < copies.size() ? &copies[at - own.size()].second : nullptr;
 }
 
+// The measurements table of a chart the page knows by that name; empty for none.
+std::vector<std::vector<std::string>> ChartMeasurementRows(const char* chart) {
+  const Plot* plot = Web().changes.FindPlot(chart);
+  if (!plot) return {};
+  std::vector<NamedCurve> curves;
+  for (const auto& series : plot->AllSeries())
+    if (IsShownCurve(*series)) curves.push_back({series->CurveName(), series->Points()});
+  const ChartDescription& description = plot->Description();
+  return MeasurementTable(curves, description.bottomTitle, description.leftTitle,
+                          description.options.logarithmicBottom);
+}
+
 }  // namespace
 
 extern "C" {
@@ -564,22 +576,21 @@ const char* opamp_csv_chunk(void) {
 }
 
 const char* opamp_chart_measurements(const char* chart) {
-  const Plot* plot = Web().changes.FindPlot(chart);
-  if (!plot) return Returned("[]");
-  std::vector<NamedCurve> curves;
-  for (const auto& series : plot->AllSeries())
-    if (IsShownCurve(*series)) curves.push_back({series->CurveName(), series->Points()});
-  const ChartDescription& description = plot->Description();
   JsonText json;
   json.BeginArray();
-  for (const auto& row : MeasurementTable(curves, description.bottomTitle, description.leftTitle,
-                                          description.options.logarithmicBottom)) {
+  for (const auto& row : ChartMeasurementRows(chart)) {
     json.BeginArray();
     for (const std::string& cell : row) json.String(cell);
     json.EndArray();
   }
   json.EndArray();
   return Returned(json.Text());
+}
+
+const char* opamp_chart_measurements_copy(const char* chart, const char* decimalPoint) {
+  const std::vector<std::vector<std::string>> rows = ChartMeasurementRows(chart);
+  if (rows.empty()) return Returned("");
+  return Returned(TabSeparated(rows, *decimalPoint ? *decimalPoint : '.'));
 }
 
 const char* opamp_formulas(const char* window) {

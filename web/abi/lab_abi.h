@@ -214,4 +214,7 @@ const char* opamp_formula_sheet(const char* window, const char* face, double wid
 const char* opamp_formula_panel_words();
 // The menu on a page's background (PageMenuJson's form).
 const char* opamp_page_menu();
+// The measurements of a chart's curves as "Копировать" puts them on the clipboard: cells separated
+// by tabs, rows ended by a newline, the numbers with the decimal point given.
+const char* opamp_chart_measurements_copy(const char* chart, const char* decimalPoint);
 }

@@ -127,8 +127,7 @@ export class ChartView {
     this.element.className = "chart";
     this.element.dataset["name"] = description.name;
     this.element.setAttribute("role", "img");
-    this.element.setAttribute("aria-label",
-      lab.chartName(description.bottomTitle ?? "", description.leftTitle ?? ""));
+    this.element.setAttribute("aria-label", description.accessibleName);
     this.element.tabIndex = 0;
     this.canvas = document.createElement("canvas");
     this.element.append(this.canvas);

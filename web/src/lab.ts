@@ -368,6 +368,11 @@ export class Lab {
       this.json(this.module._opamp_chart_measurements(name))) as string[][];
   }
 
+  chartMeasurementsCopy(chart: string, decimalPoint: string): string {
+    return this.withTexts([chart, decimalPoint], (name, point) =>
+      this.module.UTF8ToString(this.module._opamp_chart_measurements_copy(name, point)));
+  }
+
   // The formula panel of the current page, or of a waveform window when one is named.
   formulas(window = ""): FormulaPanel {
     return this.withTexts([window], (name) =>

@@ -1,56 +1,10 @@
 // The lab's descriptions and change reports as the module writes them in JSON. The description's
-// types are written by the build from the tables that write the description.
+// and the reports' types are written by the build from the tables that write them.
 export type * from "opamp-description-types";
 import type { FieldDescription } from "opamp-description-types";
 
 // Where a control stands on its page, as every control's description gives it.
 export type Box = Pick<FieldDescription, "name" | "left" | "top" | "width" | "height">;
-
-export interface FieldChange {
-  name: string;
-  text: string;
-  refusal?: string;
-}
-
-export interface SpinnerChange {
-  name: string;
-  position: number;
-}
-
-export interface SeriesChange {
-  name: string;
-  chart: string;
-  count: number;
-  points: number;
-}
-
-// A fault as its box shows it: the title, the explanation as the box's text and the standard text
-// (`text`, what the `faults` verb prints) on a line beneath; that line is empty when the
-// explanation already is the standard text.
-export interface Fault {
-  text: string;
-  title: string;
-  explanation: string;
-  standardLine: string;
-}
-
-export interface WindowChange {
-  name: string;
-  visible: boolean;
-}
-
-export interface ChangeReport {
-  page?: string;
-  fields?: FieldChange[];
-  spinners?: SpinnerChange[];
-  series?: SeriesChange[];
-  faults?: Fault[];
-  windows?: WindowChange[];
-  calls?: Record<string, number>;
-  refusal?: string;
-  lesson?: boolean;
-  lessonNews?: string[];
-}
 
 export interface Spans {
   keys: [number, number];

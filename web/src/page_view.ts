@@ -74,28 +74,6 @@ function formColumns(charts: readonly ChartView[], lab: Lab): void {
   for (const members of columns.values()) new ChartColumn(members, lab);
 }
 
-// Charts of one page with the same axis titles are told apart by where they stand.
-function nameAlikeCharts(charts: readonly ChartView[]): void {
-  const byName = new Map<string, ChartView[]>();
-  for (const chart of charts) {
-    const name = chart.element.getAttribute("aria-label") ?? "";
-    byName.set(name, [...(byName.get(name) ?? []), chart]);
-  }
-  for (const [name, alike] of byName) {
-    if (alike.length < 2) continue;
-    const [first, second] = alike.map((chart) => chart.description);
-    const sideBySide = alike.length === 2 && first && second && first.top === second.top;
-    const stacked = alike.length === 2 && first && second && first.left === second.left;
-    alike.forEach((chart, index) => {
-      const other = alike[1 - index]?.description;
-      let where = `${index + 1}`;
-      if (sideBySide && other) where = chart.description.left < other.left ? "слева" : "справа";
-      else if (stacked && other) where = chart.description.top < other.top ? "сверху" : "снизу";
-      chart.element.setAttribute("aria-label", `${name}, ${where}`);
-    });
-  }
-}
-
 export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
   apply: ApplyReport, zoom: () => number): PageViews {
   const views: PageViews = { fields: [], spinners: [], charts: [] };
@@ -128,7 +106,6 @@ export function buildPage(sheet: HTMLElement, page: PageDescription, lab: Lab,
     }
   }
 
-  nameAlikeCharts(views.charts);
   formColumns(views.charts, lab);
   sheet.append(...page.labels.map(labelElement), ...page.images.map(pictureElement));
   for (const name of page.tabOrder) {

@@ -40,6 +40,8 @@ export class LabTools {
       lab: host.lab,
       apply: (report) => host.apply(report),
       currentCaption: () => this.caption(host.currentPage()),
+      fileKind: host.description.setupFileKind,
+      fileSuffix: host.description.setupFileSuffix,
       undoZooms: () => {
         for (const tools of this.charts.values()) tools.zoom.reset();
       },

@@ -1,16 +1,10 @@
-// "Измерения": the table of a chart's curves from the lab (the first row its heading), the axes
-// named above it, "Копировать" for a spreadsheet and "Закрыть". It stays open beside the page and
-// follows new curves.
+// The measurements window: the table of a chart's curves from the lab (the first row its heading),
+// the axes named above it, a button that copies it for a spreadsheet and one that closes it, all
+// in the lab's words for the chart. It stays open beside the page and follows new curves.
 import { seriesColor } from "../chart_look.js";
 import type { ChartView } from "../chart_view.js";
 import type { Lab } from "../lab.js";
 import { copyText } from "./download.js";
-
-export function tabSeparated(table: readonly string[][], decimalPoint: string): string {
-  return table.map((row, r) => row.map((cell, i) =>
-    // Below the heading, every cell after the curve's name is a number.
-    r > 0 && i > 0 ? cell.replace(".", decimalPoint) : cell).join("\t")).join("\n") + "\n";
-}
 
 export class MeasurementsDialog {
   readonly element: HTMLDialogElement;
@@ -28,10 +22,11 @@ export class MeasurementsDialog {
     dialog.className = "measurements";
     dialog.dataset["name"] = "measurements";
     dialog.setAttribute("role", "dialog");
-    dialog.setAttribute("aria-label", "Измерения");
+    const words = view.description.measurements;
+    dialog.setAttribute("aria-label", words.title);
     const title = document.createElement("div");
     title.className = "dialog-title";
-    title.textContent = "Измерения";
+    title.textContent = words.title;
     this.caption = document.createElement("p");
     this.caption.className = "measurements-caption";
     this.table = document.createElement("table");
@@ -42,12 +37,13 @@ export class MeasurementsDialog {
     this.copy = copy;
     copy.type = "button";
     copy.dataset["name"] = "copyMeasurements";
-    copy.textContent = "Копировать";
-    copy.addEventListener("click", () => void copyText(tabSeparated(this.rows, this.decimalPoint)));
+    copy.textContent = words.copy;
+    copy.addEventListener("click", () =>
+      void copyText(this.lab.chartMeasurementsCopy(this.view.key, this.decimalPoint)));
     const close = document.createElement("button");
     close.type = "button";
     close.dataset["name"] = "close";
-    close.textContent = "Закрыть";
+    close.textContent = words.close;
     close.addEventListener("click", () => dialog.close());
     buttons.append(copy, close);
     dialog.append(title, this.caption, this.table, buttons);
@@ -80,8 +76,7 @@ export class MeasurementsDialog {
 
   refresh(): void {
     const description = this.view.description;
-    this.caption.textContent =
-      `По горизонтали: ${description.bottomTitle}; по вертикали: ${description.leftTitle}`;
+    this.caption.textContent = description.measurements.axes;
     const rows = this.lab.chartMeasurements(this.view.key);
     if (JSON.stringify(rows) === JSON.stringify(this.rows) && this.table.rows.length) return;
     this.rows = rows;
@@ -105,7 +100,7 @@ export class MeasurementsDialog {
           swatch.style.background = series ? seriesColor(series.look.color) : "#000";
           td.append(swatch, cell);
         } else {
-          td.textContent = cell || "—";
+          td.textContent = cell || description.measurements.emptyCell;
           td.className = "number";
         }
       });

@@ -6,13 +6,15 @@ import type { Lab } from "../lab.js";
 import { saveFile } from "./download.js";
 import { MessageBox } from "../message_box.js";
 
-export const kSetupSuffix = "oal";
 export const kSetupType = "application/x-opamp-lab-setup";
 
 export interface SetupHost {
   lab: Lab;
   apply(report: ChangeReport): void;
   currentCaption(): string;
+  // What the save dialog calls a setup file among the file types, and its name's extension.
+  fileKind: string;
+  fileSuffix: string;
   // Zoomed charts go back to their automatic ranges before a setup's curves come in.
   undoZooms(): void;
 }
@@ -24,7 +26,7 @@ export class SetupFiles {
   constructor(private readonly host: SetupHost) {
     this.picker = document.createElement("input");
     this.picker.type = "file";
-    this.picker.accept = `.${kSetupSuffix},${kSetupType}`;
+    this.picker.accept = `.${host.fileSuffix},${kSetupType}`;
     this.picker.hidden = true;
     this.picker.dataset["name"] = "SetupPicker";
     this.picker.addEventListener("change", () => {
@@ -51,7 +53,7 @@ export class SetupFiles {
     // Asked, as «Сохранить настройку…» says; the text is the state at the moment it was asked.
     const text = this.host.lab.setupText();
     void saveFile(this.host.currentCaption().trim(),
-      { description: "Настройка", mime: kSetupType, suffix: `.${kSetupSuffix}` },
+      { description: this.host.fileKind, mime: kSetupType, suffix: `.${this.host.fileSuffix}` },
       () => new Blob([text], { type: kSetupType }));
   }
 
