@@ -281,12 +281,9 @@ const char* opamp_lesson(void) {
 
 const char* opamp_lesson_answer(int task, const char* text) {
   LessonSession* lesson = Web().lab.CurrentLesson();
-  const std::optional<double> value = ReadLessonAnswer(text);
-  if (!value) {
-    Web().changes.NoteLessonNews(LessonAnswerRefusal());
-  } else if (lesson) {
-    lesson->Answer(task, *value);
-  }
+  const std::optional<std::string> refused =
+      lesson ? lesson->AnswerTyped(task, text) : ReadLessonAnswer(text, "").refusal;
+  if (refused && !refused->empty()) Web().changes.NoteLessonNews(*refused);
   return Report();
 }
 
