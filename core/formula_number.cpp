@@ -45,6 +45,12 @@ const PrefixedUnit* FindUnit(std::string_view text) {
   return nullptr;
 }
 
+// The unit's scale as a power of ten, so that a change of unit is one exact multiplication or
+// division: 5000 мкА is 0.005 А to the last digit.
+int TenPower(const PrefixedUnit& unit) {
+  return static_cast<int>(std::lround(std::log10(unit.scale)));
+}
+
 }  // namespace
 
 FormulaNumberText WriteFormulaNumber(double value) {
@@ -88,4 +94,27 @@ FormulaResult ForPeople(const FormulaResult& result) {
     if (!best || magnitude >= candidate.scale * (1 - 1e-12)) best = &candidate;
   }
   return {inBase / best->scale, std::string(best->text)};
+}
+
+std::optional<double> InUnit(double value, std::string_view from, std::string_view to) {
+  if (from == to) return value;
+  const PrefixedUnit* source = FindUnit(from);
+  const PrefixedUnit* target = FindUnit(to);
+  if (!source || !target || source->family != target->family) return std::nullopt;
+  const int power = TenPower(*source) - TenPower(*target);
+  const double factor = std::pow(10.0, std::abs(power));
+  return power >= 0 ? value * factor : value / factor;
+}
+
+bool IsKnownUnit(std::string_view unit) {
+  return FindUnit(unit) != nullptr;
+}
+
+std::vector<std::string> UnitsLike(std::string_view unit) {
+  const PrefixedUnit* known = FindUnit(unit);
+  if (!known) return {std::string(unit)};
+  std::vector<std::string> units;
+  for (const PrefixedUnit& candidate : kUnits)
+    if (candidate.family == known->family) units.emplace_back(candidate.text);
+  return units;
 }

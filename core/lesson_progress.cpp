@@ -29,6 +29,12 @@ bool LessonProgress::AnswerQuestion(int task, double value, const QuantityValue&
   return true;
 }
 
+const std::string& LessonProgress::UnitOf(int task) const {
+  static const std::string none;
+  if (task < 1 || task > static_cast<int>(units_.size())) return none;
+  return units_[task - 1];
+}
+
 bool LessonProgress::OpenHint(int task, int hint) {
   if (task < 1 || task > static_cast<int>(tasks_.size())) return false;
   const auto& hints = lesson_.tasks[task - 1].hints;

@@ -24,11 +24,17 @@ class LessonProgress {
     double seconds;  // since the lesson opened
   };
 
-  explicit LessonProgress(Lesson lesson)
-      : lesson_(std::move(lesson)), tasks_(lesson_.tasks.size()) {}
+  // `units` holds, per task, the unit its quantity is kept and compared in ("А" for I0, even
+  // where the formulas show 5 мА); empty for a ratio or where it is not known.
+  explicit LessonProgress(Lesson lesson, std::vector<std::string> units = {})
+      : lesson_(std::move(lesson)), tasks_(lesson_.tasks.size()), units_(std::move(units)) {
+    units_.resize(tasks_.size());
+  }
 
   const Lesson& Of() const { return lesson_; }
   std::size_t TaskCount() const { return tasks_.size(); }
+  // The unit of task `task`'s quantity (from 1); empty when it has none or no such task.
+  const std::string& UnitOf(int task) const;
 
   // After every run: a goal whose quantity now lies within its tolerance is met, and stays met.
   // The tasks met by this call, numbered from 1.
@@ -55,6 +61,7 @@ class LessonProgress {
 
   Lesson lesson_;
   std::vector<TaskProgress> tasks_;
+  std::vector<std::string> units_;
 };
 
 // The verb's reading: `lesson "TITLE"`, then `goal N met|open` or `question N right|wrong|open`

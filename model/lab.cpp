@@ -45,12 +45,15 @@ std::optional<double> Lab::FormulaResultOn(const std::string& sheet,
 void Lab::OpenLesson(Lesson lesson) {
   lesson_.reset();
   const double opened = seconds_();
+  std::vector<std::string> units;
+  for (const LessonTask& task : lesson.tasks)
+    units.push_back(QuantityUnitOn(task.page, task.symbol));
   lesson_ = std::make_unique<LessonSession>(
       context_.Controls(), std::move(lesson),
       [this](const std::string& page, const std::string& symbol) {
         return quantities_(page, symbol);
       },
-      [this, opened] { return seconds_() - opened; });
+      [this, opened] { return seconds_() - opened; }, std::move(units));
   for (const auto& view : lessonViews_) view();
 }
 

@@ -54,6 +54,12 @@ class Lab {
   // run, after a refused one or a fault.
   std::vector<std::string> QuantitiesOn(const std::string& sheet) const;
   std::optional<double> FormulaResultOn(const std::string& sheet, const std::string& symbol) const;
+  // The unit a page's routine keeps such a quantity in, as a lesson's target, tolerance and answers
+  // are written ("А" for I0, though the formulas show 5 мА); empty for a ratio.
+  std::string QuantityUnitOn(const std::string& sheet, const std::string& symbol) const;
+  // The same from a lab of its own that ran the page at its start values: a page shows its units
+  // only after a run. Empty where the routine refuses the start values.
+  static std::string StartUnitOn(const std::string& sheet, const std::string& symbol);
   // How a lesson reads a page's quantities: FormulaResultOn unless a test sets another.
   void SetQuantityReader(LessonProgress::QuantityValue reader) { quantities_ = std::move(reader); }
   // Seconds since some fixed moment, for the times a lesson records; a steady clock unless set.

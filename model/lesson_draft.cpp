@@ -1,12 +1,11 @@
 #include "lesson_draft.h"
 
-#include <map>
-#include <mutex>
-
 #include "field_names.h"
 #include "formula_text.h"
+#include "number_chars.h"
 #include "pages/page_table.h"
 #include "quoted_text.h"
+#include "typed_quantity.h"
 
 namespace {
 
@@ -28,10 +27,35 @@ std::string TypedNumberWord(const std::string& typed) {
   return word.empty() ? std::string("\"\"") : word;
 }
 
+// A number typed with a unit of the quantity's family, as the file keeps it: in the quantity's own
+// unit, "5 мА" for I0 is 0.005. Anything else, a bare number or a share "2%", stays as typed for
+// the reader; a unit of another family is refused with the units expected.
+struct TypedWord {
+  std::string word;
+  std::optional<std::string> refusal;
+};
+
+TypedWord InQuantityUnit(const std::string& typed, const std::string& unit) {
+  const std::optional<TypedNumber> split = SplitTypedNumber(typed);
+  if (!split || split->unit.empty()) return {TypedNumberWord(typed), std::nullopt};
+  const TypedQuantity read = ReadTypedQuantity(typed, unit);
+  if (read.problem == TypedQuantity::Problem::otherUnit) return {{}, read.refusal};
+  if (read.problem == TypedQuantity::Problem::notNumber)
+    return {TypedNumberWord(typed), std::nullopt};
+  return {ShortestChars(read.value), std::nullopt};
+}
+
 std::string QuotedText(const std::string& text) {
   std::string out;
   AppendQuoted(out, text);
   return out;
+}
+
+constexpr const char* kTargetName = "Цель";
+constexpr const char* kToleranceName = "Допуск";
+
+std::string NameInUnit(const std::string& name, const std::string& unit) {
+  return unit.empty() ? name : name + ", в " + unit;
 }
 
 bool OnlyBlanks(const std::string& text) {
@@ -39,40 +63,6 @@ bool OnlyBlanks(const std::string& text) {
     if (!IsBlank(c) && c != '\n' && c != '\r') return false;
   }
   return true;
-}
-
-// The unit of each quantity's result does not change with the values, but a page shows it only
-// after a run: a lab of its own runs each page once at its start values to learn them. A page
-// whose start values its routine refuses names no unit until it has run.
-std::string StartUnitOn(const std::string& sheet, const std::string& symbol) {
-  static std::mutex guard;
-  static std::map<std::string, std::map<std::string, std::string>> units;
-  const std::lock_guard<std::mutex> lock(guard);
-  auto known = units.find(sheet);
-  if (known == units.end()) {
-    static Lab scratch;
-    std::map<std::string, std::string>& page = units[sheet];
-    if (CircuitPage* circuit = scratch.PageOn(sheet)) {
-      circuit->Recompute();
-      for (const FormulaLine& line : circuit->Formulas().lines) {
-        if (!line.curve.empty() || !line.result) continue;
-        page[FormulaPlainText(line.quantity, FormulaForm::Symbols)] = line.result->unit;
-      }
-    }
-    known = units.find(sheet);
-  }
-  const auto unit = known->second.find(symbol);
-  return unit == known->second.end() ? std::string() : unit->second;
-}
-
-std::string UnitOn(const Lab& lab, const std::string& sheet, const std::string& symbol) {
-  if (const CircuitPage* page = lab.PageOn(sheet)) {
-    for (const FormulaLine& line : page->Formulas().lines) {
-      if (!line.curve.empty() || !line.result) continue;
-      if (FormulaPlainText(line.quantity, FormulaForm::Symbols) == symbol) return line.result->unit;
-    }
-  }
-  return StartUnitOn(sheet, symbol);
 }
 
 std::string WithUnit(const std::string& words, const std::string& unit) {
@@ -115,11 +105,13 @@ std::vector<QuantityChoice> QuantityChoices(const Lab& lab, const std::string& s
     QuantityChoice choice;
     choice.page = sheet;
     choice.symbol = FormulaPlainText(line.quantity, FormulaForm::Symbols);
-    choice.unit = line.result ? line.result->unit : StartUnitOn(sheet, choice.symbol);
+    choice.unit = line.result ? line.result->unit : Lab::StartUnitOn(sheet, choice.symbol);
     const std::string formula = FormulaPlainText(line.expression, FormulaForm::Symbols);
     choice.words = WithUnit(choice.symbol + " = " + formula, choice.unit);
     if (line.result && valuesShown) choice.value = line.result->value;
     choice.caption = choice.words;
+    choice.targetName = NameInUnit(kTargetName, choice.unit);
+    choice.toleranceName = NameInUnit(kToleranceName, choice.unit);
     if (choice.value) choice.caption += "; сейчас " + NumberText(*choice.value, choice.unit);
     choices.push_back(std::move(choice));
   }
@@ -190,22 +182,27 @@ std::optional<DraftRefusal> LessonDraft::AddGoal(const std::string& page, const 
                                                  const std::string& target,
                                                  const std::string& tolerance,
                                                  const std::string& text) {
-  return AddTask("goal", page + ' ' + symbol, target, tolerance, text);
+  return AddTask("goal", page + ' ' + symbol, Lab::StartUnitOn(page, symbol), target, tolerance,
+                 text);
 }
 
 std::optional<DraftRefusal> LessonDraft::AddQuestion(const std::string& page,
                                                      const std::string& symbol,
                                                      const std::string& tolerance,
                                                      const std::string& text) {
-  return AddTask("question", page + ' ' + symbol, {}, tolerance, text);
+  return AddTask("question", page + ' ' + symbol, Lab::StartUnitOn(page, symbol), {}, tolerance,
+                 text);
 }
 
 // Each part is read on its own, the others standing in with words the reader takes, so that a
 // refusal says which part it is about; then the whole line is read into the lesson.
 std::optional<DraftRefusal> LessonDraft::AddTask(const char* key, const std::string& quantity,
-                                                 const std::string& target,
-                                                 const std::string& tolerance,
+                                                 const std::string& unit,
+                                                 const std::string& typedTarget,
+                                                 const std::string& typedTolerance,
                                                  const std::string& text) {
+  const TypedWord target = InQuantityUnit(typedTarget, unit);
+  const TypedWord tolerance = InQuantityUnit(typedTolerance, unit);
   const bool goal = std::string_view(key) == "goal";
   const auto line = [&](const std::string& targetWord, const std::string& toleranceWord,
                         const std::string& quoted) {
@@ -218,12 +215,14 @@ std::optional<DraftRefusal> LessonDraft::AddTask(const char* key, const std::str
   };
   if (auto reason = refused(line("0", "0", "\"\"")))
     return DraftRefusal{TaskPart::quantity, *reason};
-  const std::string targetWord = TypedNumberWord(target);
+  const std::string& targetWord = target.word;
+  if (goal && target.refusal) return DraftRefusal{TaskPart::target, *target.refusal};
   if (goal) {
     if (auto reason = refused(line(targetWord, "0", "\"\"")))
       return DraftRefusal{TaskPart::target, *reason};
   }
-  const std::string toleranceWord = TypedNumberWord(tolerance);
+  if (tolerance.refusal) return DraftRefusal{TaskPart::tolerance, *tolerance.refusal};
+  const std::string& toleranceWord = tolerance.word;
   if (auto reason = refused(line("0", toleranceWord, "\"\"")))
     return DraftRefusal{TaskPart::tolerance, *reason};
   if (OnlyBlanks(text)) return DraftRefusal{TaskPart::text, "напишите, что должен сделать ученик"};
@@ -299,9 +298,9 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   panel.quantityCaption = "Величина:";
   panel.quantityName = "Величина";
   panel.targetCaption = "Цель:";
-  panel.targetName = "Цель";
+  panel.targetName = kTargetName;
   panel.toleranceCaption = "Допуск:";
-  panel.toleranceName = "Допуск";
+  panel.toleranceName = kToleranceName;
   panel.toleranceHint = "в единицах величины, как 0,5, или в процентах, как 2%";
   panel.tolerancePlaceholder = "0,5 или 2%";
   panel.taskTextCaption = "Текст задания:";
@@ -321,7 +320,7 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   for (std::size_t index = 0; index < tasks.size(); ++index) {
     const LessonTask& task = tasks[index];
     const bool goal = task.kind == LessonTask::Kind::goal;
-    const std::string unit = UnitOn(lab, task.page, task.symbol);
+    const std::string unit = lab.QuantityUnitOn(task.page, task.symbol);
     TeacherTaskRow row;
     row.number = static_cast<int>(index) + 1;
     const std::string number = std::to_string(row.number);

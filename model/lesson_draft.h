@@ -19,6 +19,10 @@ struct QuantityChoice {
   std::string words;   // "A = (Uc1/R1 + Uc2/R2)·R, мВ": the symbol, its formula and unit
   std::optional<double> value;  // after the page's last run
   std::string caption;  // the words, and the value when there is one: "…, мВ; сейчас 100"
+  // The target's and the tolerance's fields while this quantity is chosen: their names for a
+  // screen reader with the unit that is written beside them, "Цель, в мВ".
+  std::string targetName;
+  std::string toleranceName;
 };
 
 // Every quantity of the page's panel, in the panel's order; none for a sheet that is not a page.
@@ -53,7 +57,8 @@ class LessonDraft {
   bool IsLocked(const std::string& field) const;
 
   // A task from what the teacher typed: the target and the tolerance as "50", "0,5", "3.3" or
-  // "2%", the text as written. Nothing is added when a part is refused.
+  // "2%", or with a unit of the quantity's family, "5 мА" (kept in the quantity's own unit); the
+  // text as written. Nothing is added when a part is refused.
   std::optional<DraftRefusal> AddGoal(const std::string& page, const std::string& symbol,
                                       const std::string& target, const std::string& tolerance,
                                       const std::string& text);
@@ -68,9 +73,10 @@ class LessonDraft {
   void AddView(std::function<void()> view) { views_.push_back(std::move(view)); }
 
  private:
+  // `unit` is the quantity's, which a target or tolerance typed with a unit is turned into.
   std::optional<DraftRefusal> AddTask(const char* key, const std::string& line,
-                                      const std::string& target, const std::string& tolerance,
-                                      const std::string& text);
+                                      const std::string& unit, const std::string& target,
+                                      const std::string& tolerance, const std::string& text);
   void TellViews();
 
   LessonNames names_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "number_chars.h"
 #include "parse_real.h"
+#include "typed_quantity.h"
 
 namespace {
 
@@ -24,13 +24,16 @@ const char* StateName(LessonProgress::State state) {
 
 std::string StateText(const LessonProgress& progress, int task, bool question) {
   const auto& answers = progress.AnswersTo(task);
+  const auto lastAnswer = [&] {
+    return LessonAnswerText(answers.back().value, progress.UnitOf(task));
+  };
   switch (progress.StateOf(task)) {
     case LessonProgress::State::met:
       return "Выполнено ✓ (" + LessonClock(*progress.MetAt(task)) + ")";
     case LessonProgress::State::right:
-      return "Ответ " + RealToText(answers.back().value, ",") + " верный ✓";
+      return "Ответ " + lastAnswer() + " верный ✓";
     case LessonProgress::State::wrong:
-      return "Ответ " + RealToText(answers.back().value, ",") + " неверный ✗";
+      return "Ответ " + lastAnswer() + " неверный ✗";
     case LessonProgress::State::open:
       break;
   }
@@ -56,7 +59,9 @@ LessonPanel DescribeLessonPanel(const LessonProgress& progress) {
     row.state = StateName(progress.StateOf(number));
     row.stateText = StateText(progress, number, question);
     if (question) {
+      row.unit = progress.UnitOf(number);
       row.answerName = "Ответ на задание " + std::to_string(number);
+      if (!row.unit.empty()) row.answerName += ", в " + row.unit;
       row.checkName = panel.checkCaption + " " + row.answerName;
     }
     const auto& opened = progress.OpenedHints(number);
@@ -85,21 +90,30 @@ std::string LessonClock(double seconds) {
 }
 
 std::optional<double> ReadLessonAnswer(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (text.empty()) return std::nullopt;
-  std::string pointed(text);
-  for (char& character : pointed)
-    if (character == ',') character = '.';
-  double value = 0;
-  const char* end = pointed.data() + pointed.size();
-  const auto [stop, error] = ReadDouble(pointed.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return ReadLessonAnswer(text, "").value;
 }
 
-std::string LessonAnswerRefusal() {
-  return "Ответ должен быть числом, например 12,5";
+LessonAnswerReading ReadLessonAnswer(std::string_view text, std::string_view unit) {
+  const TypedQuantity typed = ReadTypedQuantity(text, unit);
+  switch (typed.problem) {
+    case TypedQuantity::Problem::none:
+      return {typed.value, {}};
+    case TypedQuantity::Problem::otherUnit:
+      return {std::nullopt, typed.refusal};
+    case TypedQuantity::Problem::notNumber:
+      break;
+  }
+  return {std::nullopt, LessonAnswerRefusal(unit)};
+}
+
+std::string LessonAnswerText(double value, const std::string& unit) {
+  const std::string number = RealToText(value, ",");
+  return unit.empty() ? number : number + " " + unit;
+}
+
+std::string LessonAnswerRefusal(std::string_view unit) {
+  const std::string refusal = "Ответ должен быть числом, например 12,5";
+  return unit.empty() ? refusal : refusal + " или 12,5 " + std::string(unit);
 }
 
 std::string LessonDate(int year, int month, int day) {

@@ -24,7 +24,9 @@ struct LessonPanelTask {
   std::string line;   // the heading and the words as the panel shows them: "Задание 1. …"
   std::string state;  // "open", "met", "right" or "wrong"
   std::string stateText;
-  std::string answerName;  // the answer field's name for a screen reader; empty for a goal
+  std::string unit;        // the quantity's, which a bare answer is in: "А"; empty for a ratio
+  std::string answerName;  // the answer field's name for a screen reader, with the unit; empty for
+                           // a goal
   std::string checkName;   // its button's: "Проверить Ответ на задание 2"
   std::vector<LessonPanelHint> hints;
 };
@@ -55,8 +57,19 @@ std::string LessonClock(double seconds);
 // A student's answer as typed: a number with a point or a comma, spaces around allowed.
 std::optional<double> ReadLessonAnswer(std::string_view text);
 
-// What the student is told when an answer is not a number.
-std::string LessonAnswerRefusal();
+// The same for a quantity kept in `unit`: a bare number is in it, and a number may carry a unit of
+// its family ("5 мА", "5мА", "5000 мкА" for 0.005 А). The value in `unit`, or why not.
+struct LessonAnswerReading {
+  std::optional<double> value;
+  std::string refusal;
+};
+LessonAnswerReading ReadLessonAnswer(std::string_view text, std::string_view unit);
+
+// An answer as the panel and the result write it: "0,005 А".
+std::string LessonAnswerText(double value, const std::string& unit);
+
+// What the student is told when an answer is not a number, for a quantity in `unit`.
+std::string LessonAnswerRefusal(std::string_view unit = {});
 
 // Why a lesson link did not open: its text is not base64url.
 std::string LessonLinkRefusal();

@@ -17,7 +17,7 @@ std::vector<std::string> LessonResultLines(const LessonProgress& progress,
     lines.push_back(task.heading + (task.question ? " (вопрос): " : " (цель): ") + task.text);
     lines.push_back("  " + task.stateText);
     for (const LessonProgress::Answer& answer : progress.AnswersTo(task.number)) {
-      lines.push_back("  Ответ " + RealToText(answer.value, ",") + " в " +
+      lines.push_back("  Ответ " + LessonAnswerText(answer.value, task.unit) + " в " +
                       LessonClock(answer.seconds) + (answer.right ? ": верно" : ": неверно"));
     }
     for (const LessonPanelHint& hint : task.hints)

@@ -1,5 +1,6 @@
 #include "lesson_session.h"
 
+#include "lesson_panel.h"
 #include "spinner.h"
 
 namespace {
@@ -16,9 +17,9 @@ Spinner* SpinnerOf(const ControlSet& controls, const Field* field) {
 
 LessonSession::LessonSession(const ControlSet& controls, Lesson lesson,
                              LessonProgress::QuantityValue quantity,
-                             std::function<double()> seconds)
+                             std::function<double()> seconds, std::vector<std::string> units)
     : controls_(controls),
-      progress_(std::move(lesson)),
+      progress_(std::move(lesson), std::move(units)),
       quantity_(std::move(quantity)),
       seconds_(std::move(seconds)) {
   for (const HiddenField& hidden : progress_.Of().hidden) {
@@ -53,6 +54,13 @@ bool LessonSession::Answer(int task, double value) {
   justMet_.clear();
   TellViews();
   return true;
+}
+
+std::optional<std::string> LessonSession::AnswerTyped(int task, std::string_view typed) {
+  const LessonAnswerReading reading = ReadLessonAnswer(typed, progress_.UnitOf(task));
+  if (!reading.value) return reading.refusal;
+  if (!Answer(task, *reading.value)) return std::string();
+  return std::nullopt;
 }
 
 bool LessonSession::OpenHint(int task, int hint) {

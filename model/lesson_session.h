@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "control_set.h"
@@ -13,8 +15,9 @@
 // kept. Closing it shows the fields again.
 class LessonSession {
  public:
+  // `units` is each task's quantity's unit, as LessonProgress takes it.
   LessonSession(const ControlSet& controls, Lesson lesson, LessonProgress::QuantityValue quantity,
-                std::function<double()> seconds);
+                std::function<double()> seconds, std::vector<std::string> units = {});
   ~LessonSession();
   LessonSession(const LessonSession&) = delete;
   LessonSession& operator=(const LessonSession&) = delete;
@@ -33,6 +36,9 @@ class LessonSession {
   // run's, none after an answer or a hint.
   const std::vector<int>& JustMet() const { return justMet_; }
   bool Answer(int task, double value);
+  // An answer as the student typed it, in the unit beside the field or with one of its family;
+  // why not, when it is refused and not recorded. Also refused for a task that is no question.
+  std::optional<std::string> AnswerTyped(int task, std::string_view typed);
   bool OpenHint(int task, int hint);
   double Seconds() const { return seconds_(); }
 

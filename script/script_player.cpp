@@ -66,9 +66,9 @@ const ControlSet& ScriptPlayer::ControlsOf(const std::string& name, std::string&
   return lab_.Controls();
 }
 
-bool ScriptPlayer::Answer(int task, double value) {
+bool ScriptPlayer::Answer(int task, const std::string& typed) {
   LessonSession* lesson = lab_.CurrentLesson();
-  return lesson && lesson->Answer(task, value);
+  return lesson && !lesson->AnswerTyped(task, typed);
 }
 
 void ScriptPlayer::PrintLesson() {
@@ -204,8 +204,7 @@ void ScriptPlayer::Play(const ScriptCommand& command) {
       return;
     case VerbId::Answer: {
       const int task = static_cast<int>(*ScriptReal(command.arguments[0]));
-      if (!Answer(task, *ScriptReal(command.arguments[1])))
-        out_ << "answer " << task << " refused\n";
+      if (!Answer(task, AnswerText(command.arguments))) out_ << "answer " << task << " refused\n";
       return;
     }
     case VerbId::Window: {

@@ -62,9 +62,10 @@ class ScriptPlayer {
   // What the student reads beside a field: why its value was refused or how its text was read.
   // The model's hint, unless a player's windows show it themselves.
   virtual std::string FieldHint(const std::string& field) const;
-  // A student's answer to a lesson's question; false when no open lesson has that question. The
+  // A student's answer to a lesson's question, as typed ("5 мА"); false when no open lesson has
+  // that question or the text is refused. The
   // lesson as the model holds it, unless a player's windows take the answer themselves.
-  virtual bool Answer(int task, double value);
+  virtual bool Answer(int task, const std::string& typed);
   // The formula panel of the current page, or of a waveform window when one is named.
   virtual FormulaPanel Formulas(const std::string& window) const;
   virtual bool Visible(const std::string& window) const = 0;

@@ -4,6 +4,8 @@
 #include <locale>
 #include <sstream>
 
+#include "typed_quantity.h"
+
 namespace {
 
 // The arguments after the target: an arrow or a key name, then an optional repeat count.
@@ -33,7 +35,8 @@ std::optional<std::string> CheckAnswerArguments(const Arguments& arguments) {
   // Range first: a number past int's would make the cast below undefined.
   if (!task || !(*task >= 1 && *task <= kMostRepeats) || *task != static_cast<int>(*task))
     return "bad task number " + arguments[0];
-  if (!ScriptReal(arguments[1])) return "bad number " + arguments[1];
+  const std::string answer = AnswerText(arguments);
+  if (!SplitTypedNumber(answer)) return "bad number " + answer;
   return std::nullopt;
 }
 
@@ -62,7 +65,7 @@ constexpr Verb kVerbs[] = {
     {"export", VerbId::Export, 2, 2, false, Target::Chart, false},
     {"export-page", VerbId::ExportPage, 1, 1, false, Target::Nothing, false},
     {"lesson", VerbId::Lesson, 0, 0, false, Target::Nothing, false},
-    {"answer", VerbId::Answer, 2, 2, false, Target::Nothing, false, &CheckAnswerArguments},
+    {"answer", VerbId::Answer, 2, 3, false, Target::Nothing, false, &CheckAnswerArguments},
     {"formulas", VerbId::Formulas, 0, 1, false, Target::Window, false},
 };
 
@@ -83,6 +86,12 @@ constexpr std::pair<const char*, ScriptKey> kKeys[] = {
 };
 
 }  // namespace
+
+std::string AnswerText(const std::vector<std::string>& arguments) {
+  std::string text = arguments.size() > 1 ? arguments[1] : std::string();
+  if (arguments.size() > 2) text += ' ' + arguments[2];
+  return text;
+}
 
 const Verb* FindVerb(std::string_view name) {
   for (const Verb& verb : kVerbs) {

@@ -60,6 +60,9 @@ inline constexpr int kMostRepeats = 10000;
 // The repeat count of a click or key command (1 when not given).
 std::optional<int> Repeats(const Arguments& arguments, std::size_t index);
 
+// The answer of `answer N VALUE` as typed: "5" or "5 мА", its unit a word of its own or not.
+std::string AnswerText(const std::vector<std::string>& arguments);
+
 // A number as a script writes it, with a point whatever the locale.
 std::optional<double> ScriptReal(const std::string& text);
 

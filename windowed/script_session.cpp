@@ -102,6 +102,20 @@ void ScriptSession::Focus(const std::string& control) {
   if (auto* field = qobject_cast<MaskEdit*>(widget)) field->end(false);
 }
 
+namespace {
+
+// One character as a key press. QTest maps only ASCII characters to keys; any other letter
+// arrives as its text alone, as a keyboard layout would deliver it.
+void KeyIn(QWidget* control, const QString& character) {
+  if (character.size() == 1 && character[0].unicode() < 128) {
+    QTest::keyClicks(control, character);
+  } else {
+    QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, character, Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
 void ScriptSession::Key(const std::string& control, ScriptKey key) {
   QTest::keyClick(Reach(control), QtKey(key));
 }
@@ -109,14 +123,7 @@ void ScriptSession::Key(const std::string& control, ScriptKey key) {
 void ScriptSession::TypeCharacter(const std::string& field, std::string_view character) {
   const QString text =
       QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size()));
-  QWidget* control = Reach(field);
-  // QTest maps only ASCII characters to keys; any other letter arrives as its text alone, as a
-  // keyboard layout would deliver it.
-  if (text.size() == 1 && text[0].unicode() < 128) {
-    QTest::keyClicks(control, text);
-  } else {
-    QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, text, Qt::NoModifier);
-  }
+  KeyIn(Reach(field), text);
 }
 
 void ScriptSession::Paste(const std::string& field, const std::string& text) {
@@ -149,7 +156,7 @@ std::string ScriptSession::FieldHint(const std::string& field) const {
 }
 
 // Typed into the lesson panel's own answer field and entered with the Enter key, as a student does.
-bool ScriptSession::Answer(int task, double value) {
+bool ScriptSession::Answer(int task, const std::string& typed) {
   LessonSession* lesson = windows_.lab->CurrentLesson();
   QLineEdit* field = windows_.lessonWindow->AnswerField(task);
   if (!lesson || !field) return false;
@@ -158,7 +165,7 @@ bool ScriptSession::Answer(int task, double value) {
   field->setFocus();
   field->selectAll();
   QTest::keyClick(field, Qt::Key_Delete);
-  QTest::keyClicks(field, QString::fromStdString(RealToText(value, ",")));
+  for (const QChar character : QString::fromStdString(typed)) KeyIn(field, QString(character));
   QTest::keyClick(field, Qt::Key_Return);
   return lesson->Progress().AnswersTo(task).size() > before;
 }

@@ -31,7 +31,7 @@ class ScriptSession : public ScriptPlayer {
   void Settle() override;
 
   std::string FieldHint(const std::string& field) const override;
-  bool Answer(int task, double value) override;
+  bool Answer(int task, const std::string& typed) override;
   bool Visible(const std::string& window) const override;
   WindowReading ReadWindow() const override;
   void PlaceCursor(const std::string& chart, int cursor, double x) override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
 #include <variant>
 
 #include "lab_setup.h"
@@ -132,6 +134,12 @@ TEST(LessonDraft, AddsAGoalAsTypedOrRefusesThePartTheFileReaderWouldRefuse) {
       {"TabSheet2", "Z", "50", "1", "т", TaskPart::quantity, "goal = TabSheet2 Z 50 1 \"т\""},
       {"TabSheet99", "A", "50", "1", "т", TaskPart::quantity, "goal = TabSheet99 A 50 1 \"т\""},
       {"TabSheet2", "A", "50", "1", "  ", TaskPart::text, nullptr},
+      {"TabSheet2", "A", "0,05 В", "100мкВ", "В вольтах", std::nullopt,
+       "goal = TabSheet2 A 50 0.1 \"В вольтах\""},
+      {"TabSheet2", "A", "50 мВ", "2 %", "С единицей", std::nullopt,
+       "goal = TabSheet2 A 50 2% \"С единицей\""},
+      {"TabSheet2", "A", "5 А", "1", "т", TaskPart::target, nullptr},
+      {"TabSheet2", "A", "50", "1 Гц", "т", TaskPart::tolerance, nullptr},
   };
   for (const TypedGoal& typed : cases) {
     DraftLab made;
@@ -160,14 +168,39 @@ TEST(LessonDraft, AddsAGoalAsTypedOrRefusesThePartTheFileReaderWouldRefuse) {
   }
 }
 
+TEST(LessonDraft, AChoiceNamesTheTargetAndTheToleranceWithItsUnit) {
+  DraftLab made;
+  const std::tuple<const char*, const char*, const char*, const char*, const char*> cases[] = {
+      {"TabSheet4", "I0", "А", "Цель, в А", "Допуск, в А"},
+      {"TabSheet2", "A", "мВ", "Цель, в мВ", "Допуск, в мВ"},
+      {"TabSheet2", "G", "", "Цель", "Допуск"},
+  };
+  for (const auto& [sheet, symbol, unit, targetName, toleranceName] : cases) {
+    const auto choices = QuantityChoices(made.lab, sheet);
+    const auto choice = std::find_if(choices.begin(), choices.end(),
+                                     [&](const QuantityChoice& c) { return c.symbol == symbol; });
+    ASSERT_NE(choice, choices.end()) << symbol;
+    EXPECT_EQ(choice->unit, unit) << symbol;
+    EXPECT_EQ(choice->targetName, targetName) << symbol;
+    EXPECT_EQ(choice->toleranceName, toleranceName) << symbol;
+  }
+}
+
 TEST(LessonDraft, AddsAQuestionWithItsToleranceAndNoTarget) {
   DraftLab made;
   EXPECT_FALSE(made.draft.AddQuestion("TabSheet4", "I0", "2%", "Каков ток I0?"));
+  EXPECT_FALSE(made.draft.AddQuestion("TabSheet4", "I0", "0,1 мА", "В амперах"));
   const auto refused = made.draft.AddQuestion("TabSheet4", "I0", "много", "Каков ток?");
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->part, TaskPart::tolerance);
   EXPECT_EQ(refused->reason, FileReason(made.lab, "question = TabSheet4 I0 много \"Каков ток?\""));
-  ASSERT_EQ(made.draft.Of().tasks.size(), 1u);
+  ASSERT_EQ(made.draft.Of().tasks.size(), 2u);
+  EXPECT_EQ(made.draft.Of().tasks[1].tolerance, (LessonTolerance{0.0001, false}));
+  const auto otherFamily = made.draft.AddQuestion("TabSheet4", "I0", "1 В", "Каков ток?");
+  ASSERT_TRUE(otherFamily);
+  EXPECT_EQ(otherFamily->part, TaskPart::tolerance);
+  EXPECT_EQ(otherFamily->reason,
+            "«В» не единица этой величины: введите число в А или в нА, мкА, мА, например 12,5 А");
   const LessonTask& question = made.draft.Of().tasks[0];
   EXPECT_EQ(question.kind, LessonTask::Kind::question);
   EXPECT_EQ(question.page, "TabSheet4");

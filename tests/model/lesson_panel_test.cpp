@@ -115,6 +115,38 @@ TEST(LessonPanel, ReadsATypedAnswerWithAPointOrAComma) {
   for (const auto& [text, value] : cases) EXPECT_EQ(ReadLessonAnswer(text), value) << text;
 }
 
+TEST(LessonPanel, ReadsAnAnswerInTheQuantitysUnitOrWithOneOfItsFamily) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"5 мА", 0.005},  {"5мА", 0.005}, {"0,005 А", 0.005}, {"5000 мкА", 0.005},
+      {"0.005", 0.005}, {"5 В", {}},    {"5 mA", {}},       {"", {}},
+  };
+  for (const auto& [text, value] : cases)
+    EXPECT_EQ(ReadLessonAnswer(text, "А").value, value) << text;
+  EXPECT_EQ(ReadLessonAnswer("5 В", "А").refusal,
+            "«В» не единица этой величины: введите число в А или в нА, мкА, мА, например 12,5 А");
+  EXPECT_EQ(ReadLessonAnswer("пять", "А").refusal,
+            "Ответ должен быть числом, например 12,5 или 12,5 А");
+  EXPECT_EQ(ReadLessonAnswer("пять", "").refusal, "Ответ должен быть числом, например 12,5");
+}
+
+TEST(LessonPanel, AQuestionsFieldAndItsAnswersCarryTheQuantitysUnit) {
+  LessonProgress progress(TwoTasks(), {"мВ", "кОм"});
+  const auto reader = [](const std::string&, const std::string&) { return std::optional(25.0); };
+  progress.AnswerQuestion(2, 30, reader, 70);
+  progress.AnswerQuestion(2, 25, reader, 95);
+  const LessonPanel panel = DescribeLessonPanel(progress);
+  EXPECT_EQ(panel.tasks[0].unit, "");
+  EXPECT_EQ(panel.tasks[0].answerName, "");
+  EXPECT_EQ(panel.tasks[1].unit, "кОм");
+  EXPECT_EQ(panel.tasks[1].answerName, "Ответ на задание 2, в кОм");
+  EXPECT_EQ(panel.tasks[1].checkName, "Проверить Ответ на задание 2, в кОм");
+  EXPECT_EQ(panel.tasks[1].stateText, "Ответ 25 кОм верный ✓");
+  const std::vector<std::string> lines =
+      LessonResultLines(progress, {"Иванов Пётр", "02.01.2027", 120});
+  EXPECT_EQ(lines.at(lines.size() - 2), "  Ответ 30 кОм в 1:10: неверно");
+  EXPECT_EQ(lines.back(), "  Ответ 25 кОм в 1:35: верно");
+}
+
 TEST(LessonPanel, ClockWritesMinutesAndSeconds) {
   const std::pair<double, const char*> cases[] = {{0, "0:00"},  {5.4, "0:05"},   {59.6, "1:00"},
                                                   {65, "1:05"}, {3725, "62:05"}, {-3, "0:00"}};

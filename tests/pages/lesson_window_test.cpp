@@ -29,6 +29,17 @@ constexpr const char* kHiddenLesson =
     "text = \"Найдите Uc1. <img src=x>\"\n"
     "hide = MaskEdit20 locked\n";
 
+// Uo = 5 В over Ro = 1 кОм: I0 is 5 мА, which the current source's page keeps in amperes.
+constexpr const char* kCurrentLesson =
+    "opamp-lab setup 1\n"
+    "page = TabSheet4\n"
+    "curves = TabSheet4\n"
+    "MaskEdit1 = \"5\"\n"
+    "UpDown27 = 5\n"
+    "lesson = \"Ток\"\n"
+    "hide = MaskEdit2 locked\n"
+    "question = TabSheet4 I0 2% \"Каков ток I0?\"\n";
+
 constexpr const char* kPlainSetup = "opamp-lab setup 1\npage = TabSheet2\n";
 
 // A goal on the output's amplitude and a question on Uc1, which the files cannot name until the
@@ -100,6 +111,19 @@ class LessonWindowTest : public PageTest {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+
+  // One key a character, as a keyboard of the text's language gives them.
+  void TypeKeys(int task, const QString& text) {
+    QLineEdit* field = Panel().AnswerField(task);
+    ASSERT_NE(field, nullptr);
+    Activate(Panel());
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (const QChar character : text)
+      QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
     QTest::keyClick(field, Qt::Key_Return);
   }
 
@@ -179,6 +203,33 @@ TEST_F(LessonWindowTest, AnswersTypedIntoThePanelAreCheckedAndAMetGoalIsAnnounce
   Play("answer 2 30\nlesson\n");
   EXPECT_EQ(TakeOutput(), "lesson \"Сумматор\"\ngoal 1 met\nquestion 2 right\n");
   EXPECT_EQ(Panel().AnswerField(2)->text(), "30");
+}
+
+TEST_F(LessonWindowTest, AnAnswerTypedWithAUnitOfItsFamilyIsReadInTheUnitBesideTheField) {
+  OpenFile(kCurrentLesson);
+  ASSERT_TRUE(Panel().isVisible());
+  EXPECT_EQ(Part<QLabel>("answerUnit1")->text(), QString::fromUtf8("А"));
+  EXPECT_EQ(Part<QLabel>("answerUnit1")->textFormat(), Qt::PlainText);
+  EXPECT_EQ(AccessibleName(Panel().AnswerField(1)), QString::fromUtf8("Ответ на задание 1, в А"));
+  auto* state = Part<QLabel>("taskState1");
+  const std::pair<const char*, const char*> answers[] = {
+      {"5", "Ответ 5 А неверный ✗"},
+      {"5 мА", "Ответ 0,005 А верный ✓"},
+      {"4мА", "Ответ 0,004 А неверный ✗"},
+      {"5000 мкА", "Ответ 0,005 А верный ✓"},
+      {"0,00499 А", "Ответ 0,00499 А верный ✓"},
+  };
+  for (const auto& [typed, words] : answers) {
+    TypeKeys(1, QString::fromUtf8(typed));
+    EXPECT_EQ(state->text(), QString::fromUtf8(words)) << typed;
+  }
+  TypeKeys(1, QString::fromUtf8("5 В"));
+  EXPECT_EQ(state->text(), QString::fromUtf8("Ответ 0,00499 А верный ✓"));
+  EXPECT_EQ(
+      Part<QLabel>("lessonNews")->text(),
+      QString::fromUtf8(
+          "«В» не единица этой величины: введите число в А или в нА, мкА, мА, например 12,5 А"));
+  EXPECT_EQ(windows_.lab->CurrentLesson()->Progress().AnswersTo(1).size(), 5u);
 }
 
 TEST_F(LessonWindowTest, EveryPartIsReachedByTabNamedAndAHintOpensByKeyboard) {

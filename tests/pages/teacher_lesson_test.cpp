@@ -211,6 +211,35 @@ TEST_F(TeacherLessonTest, AFieldsOwnMenuMarksItHiddenOnThePageWithItsValueShown)
   menu->hide();
 }
 
+TEST_F(TeacherLessonTest, TheChosenQuantitysUnitStandsBesideTargetAndToleranceWhichTakeItsFamily) {
+  ChooseLessonEntry("createLesson");
+  auto* combo = Part<QComboBox>("quantityChoice");
+  ASSERT_EQ(combo->currentData().toString(), "A");
+  EXPECT_EQ(Part<QLabel>("taskTargetUnit")->text(), QString::fromUtf8("мВ"));
+  EXPECT_EQ(Part<QLabel>("taskToleranceUnit")->text(), QString::fromUtf8("мВ"));
+  EXPECT_EQ(Part<QLineEdit>("taskTarget")->accessibleName(), QString::fromUtf8("Цель, в мВ"));
+  EXPECT_EQ(Part<QLineEdit>("taskTolerance")->accessibleName(), QString::fromUtf8("Допуск, в мВ"));
+  TypeInto("taskTarget", QString::fromUtf8("0,05 В"));
+  TypeInto("taskTolerance", QString::fromUtf8("500 мкВ"));
+  TypeInto("taskText", QString::fromUtf8("Получите 50 мВ"));
+  Press("addGoal");
+  ASSERT_EQ(Teacher().Draft()->Of().tasks.size(), 1u);
+  EXPECT_EQ(Teacher().Draft()->Of().tasks[0].target, 50);
+  EXPECT_EQ(Teacher().Draft()->Of().tasks[0].tolerance, (LessonTolerance{0.5, false}));
+  TypeInto("taskTarget", QString::fromUtf8("5 А"));
+  TypeInto("taskTolerance", "1");
+  TypeInto("taskText", QString::fromUtf8("Ток"));
+  Press("addGoal");
+  EXPECT_EQ(Part<QLabel>("refusalTarget")->text(),
+            QString::fromUtf8("«А» не единица этой величины: введите число в мВ или в мкВ, В, "
+                              "например 12,5 мВ"));
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);
+  ASSERT_EQ(combo->currentData().toString(), "G");
+  EXPECT_EQ(Part<QLabel>("taskTargetUnit")->text(), QString());
+  EXPECT_EQ(Part<QLineEdit>("taskTarget")->accessibleName(), QString::fromUtf8("Цель"));
+}
+
 TEST_F(TeacherLessonTest, ARefusedPartIsToldBesideItsFieldInTheReadersWords) {
   ChooseLessonEntry("createLesson");
   TypeInto("taskTarget", "5");

@@ -91,11 +91,14 @@ for (const size of sizes) {
       await page.$eval(spinner, (element) => {
         element.scrollIntoView({ block: "center" });
         window.steppedAt = [];
+        // The press as the page received it: a busy machine may deliver it late, never the step
+        // before it.
+        element.addEventListener("pointerdown", () => { window.pressedAt ??= performance.now(); },
+          { capture: true });
         new MutationObserver(() => window.steppedAt.push(performance.now()))
           .observe(element, { attributes: true, attributeFilter: ["data-position"] });
       });
       const { x, y } = await centreOf(page, `${spinner} [data-arrow="down"]`);
-      const pressedAt = await page.evaluate(() => performance.now());
       if (size.viewport.hasTouch) await page.touchscreen.touchStart(x, y);
       else {
         await page.mouse.move(x, y);
@@ -104,12 +107,17 @@ for (const size of sizes) {
       await page.waitForFunction(() => window.steppedAt.length >= 5, { timeout: 10000 });
       if (size.viewport.hasTouch) await page.touchscreen.touchEnd();
       else await page.mouse.up();
-      const times = await page.evaluate(() => window.steppedAt);
-      const gaps = times.slice(1).map((time, i) => time - times[i]);
-      // Timers never come early, however late a busy machine lets them come.
-      assert.ok(times[0] - pressedAt < 400, `the first step ${times[0] - pressedAt} ms after the press`);
-      assert.ok(gaps[0] >= 395, `the first repeat ${gaps[0]} ms after the step`);
-      for (const gap of gaps.slice(1, 4)) assert.ok(gap >= 55, `a repeat ${gap} ms after the last`);
+      const { times, pressedAt } = await page.evaluate(() =>
+        ({ times: window.steppedAt, pressedAt: window.pressedAt }));
+      // Timers never come early, however late a busy machine lets them come; a repeat that came
+      // late is followed by one on the interval's own beat, so the beats are counted from the
+      // first repeat rather than from the one before.
+      assert.ok(times[0] - pressedAt < 100, `the first step ${times[0] - pressedAt} ms after the press`);
+      assert.ok(times[1] - times[0] >= 395, `the first repeat ${times[1] - times[0]} ms after the step`);
+      for (let beat = 1; beat <= 3; ++beat) {
+        const since = times[1 + beat] - times[1];
+        assert.ok(since >= 55 * beat, `repeat ${beat + 1} came ${since} ms after the first`);
+      }
       assert.deepEqual(opened.problems, []);
     });
   });

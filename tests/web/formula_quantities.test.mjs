@@ -27,6 +27,15 @@ function focused(page) {
   });
 }
 
+// A finger taps, a mouse clicks; either scrolls to the control first, as the panel may stand
+// below the page.
+async function press(page, selector, touch) {
+  await page.$eval(selector, (element) => element.scrollIntoView({ block: "nearest" }));
+  if (!touch) return clickCentre(page, selector);
+  const { x, y } = await centreOf(page, selector);
+  await page.touchscreen.tap(x, y);
+}
+
 for (const size of sizes) {
   describe(`formula quantities, ${size.name}`, () => {
     let opened;
@@ -35,7 +44,7 @@ for (const size of sizes) {
       opened = await openPage();
       await opened.page.setViewport(size.viewport);
       await opened.page.waitForFunction(() => document.querySelector('[data-name="formulas"]') !== null);
-      await clickCentre(opened.page, '[data-name="UpDown5"] [data-arrow="up"]');
+      await press(opened.page, '[data-name="UpDown5"] [data-arrow="up"]', size.touch);
       await afterRedraw(opened.page);
       await opened.page.keyboard.press("F2");
       await opened.page.waitForSelector("[data-name=formulas]:not([hidden]) .formula-line");
@@ -118,7 +127,7 @@ for (const size of sizes) {
           "Сохранить страницу с формулами…", "Печать…"],
         printName: "Печать страницы с формулами", lines: "Строки формул",
       });
-      await clickCentre(page, '[data-name=formulas] [data-name="copyLatex"]');
+      await press(page, '[data-name=formulas] [data-name="copyLatex"]', size.touch);
       await page.waitForFunction(() => /LaTeX|скопировать/.test(document.querySelector(".formula-news").textContent));
       assert.match(await page.$eval(".formula-news", (news) => news.textContent),
         /^(Формулы скопированы как LaTeX|Не удалось скопировать формулы)$/);

@@ -37,16 +37,25 @@ test("the decimal point follows the browser's language as the desktop follows th
 });
 
 // The desktop's chart names (tests/core/chart_narration_test.cpp, and through Qt's accessibility
-// in tests/pages/accessibility_test.cpp), whichever titles a chart has.
-test("a chart's name comes from the lab, a bottom title alone read as what it is drawn against", async () => {
-  const lab = new wrapper.Lab(await createOpampModule());
+// in tests/pages/accessibility_test.cpp), as the page takes them: in the lab's description.
+test("a chart's name comes in the description, alike charts on a page told apart by where they stand", async () => {
+  const description = wrapper.Lab.start(await createOpampModule(), ".").description();
+  const names = new Map();
+  for (const page of description.pages) {
+    for (const chart of page.charts ?? []) names.set(`${page.sheet}.${chart.name}`, chart.accessibleName);
+  }
+  for (const window of description.windows) names.set(`${window.name}.${window.chart.name}`, window.chart.accessibleName);
   const cases = [
-    ["t, мкс", "Uвых, мВ", "Uвых, мВ от t, мкс"],
-    ["t, мкс", "", "График от t, мкс"],
-    ["", "Uвых, мВ", "Uвых, мВ"],
-    ["", "", "График"],
+    ["TabSheet2.Chart11", "Uвых, мВ от t, мкс"],
+    ["TabSheet2.Chart10", "Uвых, мВ от F, кГц"],
+    ["TabSheet8.Chart5", "Относительная погрешность, % от n"],
+    ["TabSheet7.Chart6", "Uвых, мкВ от Uвх, мкВ, слева"],
+    ["TabSheet7.Chart9", "Uвых, мкВ от Uвх, мкВ, справа"],
+    ["TabSheet7.Chart16", "U, мВ от t, мкс"],
+    ["Form2.Chart17", "Uвых, В от t, mkC"],
   ];
-  for (const [bottom, left, name] of cases) assert.equal(lab.chartName(bottom, left), name, `${bottom} / ${left}`);
+  for (const [chart, name] of cases) assert.equal(names.get(chart), name, chart);
+  for (const [chart, name] of names) assert.match(name, /\S от \S/, chart);
 });
 
 // The same repeat and label style the desktop's spinners and axes take from the descriptions.

@@ -49,6 +49,20 @@ const kHiddenR = [
   "",
 ].join("\n");
 
+// Uo = 5 В over Ro = 1 кОм, Ro hidden: I0 is 5 мА, which the current source's page keeps in
+// amperes.
+const kCurrent = [
+  "opamp-lab setup 1",
+  "page = TabSheet4",
+  "curves = TabSheet4",
+  'MaskEdit1 = "5"',
+  "UpDown27 = 5",
+  'lesson = "Ток"',
+  "hide = MaskEdit2 locked",
+  'question = TabSheet4 I0 2% "Каков ток I0?"',
+  "",
+].join("\n");
+
 function linkOf(text, padded = false) {
   const base64 = Buffer.from(text, "utf8").toString("base64url");
   return `#lesson=${padded ? base64.padEnd(Math.ceil(base64.length / 4) * 4, "=") : base64}`;
@@ -217,6 +231,48 @@ for (const size of sizes) {
         assert.equal(await page.$eval(hint, (button) => button.getAttribute("aria-expanded")),
           "true");
         assert.equal(await read("hintText2_1"), "G = A/(Uc1 + Uc2)");
+      });
+
+    test("an answer typed with a unit of its family is read in the unit beside the field",
+      async () => {
+        const { page } = opened;
+        await openLink(page, linkOf(kCurrent));
+        const read = (name) => page.$eval(`[data-name="${name}"]`, (element) => element.textContent);
+        const answer = '[data-name="answer1"]';
+        assert.equal(await read("answerUnit1"), "А");
+        assert.equal(await page.$eval(answer, (input) => input.getAttribute("aria-label")),
+          "Ответ на задание 1, в А");
+        const unitBeside = await page.evaluate(() => {
+          const box = (name) => document.querySelector(`[data-name="${name}"]`)
+            .getBoundingClientRect();
+          const field = box("answer1");
+          const unit = box("answerUnit1");
+          return unit.left >= field.right - 0.5 && unit.top < field.bottom && unit.bottom > field.top;
+        });
+        assert.ok(unitBeside);
+        const typeAnswer = async (text, enter) => {
+          await page.$eval(answer, (input) => {
+            input.value = "";
+          });
+          await press(answer);
+          await page.keyboard.type(text);
+          if (enter) await page.keyboard.press("Enter");
+          else await press('[data-name="check1"]');
+        };
+        const answers = [
+          ["5", "Ответ 5 А неверный ✗"],
+          ["5 мА", "Ответ 0,005 А верный ✓"],
+          ["4мА", "Ответ 0,004 А неверный ✗"],
+          ["5000 мкА", "Ответ 0,005 А верный ✓"],
+        ];
+        for (const [index, [typed, state]] of answers.entries()) {
+          await typeAnswer(typed, index % 2 === 0);
+          assert.equal(await read("taskState1"), state, typed);
+        }
+        await typeAnswer("5 В", true);
+        assert.equal(await read("LessonNews"),
+          "«В» не единица этой величины: введите число в А или в нА, мкА, мА, например 12,5 А");
+        assert.equal(await read("taskState1"), "Ответ 0,005 А верный ✓");
       });
 
     test("the formula panel puts «?» for the hidden value and every result worked out from it",

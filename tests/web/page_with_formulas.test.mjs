@@ -15,7 +15,11 @@ const kSheetWidth = 460;
 const stem = "Инвертирующий сумматор — формулы";
 
 async function press(page, selector, touch) {
-  if (!touch) return clickCentre(page, selector);
+  // A panel below the page is scrolled to, by the wheel or a finger, before its button is pressed.
+  if (!touch) {
+    await page.$eval(selector, (element) => element.scrollIntoView({ block: "nearest" }));
+    return clickCentre(page, selector);
+  }
   await page.$eval(selector, (element) => element.scrollIntoView({ block: "center" }));
   const { x, y } = await centreOf(page, selector);
   await page.touchscreen.tap(x, y);

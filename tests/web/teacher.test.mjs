@@ -199,7 +199,14 @@ for (const size of sizes) {
         assert.deepEqual(options, ["A", "G", "fср"]);
         const names = await page.$$eval('[data-name="taskForm"] [aria-label]', (all) =>
           all.map((control) => control.getAttribute("aria-label")));
-        assert.deepEqual(names, ["Величина", "Цель", "Допуск", "Текст задания"]);
+        // The chosen quantity's unit stands beside the target and the tolerance, and in their names.
+        assert.deepEqual(names, ["Величина", "Цель, в мВ", "Допуск, в мВ", "Текст задания"]);
+        assert.equal(await read('[data-name="taskTargetUnit"]'), "мВ");
+        assert.equal(await read('[data-name="taskToleranceUnit"]'), "мВ");
+        await page.select('[data-name="taskQuantity"]', "G");
+        assert.equal(await read('[data-name="taskTargetUnit"]'), "");
+        assert.equal(await page.$eval('[data-name="taskTarget"]',
+          (input) => input.getAttribute("aria-label")), "Цель");
         await page.select('[data-name="taskQuantity"]', "A");
         await typeInto('[data-name="taskTarget"]', "5");
         await typeInto('[data-name="taskTolerance"]', "0,1");
@@ -259,6 +266,23 @@ for (const size of sizes) {
         await press('[data-name="addQuestion"]');
         assert.equal(await page.$eval('[data-name="removeTask3"]',
           (button) => button.getAttribute("aria-label")), "Удалить задание 3");
+        await press('[data-name="removeTask3"]');
+        assert.equal(await page.$$eval('[data-name^="draftTask"]', (all) => all.length), 2);
+
+        // A target and a tolerance typed in another unit of the family go in as мВ; a unit of
+        // another family is refused with the units expected.
+        await page.select('[data-name="taskQuantity"]', "A");
+        await typeInto('[data-name="taskTarget"]', "5 А");
+        await typeInto('[data-name="taskTolerance"]', "1");
+        await typeInto('[data-name="taskText"]', "в вольтах");
+        await press('[data-name="addGoal"]');
+        assert.equal(await read('[data-name="teacherRefusal"]'),
+          "«А» не единица этой величины: введите число в мВ или в мкВ, В, например 12,5 мВ");
+        await typeInto('[data-name="taskTarget"]', "0,05 В");
+        await typeInto('[data-name="taskTolerance"]', "100мкВ");
+        await press('[data-name="addGoal"]');
+        assert.deepEqual((await page.$$eval('[data-name="draftTask3"] dd', (all) =>
+          all.map((cell) => cell.textContent))).slice(4, 6), ["50 мВ", "±0,1 мВ"]);
         await press('[data-name="removeTask3"]');
         assert.equal(await page.$$eval('[data-name^="draftTask"]', (all) => all.length), 2);
       });

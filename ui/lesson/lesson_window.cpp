@@ -147,6 +147,13 @@ void LessonWindow::Build() {
       connect(answer, &QLineEdit::returnPressed, this, [this, number] { EnterAnswer(number); });
       connect(check, &QPushButton::clicked, this, [this, number] { EnterAnswer(number); });
       line->addWidget(answer);
+      if (!task.unit.empty()) {
+        // Beside the field as on paper; the field's accessible name already carries it.
+        auto* unit = new QLabel(Text(task.unit), box);
+        unit->setObjectName(TaskName("answerUnit", task.number));
+        unit->setTextFormat(Qt::PlainText);
+        line->addWidget(unit);
+      }
       line->addWidget(check);
       column->addLayout(line);
     }
@@ -201,15 +208,14 @@ bool LessonWindow::EnterAnswer(int task) {
   LessonSession* lesson = lab_.CurrentLesson();
   QLineEdit* field = AnswerField(task);
   if (!lesson || !field) return false;
-  const std::optional<double> value = ReadLessonAnswer(field->text().toStdString());
-  if (!value) {
-    const QString refusal = Text(LessonAnswerRefusal());
+  const std::optional<std::string> refused = lesson->AnswerTyped(task, field->text().toStdString());
+  if (refused && !refused->empty()) {
+    const QString refusal = Text(*refused);
     news_->setText(refusal);
     news_->setAccessibleName(refusal);
     AnnounceLessonNews(*news_);
-    return false;
   }
-  return lesson->Answer(task, *value);
+  return !refused;
 }
 
 // Beside the main window, which keeps its own place and is never covered: to its left where the

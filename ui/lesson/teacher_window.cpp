@@ -31,6 +31,9 @@
 
 namespace {
 
+// A quantity's unit and the target's and tolerance's names with it, kept with its entry.
+constexpr int kUnitRole = Qt::UserRole + 1;
+
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -174,7 +177,17 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   for (std::size_t index = 0; index < std::size(parts); ++index) {
     auto* cell = new QVBoxLayout;
     cell->setSpacing(1);
-    cell->addWidget(parts[index].second);
+    if (parts[index].second == target_ || parts[index].second == tolerance_) {
+      auto* line = new QHBoxLayout;
+      line->addWidget(parts[index].second);
+      auto* unit = new QLabel(tasks);
+      unit->setObjectName(parts[index].second == target_ ? "taskTargetUnit" : "taskToleranceUnit");
+      unit->setTextFormat(Qt::PlainText);
+      line->addWidget(unit);
+      cell->addLayout(line);
+    } else {
+      cell->addWidget(parts[index].second);
+    }
     QLabel* refusal = RefusalLabel(tasks, refusalNames[index]);
     cell->addWidget(refusal);
     refusals_[parts[index].first] = refusal;
@@ -188,6 +201,7 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
   adds->addWidget(addQuestion);
   adds->addStretch();
   taskColumn->addLayout(adds);
+  connect(quantity_, &QComboBox::currentIndexChanged, this, &TeacherWindow::ShowUnit);
   connect(addGoal, &QPushButton::clicked, this, [this] { AddTask(true); });
   connect(addQuestion, &QPushButton::clicked, this, [this] { AddTask(false); });
 
@@ -433,10 +447,24 @@ void TeacherWindow::FillQuantities() {
   for (const QuantityChoice& choice : QuantityChoices(lab_, lab_.CurrentPage())) {
     quantity_->addItem(Text(choice.caption), Text(choice.symbol));
     quantity_->setItemData(quantity_->count() - 1, Text(choice.caption), Qt::AccessibleTextRole);
+    quantity_->setItemData(
+        quantity_->count() - 1,
+        QStringList{Text(choice.unit), Text(choice.targetName), Text(choice.toleranceName)},
+        kUnitRole);
   }
   quantity_->setProperty("page", Text(lab_.CurrentPage()));
   const int again = page == Text(lab_.CurrentPage()) ? quantity_->findData(chosen) : -1;
   quantity_->setCurrentIndex(again >= 0 ? again : 0);
+  ShowUnit();
+}
+
+void TeacherWindow::ShowUnit() {
+  const QStringList unit = quantity_->currentData(kUnitRole).toStringList();
+  const bool chosen = unit.size() == 3;
+  for (const char* name : {"taskTargetUnit", "taskToleranceUnit"})
+    findChild<QLabel*>(name)->setText(chosen ? unit[0] : QString());
+  target_->setAccessibleName(chosen ? unit[1] : Text(words_.targetName));
+  tolerance_->setAccessibleName(chosen ? unit[2] : Text(words_.toleranceName));
 }
 
 bool TeacherWindow::OffersQuantity(const std::string& symbol) const {

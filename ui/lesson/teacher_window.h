@@ -73,6 +73,8 @@ class TeacherWindow : public QWidget {
   void ShowHints();
   void ShowMarks();
   void FillQuantities();
+  // The chosen quantity's unit beside the target and the tolerance, and in their names.
+  void ShowUnit();
   void AddFieldEntries(MaskEdit& field, QMenu& menu);
   void AddTask(bool goal);
   void ShowRefusal(const std::optional<DraftRefusal>& refusal);

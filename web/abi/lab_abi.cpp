@@ -35,6 +35,7 @@
 #include "field_undo_levels.h"
 #include "file_words.h"
 #include "formula_face_table.h"
+#include "formula_news.h"
 #include "formula_sheet_json.h"
 #include "formulas_json.h"
 #include "hover_readout.h"
@@ -52,6 +53,7 @@
 #include "page_menu_json.h"
 #include "page_step_words.h"
 #include "pages/page_table.h"
+#include "panel_layout.h"
 #include "pointer_drag.h"
 #include "readout_step_keys.h"
 #include "tooltip_place.h"
@@ -81,6 +83,7 @@ struct WebLab {
   std::optional<CsvInProgress> csv;
   // Each chart's pinned copies of its curves, with the index of the series each was copied from.
   std::map<std::string, std::vector<std::pair<int, Series>>> pinned;
+  FormulaNews formulaNews{lab};
   std::unique_ptr<TeacherMode> teacher;  // while a lesson is being written
 };
 
@@ -278,12 +281,9 @@ const char* opamp_lesson(void) {
 
 const char* opamp_lesson_answer(int task, const char* text) {
   LessonSession* lesson = Web().lab.CurrentLesson();
-  const std::optional<double> value = ReadLessonAnswer(text);
-  if (!value) {
-    Web().changes.NoteLessonNews(LessonAnswerRefusal());
-  } else if (lesson) {
-    lesson->Answer(task, *value);
-  }
+  const std::optional<std::string> refused =
+      lesson ? lesson->AnswerTyped(task, text) : ReadLessonAnswer(text, "").refusal;
+  if (refused && !refused->empty()) Web().changes.NoteLessonNews(*refused);
   return Report();
 }
 
@@ -603,6 +603,14 @@ const char* opamp_formulas(const char* window) {
   return Returned(FormulaPanelJson(panel, Web().lab.Context().DecimalPoint()));
 }
 
+const char* opamp_formula_news() {
+  return Returned(Web().formulaNews.Take());
+}
+
+void opamp_formula_news_heard() {
+  Web().formulaNews.HeardNow();
+}
+
 const char* opamp_cursor_values(const char* chart, double a, double b) {
   const Plot* plot = Web().changes.FindPlot(chart);
   if (!plot) return Returned("null");
@@ -658,10 +666,6 @@ const char* opamp_point_reading(const char* chart, double x, double y) {
   if (!plot) return Returned("");
   const ChartDescription& description = plot->Description();
   return Returned(PointReading(description.bottomTitle, description.leftTitle, x, y));
-}
-
-const char* opamp_chart_name(const char* bottomTitle, const char* leftTitle) {
-  return ReturnedWithoutLab(ChartAccessibleName(bottomTitle, leftTitle));
 }
 
 const char* opamp_chart_description(const char* chart, int zoomed) {
@@ -905,5 +909,43 @@ const char* opamp_formula_panel_words() {
 
 const char* opamp_page_menu() {
   return ReturnedWithoutLab(PageMenuJson());
+}
+
+const char* opamp_panel_layout(double width, double height, int finger, double windowWidth,
+                               double windowHeight, int openPanels) {
+  const PanelLayout shown =
+      LayOutPanels({width, height, finger != 0}, windowWidth, windowHeight, openPanels);
+  JsonText json;
+  json.BeginObject()
+      .Key("layout")
+      .String(shown.layout == WindowLayout::Stacked ? "stacked" : "window")
+      .Key("scale")
+      .Number(shown.scale)
+      .Key("left")
+      .Number(shown.left)
+      .Key("top")
+      .Number(shown.top)
+      .Key("stackedWidth")
+      .Number(shown.stackedWidth)
+      .Key("panelScale")
+      .Number(shown.panelScale)
+      .Key("panels")
+      .BeginArray();
+  for (const PanelBox& panel : shown.panels) {
+    json.BeginObject()
+        .Key("place")
+        .String(panel.place == PanelPlace::Beside ? "beside" : "below")
+        .Key("left")
+        .Number(panel.box.left)
+        .Key("top")
+        .Number(panel.box.top)
+        .Key("width")
+        .Number(panel.box.width)
+        .Key("height")
+        .Number(panel.box.height)
+        .EndObject();
+  }
+  json.EndArray().EndObject();
+  return ReturnedWithoutLab(json.Text());
 }
 }

@@ -164,8 +164,6 @@ const char* opamp_cursor_values(const char* chart, double a, double b);
 const char* opamp_cursor_panel(const char* chart, double a, double b);
 // The hover readout's line for a curve's point at (x, y): "t = 12.5 мкс,  Uвых = 3 мВ".
 const char* opamp_point_reading(const char* chart, double x, double y);
-// A chart's accessible name from its axis titles: "Uвых, мВ от t, мкс".
-const char* opamp_chart_name(const char* bottomTitle, const char* leftTitle);
 // What a screen reader says after a chart's name: its curves, then the zoom note while zoomed.
 const char* opamp_chart_description(const char* chart, int zoomed);
 // The decimal point, "." or ",", that numbers take for a browser language ("ru-RU").
@@ -178,6 +176,12 @@ const char* opamp_export_name(const char* chart);
 // The formula panel of the current page, or of a waveform window when one is named ("" for the
 // page), with the working values of its routine's last run (FormulaPanelJson's form).
 const char* opamp_formulas(const char* window);
+// What a screen reader hears of the runs since the page last asked: the results they changed on
+// the current page's formula panel, as a student in a lesson reads them ("A = 11 мВ; G = 10");
+// "" when none changed, on the first asking, after a turn to another page or a lesson's change.
+const char* opamp_formula_news();
+// The formula panel as it stands counts as heard: it has just come into view.
+void opamp_formula_news_heard();
 
 // The chart's context menu as the browser offers it, for cursors on or off, a view zoomed or
 // panned or not, pinned copies or none, on a chart of width x height pixels:
@@ -217,4 +221,11 @@ const char* opamp_page_menu();
 // The measurements of a chart's curves as "Копировать" puts them on the clipboard: cells separated
 // by tabs, rows ended by a newline, the numbers with the decimal point given.
 const char* opamp_chart_measurements_copy(const char* chart, const char* decimalPoint);
+// Where the window and the open side panels stand in a browser window of width x height
+// (finger 1 under a touch screen), for a window of windowWidth x windowHeight:
+//   {"layout": "window"|"stacked", "scale", "left", "top", "stackedWidth", "panelScale",
+//    "panels": [{"place": "beside"|"below", "left", "top", "width", "height"}]},
+// a panel below counting its top from the window's shown bottom edge.
+const char* opamp_panel_layout(double width, double height, int finger, double windowWidth,
+                               double windowHeight, int openPanels);
 }

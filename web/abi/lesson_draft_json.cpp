@@ -121,7 +121,10 @@ std::string LessonDraftJson(const TeacherMode& mode, const Lab& lab, const std::
   json.Key("quantities").BeginArray();
   for (const QuantityChoice& choice : QuantityChoices(lab, sheet)) {
     json.BeginObject().Key("symbol").String(choice.symbol);
-    json.Key("caption").String(choice.caption).EndObject();
+    json.Key("caption").String(choice.caption);
+    json.Key("unit").String(choice.unit);
+    json.Key("targetName").String(choice.targetName);
+    json.Key("toleranceName").String(choice.toleranceName).EndObject();
   }
   json.EndArray();
   json.Key("tasks").BeginArray();

@@ -9,7 +9,7 @@
 //    "hiddenHeads": [...], "taskHeads": [...],
 //    "hidden": [{"field", "words", "locked", "lockName", "showName"}],
 //    "marks": [{"field", "hidden", "action", "description"}] for every field of the lab,
-//    "quantities": [{"symbol", "caption"}] of page `sheet`,
+//    "quantities": [{"symbol", "caption", "unit", "targetName", "toleranceName"}] of page `sheet`,
 //    "tasks": [{"number", "cells", "removeName", "hints": [{"caption", "text", "removeName"}]}],
 //    "refusal": {"part", "reason", "task"} or null}
 // A mark's "action" is its field's context-menu entry, «Скрыть от ученика» or «Показать ученику»;

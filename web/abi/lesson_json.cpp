@@ -26,6 +26,7 @@ std::string LessonJson(const Lab& lab) {
     json.Key("line").String(task.line);
     json.Key("state").String(task.state);
     json.Key("stateText").String(task.stateText);
+    json.Key("unit").String(task.unit);
     json.Key("answerName").String(task.answerName);
     json.Key("checkName").String(task.checkName);
     json.Key("hints").BeginArray();

@@ -2,12 +2,14 @@
 // below it where the screen is narrow. The browser draws the lab's MathML itself; pointing at or
 // focusing a quantity marks the field or chart it comes from, and a focused field marks its
 // symbols. Each line takes the focus, then the arrows walk its quantities (a roving tabindex).
-// The panel's words are the lab's. Built only while the panel is shown.
+// The panel's words are the lab's, and so is what its status tells after a run: the results the
+// run changed, once an arrow held down is let go. Built only while the panel is shown.
 import type { Lab } from "./lab.js";
 import type {
   ChangeReport, FormulaLineDescription, FormulaPanel as PanelDescription, FormulaPanelWords,
   LabDescription,
 } from "./lab_types.js";
+import { kRepeatStarted, kRepeatStopped } from "./spinner_view.js";
 import { ChartMenu, type MenuEntry } from "./tools/chart_menu.js";
 import { copyText } from "./tools/download.js";
 import type { PageFormat } from "./tools/page_export.js";
@@ -109,8 +111,6 @@ export interface FormulaPanelHost {
   printPage(): void;
 }
 
-export type PanelSide = "right" | "below";
-
 export class FormulaPanel {
   readonly element: HTMLElement;
   private readonly caption: HTMLElement;
@@ -119,11 +119,11 @@ export class FormulaPanel {
   private readonly news: HTMLElement;
   private readonly chartOfSeries = new Map<string, string>();
   private shown: PanelDescription | null = null;
-  private shownPage = "";
   private marked: HTMLElement[] = [];
   private returnFocus: HTMLElement | null = null;
   private readonly words: FormulaPanelWords;
   private formatMenu: ChartMenu | null = null;
+  private held = false;
 
   constructor(private readonly host: FormulaPanelHost) {
     const words = host.lab.formulaPanelWords();
@@ -169,7 +169,12 @@ export class FormulaPanel {
     panel.append(header, this.note, this.list, buttons, report, this.news);
     this.element = panel;
     panel.addEventListener("pointerover", (event) => this.pointAt(event.target));
-    panel.addEventListener("pointerleave", () => this.markSources([]));
+    // The mouse leaving, or the panel scrolled from under it, gives the marks back to the focus.
+    panel.addEventListener("pointerleave", () => {
+      const focus = document.activeElement;
+      if (focus && panel.contains(focus)) this.pointAt(focus);
+      else this.markSources([]);
+    });
     panel.addEventListener("focusin", (event) => this.pointAt(event.target));
     panel.addEventListener("focusout", () => this.markSources([]));
     this.list.addEventListener("keydown", (event) => this.walk(event));
@@ -181,6 +186,13 @@ export class FormulaPanel {
       }
     });
     document.addEventListener("focusin", (event) => this.markSymbolsOf(event.target));
+    document.addEventListener(kRepeatStarted, () => {
+      this.held = true;
+    });
+    document.addEventListener(kRepeatStopped, () => {
+      this.held = false;
+      this.tellNews();
+    });
     document.addEventListener("keydown", (event) => {
       const plain = !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey;
       if (event.key === "F2" && plain && !event.defaultPrevented) {
@@ -194,18 +206,12 @@ export class FormulaPanel {
     return !this.element.hidden;
   }
 
-  // Beside the page on a wide screen, below it on a narrow or upright one.
-  side(): PanelSide {
-    const room = document.documentElement;
-    return room.clientWidth < 720 || room.clientWidth < room.clientHeight ? "below" : "right";
-  }
-
   open(): void {
     if (!this.visible) {
       this.returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
       this.element.hidden = false;
-      this.element.dataset["side"] = this.side();
       this.refresh();
+      this.host.lab.formulaNewsHeard();
       this.host.placed();
     }
     this.element.querySelector<HTMLElement>(".formula-line")?.focus({ preventScroll: true });
@@ -225,21 +231,23 @@ export class FormulaPanel {
     else this.open();
   }
 
-  // The browser window's size changed: the panel may move beside or below the page.
-  resized(): void {
-    if (this.visible) this.element.dataset["side"] = this.side();
-  }
-
   noteReport(report: ChangeReport): void {
     if (!this.visible) return;
-    if (report.page || report.series?.length || report.fields?.length) this.refresh();
+    if (!report.page && !report.series?.length && !report.fields?.length) return;
+    this.refresh();
+    if (!this.held) this.tellNews();
+  }
+
+  // The results the runs since the last telling changed, as the lab words them.
+  private tellNews(): void {
+    if (!this.visible) return;
+    const news = this.host.lab.formulaNews();
+    if (news) this.news.textContent = news;
   }
 
   refresh(): void {
     const page = this.host.currentPage();
     const panel = this.host.lab.formulas();
-    const samePage = page === this.shownPage && this.shown !== null;
-    const before = samePage ? this.shown!.lines.map((line) => line.plain) : [];
     this.caption.textContent =
       this.host.description.pages.find((entry) => entry.sheet === page)?.caption.trim() ?? "";
     const note = panel.note || (panel.lines.length ? "" : this.words.noFormulas);
@@ -264,10 +272,6 @@ export class FormulaPanel {
     stale.forEach(([item, line], index) => this.fill(item, line, maths[index] ?? null));
     for (const extra of items.slice(panel.lines.length)) extra.remove();
     this.shown = panel;
-    this.shownPage = page;
-    const changed = panel.lines.filter((line, index) => before[index] !== undefined &&
-      before[index] !== line.plain).map((line) => line.plain);
-    if (changed.length) this.news.textContent = changed.join("; ");
     this.markSymbolsOf(document.activeElement);
   }
 

@@ -5,6 +5,7 @@ import type {
   LessonDescription, PixelBox, Spans, FormulaPanelWords, FormulaSheet, PageMenuEntries,
 } from "./lab_types.js";
 import type { DraftDescription, TeacherMenu } from "./teacher_types.js";
+import type { PanelLayout } from "./window_scale.js";
 
 export type Arrow = "up" | "down";
 
@@ -379,6 +380,16 @@ export class Lab {
       this.json(this.module._opamp_formulas(name))) as FormulaPanel;
   }
 
+  // What a screen reader hears of the runs since the last asking: the results they changed.
+  formulaNews(): string {
+    return this.module.UTF8ToString(this.module._opamp_formula_news());
+  }
+
+  // The formula panel as it stands counts as heard.
+  formulaNewsHeard(): void {
+    this.module._opamp_formula_news_heard();
+  }
+
   // The formula panel laid out as a sheet `width` wide for a report, measured by the page's face
   // table; null for a table the lab cannot read.
   formulaSheet(face: string, width: number, textSize: number, window = ""): FormulaSheet | null {
@@ -394,6 +405,13 @@ export class Lab {
     return this.json(this.module._opamp_page_menu()) as PageMenuEntries;
   }
 
+  // Where the window and the open side panels stand in a browser window (window_scale.ts).
+  panelLayout(room: { width: number; height: number; finger: boolean }, windowWidth: number,
+    windowHeight: number, openPanels: number): PanelLayout {
+    return this.json(this.module._opamp_panel_layout(room.width, room.height, room.finger ? 1 : 0,
+      windowWidth, windowHeight, openPanels)) as PanelLayout;
+  }
+
   // The cursor panel's texts for cursors at a and b (undefined for one that does not stand).
   cursorPanel(chart: string, a: number | undefined, b: number | undefined): CursorPanel | null {
     return this.withTexts([chart], (name) =>
@@ -404,11 +422,6 @@ export class Lab {
   pointReading(chart: string, x: number, y: number): string {
     return this.withTexts([chart], (name) =>
       this.module.UTF8ToString(this.module._opamp_point_reading(name, x, y)));
-  }
-
-  chartName(bottomTitle: string, leftTitle: string): string {
-    return this.withTexts([bottomTitle, leftTitle], (bottom, left) =>
-      this.module.UTF8ToString(this.module._opamp_chart_name(bottom, left)));
   }
 
   chartDescription(chart: string, zoomed: boolean): string {

@@ -93,6 +93,8 @@ export interface LessonTaskDescription {
   line: string;
   state: "open" | "met" | "right" | "wrong";
   stateText: string;
+  // The quantity's unit, which a bare answer is in; empty for a ratio.
+  unit: string;
   answerName: string;
   checkName: string;
   hints: LessonHint[];

@@ -97,7 +97,8 @@ export class LessonPanel {
       const line = element("div", "lesson-answer");
       const answer = element("input", "lesson-answer-field");
       answer.type = "text";
-      answer.inputMode = "decimal";
+      // Letters too: an answer may carry its unit, "5 мА".
+      answer.inputMode = "text";
       answer.autocomplete = "off";
       answer.dataset["name"] = `answer${task.number}`;
       answer.setAttribute("aria-label", task.answerName);
@@ -112,7 +113,15 @@ export class LessonPanel {
         enter();
       });
       check.addEventListener("click", enter);
-      line.append(answer, check);
+      line.append(answer);
+      if (task.unit) {
+        // The field's name already says it to a screen reader.
+        const unit = element("span", "lesson-answer-unit", task.unit);
+        unit.dataset["name"] = `answerUnit${task.number}`;
+        unit.setAttribute("aria-hidden", "true");
+        line.append(unit);
+      }
+      line.append(check);
       item.append(line);
     }
     task.hints.forEach((hint, index) => {

@@ -43,8 +43,10 @@ export class Shell {
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
     const apply = (report: ChangeReport): void => this.apply(report);
     this.scale = new WindowScale(stage, description.width, description.height,
+      (room, openPanels) =>
+        lab.panelLayout(room, description.width, description.height, openPanels),
       () => this.relayout());
-    this.lesson = new LessonPanel(lab, apply, () => this.placeFormulas());
+    this.lesson = new LessonPanel(lab, apply, () => this.placePanels());
     this.teacher = new TeacherPanel({
       lab,
       changed: () => this.teacherChanged(),
@@ -61,9 +63,7 @@ export class Shell {
         this.teacherChanged();
       },
     });
-    for (const panel of [this.lesson.element, this.teacher.element]) {
-      (this.scale.layout === "stacked" ? stage : document.body).append(panel);
-    }
+    document.body.append(this.lesson.element, this.teacher.element);
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
       (step) => this.apply(lab.stepPage(step)));
@@ -87,7 +87,7 @@ export class Shell {
       lab, description,
       currentPage: () => this.pages.current(),
       sheet: (name) => this.pages.sheets.get(name),
-      placed: () => this.placeFormulas(),
+      placed: () => this.placePanels(),
       savePage: (format) => this.tools?.savePage(format, true),
       printPage: () => this.tools?.printPage(true),
     });
@@ -95,7 +95,6 @@ export class Shell {
     this.showSheet(description.firstPage);
     globalThis.addEventListener("resize", () => {
       for (const view of this.windows.values()) if (view.visible) view.layout();
-      if (this.formulas.visible || this.sidePanel()) this.placeFormulas();
     });
     document.addEventListener("keydown", (event) => this.pageKeys(event));
     this.tools = new LabTools({
@@ -171,7 +170,6 @@ export class Shell {
 
   private teacherChanged(): void {
     const draft = this.lab.draft(this.pages.current());
-    const wasShown = this.sidePanel();
     this.teacher.show(draft);
     this.marks.show(draft);
     let back: HTMLElement | null = null;
@@ -185,13 +183,7 @@ export class Shell {
       back = button;
     }
     this.lesson.setLead(back);
-    if (wasShown !== this.sidePanel()) this.placeFormulas();
-  }
-
-  // The lesson's or the teacher's panel, whichever stands beside the page now.
-  private sidePanel(): HTMLElement | null {
-    if (!this.teacher.element.hidden) return this.teacher.element;
-    return this.lesson.element.hidden ? null : this.lesson.element;
+    this.placePanels();
   }
 
   private lessonChanged(): void {
@@ -209,38 +201,11 @@ export class Shell {
       spinner.setLocked(lesson?.locked.includes(spinner.description.name) ?? false);
   }
 
-  // The panel stands beside the window where it leaves the full height, below it otherwise; on a
-  // stacked page it ends the column and takes no room of its own.
-  private lessonRoom(): { width: number; height: number } {
-    const panel = this.sidePanel();
-    if (!panel || this.scale.layout === "stacked") return { width: 0, height: 0 };
-    const box = panel.getBoundingClientRect();
-    const beside = box.width < document.documentElement.clientWidth;
-    return beside ? { width: box.width, height: 0 } : { width: 0, height: box.height };
-  }
-
-
-  // The window gives the panel its room: a column at the right, or all the room below the
-  // window drawn as wide as the screen.
-  private placeFormulas(): void {
-    this.formulas.resized();
-    const room = document.documentElement;
-    const reserved = { right: 0, bottom: 0 };
-    if (this.formulas.visible && this.formulas.side() === "right") {
-      reserved.right = Math.min(Math.max(320, room.clientWidth * 0.34), 620);
-    } else if (this.formulas.visible) {
-      const windowHeight = (room.clientWidth - 16) * this.stage.offsetHeight / this.stage.offsetWidth;
-      reserved.bottom = Math.max(room.clientHeight * 0.4, room.clientHeight - windowHeight - 16);
-    }
-    this.formulas.element.style.setProperty("--panel-width", `${reserved.right}px`);
-    this.formulas.element.style.setProperty("--panel-height", `${reserved.bottom}px`);
-    // The lesson panel stands beside or below the formula panel, and the window gives room to both.
-    for (const panel of [this.lesson.element, this.teacher.element]) {
-      panel.style.right = `${reserved.right}px`;
-      panel.style.bottom = `${reserved.bottom}px`;
-    }
-    const lesson = this.lessonRoom();
-    this.scale.reserve({ right: reserved.right + lesson.width, bottom: reserved.bottom + lesson.height });
+  // The open panels, the lesson's and the teacher's above the formulas, handed to the window's
+  // layout, which places them beside or below the page.
+  private placePanels(): void {
+    const panels = [this.lesson.element, this.teacher.element, this.formulas.element];
+    this.scale.showPanels(panels.filter((panel) => !panel.hidden));
   }
 
   // Shown at once; the lab's report then says which page is current.
@@ -278,11 +243,6 @@ export class Shell {
   // The charts placed for the layout the window scale chose, then drawn anew.
   private relayout(): void {
     const stacked = this.scale?.layout === "stacked";
-    // A stacked page is one scrolled column: the lesson panel ends it rather than covering it.
-    const lessonHome = stacked ? this.stage : document.body;
-    for (const panel of [this.lesson?.element, this.teacher?.element]) {
-      if (panel && panel.parentElement !== lessonHome) lessonHome.append(panel);
-    }
     const width = stacked ? this.scale.pageWidth - 2 * kStackedPadding : null;
     const height = this.scale ? this.scale.screenHeight - 2 * kStackedPadding : 0;
     for (const page of this.stacked) page.fit(width, height);

@@ -8,11 +8,17 @@ import { undoKeyOf } from "./undo_keys.js";
 
 const kFingerSlack = 20;
 
+// Told on the spinner's element, bubbling: an arrow began repeating, held by a pointer or a key,
+// and it stopped. What a run changed is told once the arrow is let go, not at every repeat.
+export const kRepeatStarted = "spinner-repeat-started";
+export const kRepeatStopped = "spinner-repeat-stopped";
+
 export class SpinnerView {
   readonly element: HTMLElement;
   private position: number;
   private delayTimer = 0;
   private repeatTimer = 0;
+  private repeating = false;
 
   constructor(readonly description: SpinnerDescription, private readonly lab: Lab,
     private readonly apply: ApplyReport) {
@@ -43,8 +49,13 @@ export class SpinnerView {
       if (event.altKey || event.ctrlKey || event.metaKey) return;
       if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
       event.preventDefault();
+      if (event.repeat) this.startRepeat();
       this.click(event.key === "ArrowUp" ? "up" : "down");
     });
+    group.addEventListener("keyup", (event) => {
+      if (event.key === "ArrowUp" || event.key === "ArrowDown") this.stopRepeat();
+    });
+    group.addEventListener("focusout", () => this.stopRepeat());
   }
 
   // A lesson's locked spinner: its arrows disabled, to the pointer and to a screen reader.
@@ -90,6 +101,7 @@ export class SpinnerView {
       const { delay, interval } = this.description.repeat;
       // The first repeat comes at the delay, as a desktop button's does, then one each interval.
       this.delayTimer = window.setTimeout(() => {
+        this.startRepeat();
         this.repeat(arrow);
         if (this.delayTimer === 0) return;  // the step brought up a message box
         this.repeatTimer = window.setInterval(() => this.repeat(arrow), interval);
@@ -114,10 +126,19 @@ export class SpinnerView {
     return button;
   }
 
+  private startRepeat(): void {
+    if (this.repeating) return;
+    this.repeating = true;
+    this.element.dispatchEvent(new Event(kRepeatStarted, { bubbles: true }));
+  }
+
   private stopRepeat(): void {
     window.clearTimeout(this.delayTimer);
     window.clearInterval(this.repeatTimer);
     this.delayTimer = 0;
     this.repeatTimer = 0;
+    if (!this.repeating) return;
+    this.repeating = false;
+    this.element.dispatchEvent(new Event(kRepeatStopped, { bubbles: true }));
   }
 }

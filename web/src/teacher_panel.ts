@@ -41,9 +41,10 @@ function button(caption: string, name: string, run: () => void, spoken = ""): HT
 }
 
 // A caption with its control, tied to it for a screen reader.
-function labelled(caption: string, control: HTMLElement): HTMLLabelElement {
+function labelled(caption: string, control: HTMLElement, ...after: HTMLElement[]):
+  HTMLLabelElement {
   const label = element("label", "teacher-row");
-  label.append(element("span", "teacher-caption", caption), control);
+  label.append(element("span", "teacher-caption", caption), control, ...after);
   return label;
 }
 
@@ -74,6 +75,9 @@ export class TeacherPanel {
   private readonly target = textInput("taskTarget");
   private readonly tolerance = textInput("taskTolerance");
   private readonly toleranceHint = named(element("p", "teacher-note"), "toleranceHint");
+  private readonly targetUnit = named(element("span", "lesson-answer-unit"), "taskTargetUnit");
+  private readonly toleranceUnit = named(element("span", "lesson-answer-unit"),
+    "taskToleranceUnit");
   private readonly taskText = textInput("taskText");
   private readonly refusal = named(element("p", "teacher-refusal"), "teacherRefusal");
   private readonly news = named(element("p", "lesson-news"), "teacherNews");
@@ -90,8 +94,13 @@ export class TeacherPanel {
     this.news.setAttribute("role", "status");
     this.news.setAttribute("aria-live", "polite");
     this.text.rows = 3;
-    this.target.inputMode = "decimal";
-    this.tolerance.inputMode = "decimal";
+    // Letters too: a target or a tolerance may carry a unit, "5 мА".
+    this.target.inputMode = "text";
+    this.tolerance.inputMode = "text";
+    // The fields' names already say the unit to a screen reader.
+    this.targetUnit.setAttribute("aria-hidden", "true");
+    this.toleranceUnit.setAttribute("aria-hidden", "true");
+    this.quantity.addEventListener("change", () => this.showUnit());
     this.title.addEventListener("input", () => host.lab.draftTitle(this.title.value));
     this.text.addEventListener("input", () => host.lab.draftText(this.text.value));
   }
@@ -143,7 +152,8 @@ export class TeacherPanel {
     add.append(button(words.addGoal, "addGoal", () => this.addTask(false)),
       button(words.addQuestion, "addQuestion", () => this.addTask(true)));
     form.append(labelled(words.quantityCaption, this.quantity),
-      labelled(words.targetCaption, this.target), labelled(words.toleranceCaption, this.tolerance),
+      labelled(words.targetCaption, this.target, this.targetUnit),
+      labelled(words.toleranceCaption, this.tolerance, this.toleranceUnit),
       this.toleranceHint, labelled(words.taskTextCaption, this.taskText), add, this.refusal);
     for (const input of [this.target, this.tolerance, this.taskText]) {
       onEnter(input, () => this.addTask(false));
@@ -161,6 +171,18 @@ export class TeacherPanel {
       element("h3", "teacher-heading", words.hiddenCaption), this.hiddenEmpty, this.hidden,
       element("h3", "teacher-heading", words.taskCaption), this.tasksEmpty, this.tasks, form,
       actions, this.news);
+  }
+
+  // The chosen quantity's unit beside the target and the tolerance, and in their names.
+  private showUnit(): void {
+    const words = this.draft?.words;
+    const chosen = this.draft?.quantities.find(
+      (quantity) => quantity.symbol === this.quantity.value);
+    this.targetUnit.textContent = chosen?.unit ?? "";
+    this.toleranceUnit.textContent = chosen?.unit ?? "";
+    this.target.setAttribute("aria-label", chosen?.targetName ?? words?.targetName ?? "");
+    this.tolerance.setAttribute("aria-label",
+      chosen?.toleranceName ?? words?.toleranceName ?? "");
   }
 
   private refresh(draft: DraftDescription): void {
@@ -194,6 +216,7 @@ export class TeacherPanel {
         new Option(quantity.caption, quantity.symbol, false, quantity.symbol === chosen)));
       this.quantitiesShown = quantities;
     }
+    this.showUnit();
     this.tasksEmpty.hidden = draft.tasks.length > 0;
     this.tasks.replaceChildren(...draft.tasks.map((task) => this.task(draft, task)));
     this.showRefusal(draft);

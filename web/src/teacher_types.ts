@@ -20,6 +20,10 @@ export interface DraftMark {
 export interface DraftQuantity {
   symbol: string;
   caption: string;
+  // Written beside the target and the tolerance, whose names carry it while it is chosen.
+  unit: string;
+  targetName: string;
+  toleranceName: string;
 }
 
 export interface DraftHint {

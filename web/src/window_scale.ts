@@ -1,32 +1,44 @@
 // The main window scaled as a whole to fit the browser window, keeping its proportions; on a
 // screen narrower than the window, or a touch screen held upright, its pages stacked in one
-// column as wide as the screen instead.
-const kGap = 8;
-// A stacked page is drawn at least this much larger, so that the window's 11-pixel texts read at
-// 12 pixels and more, and it is never wider than this, so that a tablet's charts stay in
-// proportion to their texts.
-const kStackedMinScale = 1.1;
-const kStackedWidest = 480;
-
+// column as wide as the screen instead. The open side panels stand where the lab's layout puts
+// them: in a column at the window's right, or one under the other below it.
 export type WindowLayout = "window" | "stacked";
 
-// The room a panel beside the window (at the right) or below it takes from the browser window.
-export interface Reserved {
-  right: number;
-  bottom: number;
+export interface PanelPlacement {
+  place: "beside" | "below";
+  left: number;
+  top: number;
+  width: number;
+  height: number;
 }
+
+export interface PanelLayout {
+  layout: WindowLayout;
+  scale: number;
+  left: number;
+  top: number;
+  stackedWidth: number;
+  panelScale: number;
+  panels: PanelPlacement[];
+}
+
+export type LayOutPanels = (room: { width: number; height: number; finger: boolean },
+  openPanels: number) => PanelLayout;
 
 export class WindowScale {
   private scale = 1;
   private shownLayout: WindowLayout = "window";
   private stackedWidth = 0;
-  private reserved: Reserved = { right: 0, bottom: 0 };
+  private panels: HTMLElement[] = [];
+  private placed: PanelLayout | null = null;
 
   constructor(private readonly stage: HTMLElement, private readonly width: number,
-    private readonly height: number, private readonly changed: () => void) {
+    private readonly height: number, private readonly layOut: LayOutPanels,
+    private readonly changed: () => void) {
     window.addEventListener("resize", () => this.fit());
     // A pinch on a phone changes how large the window's text is seen, not the window's own scale.
     window.visualViewport?.addEventListener("resize", () => this.noteScreenScale());
+    new ResizeObserver(() => this.placePanels()).observe(stage);
     this.fit();
   }
 
@@ -48,53 +60,89 @@ export class WindowScale {
     return window.innerHeight / this.scale;
   }
 
-  reserve(reserved: Reserved): void {
-    this.reserved = reserved;
+  // The panels shown now, in the order they stand in their column.
+  showPanels(panels: HTMLElement[]): void {
+    const same = panels.length === this.panels.length &&
+      panels.every((panel, index) => panel === this.panels[index]);
+    if (same) return;
+    this.panels = panels;
     this.fit();
   }
 
+  // With a mouse the room is first the whole browser window's width, a scroll bar shown now
+  // included; where the page then scrolls, its scroll bar takes its width from the room and the
+  // page is fitted again. A finger's scroll bars take no room.
   fit(): void {
     const room = document.documentElement;
-    // A panel beside the window (at the right) or below it takes its room first.
-    const roomWidth = room.clientWidth - this.reserved.right;
-    const roomHeight = window.innerHeight - this.reserved.bottom;
-    const clientHeight = room.clientHeight - this.reserved.bottom;
-    const windowScale = Math.min((roomWidth - 2 * kGap) / this.width,
-      (clientHeight - 2 * kGap) / this.height);
-    // Under a finger the window is stacked where it would stand upright or be drawn smaller than
-    // it is (a phone held sideways), as its texts would read below 11 pixels.
     const finger = matchMedia("(pointer: coarse)").matches;
-    const cramped = finger && (roomHeight > roomWidth || windowScale < 1);
-    const layout: WindowLayout = roomWidth < this.width || cramped ? "stacked" : "window";
-    let scale: number;
-    let stackedWidth = 0;
-    room.classList.toggle("stacked", layout === "stacked");
-    if (layout === "stacked") {
-      scale = Math.max(kStackedMinScale, roomWidth / kStackedWidest);
-      stackedWidth = Math.floor((roomWidth / scale) * 100) / 100;
-      this.stage.style.width = `${stackedWidth}px`;
+    this.apply(this.placement(finger ? room.clientWidth : window.innerWidth, finger));
+    if (!finger && room.clientWidth !== window.innerWidth) {
+      this.apply(this.placement(room.clientWidth, false));
+    }
+  }
+
+  private placement(width: number, finger: boolean): PanelLayout {
+    return this.layOut({ width, height: document.documentElement.clientHeight, finger },
+      this.panels.length);
+  }
+
+  private apply(placed: PanelLayout): void {
+    const room = document.documentElement;
+    const stacked = placed.layout === "stacked";
+    room.classList.toggle("stacked", stacked);
+    room.classList.toggle("panels-below", placed.panels.some((panel) => panel.place === "below"));
+    if (stacked) {
+      this.stage.style.width = `${placed.stackedWidth}px`;
       this.stage.style.height = "";
-      this.stage.style.transform = `scale(${scale})`;
-      // The column scrolls on until its end stands above a panel below it.
-      const shown = this.stage.getBoundingClientRect().height;
-      document.body.style.minHeight = this.reserved.bottom ? `${shown + this.reserved.bottom}px` : "";
+      this.stage.style.transform = `scale(${placed.scale})`;
     } else {
-      document.body.style.minHeight = "";
       this.stage.style.width = `${this.width}px`;
       this.stage.style.height = `${this.height}px`;
-      scale = Math.max(0.1, windowScale);
-      const left = Math.max(0, (roomWidth - this.width * scale) / 2);
-      const top = Math.max(0, (clientHeight - this.height * scale) / 2);
-      this.stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+      this.stage.style.transform = `translate(${placed.left}px, ${placed.top}px) scale(${placed.scale})`;
     }
     // Message boxes and menus, outside the stage, take the same scale through this property.
-    room.style.setProperty("--window-scale", String(scale));
-    this.noteScreenScale(scale);
-    if (scale === this.scale && layout === this.shownLayout && stackedWidth === this.stackedWidth) return;
-    this.scale = scale;
-    this.shownLayout = layout;
-    this.stackedWidth = stackedWidth;
+    room.style.setProperty("--window-scale", String(placed.scale));
+    this.noteScreenScale(placed.scale);
+    this.placed = placed;
+    const same = placed.scale === this.scale && placed.layout === this.shownLayout &&
+      placed.stackedWidth === this.stackedWidth;
+    // The charts are fitted to the new layout first, which sets a stacked page's length.
+    if (!same) this.noteLayout(placed);
+    this.placePanels();
+  }
+
+  private noteLayout(placed: PanelLayout): void {
+    this.scale = placed.scale;
+    this.shownLayout = placed.layout;
+    this.stackedWidth = placed.stackedWidth;
     this.changed();
+  }
+
+  // The panels at their boxes; a panel below counts from the window's bottom edge as the page
+  // shows it, which on a stacked page moves with what the page shows.
+  private placePanels(): void {
+    const placed = this.placed;
+    if (!placed) return;
+    const pageBottom = placed.layout === "stacked"
+      ? this.stage.getBoundingClientRect().bottom + window.scrollY
+      : placed.top + this.height * placed.scale;
+    // A zoomed panel's own lengths are drawn larger by its zoom.
+    const zoom = placed.panelScale;
+    placed.panels.forEach((box, index) => {
+      const panel = this.panels[index];
+      if (!panel) return;
+      const beside = box.place === "beside";
+      panel.style.zoom = zoom === 1 ? "" : String(zoom);
+      panel.dataset["side"] = beside ? "right" : "below";
+      panel.toggleAttribute("data-follows", index > 0);
+      panel.style.position = beside ? "fixed" : "absolute";
+      panel.style.left = `${box.left / zoom}px`;
+      panel.style.top = `${(beside ? box.top : pageBottom + box.top) / zoom}px`;
+      panel.style.width = `${box.width / zoom}px`;
+      panel.style.height = `${box.height / zoom}px`;
+      panel.style.right = "auto";
+      panel.style.bottom = "auto";
+    });
   }
 
   // How many screen pixels one pixel of the window takes, for the texts that must stay readable

@@ -31,6 +31,13 @@ export class MeasurementsDialog {
     this.caption.className = "measurements-caption";
     this.table = document.createElement("table");
     this.table.dataset["name"] = "measurementTable";
+    // A table wider than a phone's screen scrolls within its own box; the window stays put.
+    const scroller = document.createElement("div");
+    scroller.className = "measurements-table";
+    scroller.tabIndex = 0;
+    scroller.setAttribute("role", "region");
+    scroller.setAttribute("aria-label", words.title);
+    scroller.append(this.table);
     const buttons = document.createElement("div");
     buttons.className = "dialog-buttons";
     const copy = document.createElement("button");
@@ -46,7 +53,7 @@ export class MeasurementsDialog {
     close.textContent = words.close;
     close.addEventListener("click", () => dialog.close());
     buttons.append(copy, close);
-    dialog.append(title, this.caption, this.table, buttons);
+    dialog.append(title, this.caption, scroller, buttons);
     // Not modal, so Escape is not the browser's to close it with.
     dialog.addEventListener("keydown", (event) => {
       if (event.key !== "Escape") return;
