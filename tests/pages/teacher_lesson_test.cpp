@@ -22,7 +22,7 @@
 #include "lab_setup.h"
 #include "lesson_window.h"
 #include "page_fixture.h"
-#include "page_lesson_menu.h"
+#include "page_menu.h"
 #include "teacher_window.h"
 
 // A teacher writes a lesson in the program: «Урок → Создать…» in the page's own menu opens the
@@ -44,7 +44,7 @@ class TeacherLessonTest : public PageTest {
     EXPECT_EQ(sheet->childAt(spot), nullptr);
     QContextMenuEvent request(QContextMenuEvent::Mouse, spot, sheet->mapToGlobal(spot));
     QApplication::sendEvent(sheet, &request);
-    auto* menus = Main().findChild<PageLessonMenu*>();
+    auto* menus = Main().findChild<PageMenu*>();
     return menus ? menus->Menu() : nullptr;
   }
 
@@ -404,10 +404,10 @@ TEST_F(TeacherLessonTest, AChartKeepsItsOwnRightClick) {
   Chart* chart = Main().Registry().Get<Chart>("Chart11");
   QContextMenuEvent request(QContextMenuEvent::Mouse, chart->rect().center(),
                             chart->mapToGlobal(chart->rect().center()));
-  QMenu* before = Main().findChild<PageLessonMenu*>()->Menu();
+  QMenu* before = Main().findChild<PageMenu*>()->Menu();
   before->hide();
   QApplication::sendEvent(chart, &request);
-  EXPECT_EQ(Main().findChild<PageLessonMenu*>()->Menu(), before);
+  EXPECT_EQ(Main().findChild<PageMenu*>()->Menu(), before);
   EXPECT_FALSE(before->isVisible());
 }
 
