@@ -47,7 +47,8 @@ Application::Application() {
     ShowCurveFormulaOnOpening(*window);
   }
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
-  new MainWindowFiles(*mainWindow);
+  auto* files = new MainWindowFiles(*mainWindow);
+  files->Setup().GuardLessons([this] { return teacherWindow->MayLetDraftGo(); });
 }
 
 Application::~Application() {

@@ -139,7 +139,12 @@ LessonNames LabLessonNames(const Lab& lab) {
 }
 
 LessonDraft::LessonDraft(LessonNames names, Lesson lesson)
-    : names_(std::move(names)), lesson_(std::move(lesson)) {}
+    : names_(std::move(names)), lesson_(std::move(lesson)), kept_(lesson_) {}
+
+void LessonDraft::MarkKept() {
+  kept_ = lesson_;
+  everKept_ = true;
+}
 
 void LessonDraft::SetTitle(std::string title) {
   if (title == lesson_.title) return;
@@ -355,6 +360,16 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   panel.createLesson = "Создать…";
   panel.editLesson = "Изменить…";
   panel.lessonMenu = "Урок";
+
+  panel.unsavedQuestion = "Сохранить урок?";
+  panel.unsavedDetail = draft.EverKept()
+                            ? "Урок изменён после того, как был сохранён или скопирован ссылкой. "
+                              "Без сохранения изменения пропадут."
+                            : "Урок ещё не сохранён и не скопирован ссылкой. Без сохранения он "
+                              "пропадёт.";
+  panel.unsavedChoices = {{UnsavedAnswer::save, "Сохранить…", "saveUnsaved"},
+                          {UnsavedAnswer::discard, "Не сохранять", "discardUnsaved"},
+                          {UnsavedAnswer::cancel, "Отмена", "cancelUnsaved"}};
   return panel;
 }
 
