@@ -139,7 +139,10 @@ LessonNames LabLessonNames(const Lab& lab) {
 }
 
 LessonDraft::LessonDraft(LessonNames names, Lesson lesson)
-    : names_(std::move(names)), lesson_(std::move(lesson)), kept_(lesson_) {}
+    : names_(std::move(names)),
+      lesson_(std::move(lesson)),
+      kept_(lesson_),
+      everKept_(!(lesson_ == Lesson{})) {}
 
 void LessonDraft::MarkKept() {
   kept_ = lesson_;
@@ -363,8 +366,8 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
 
   panel.unsavedQuestion = "Сохранить урок?";
   panel.unsavedDetail = draft.EverKept()
-                            ? "Урок изменён после того, как был сохранён или скопирован ссылкой. "
-                              "Без сохранения изменения пропадут."
+                            ? "Урок изменён с тех пор, как был открыт, сохранён или скопирован "
+                              "ссылкой. Без сохранения изменения пропадут."
                             : "Урок ещё не сохранён и не скопирован ссылкой. Без сохранения он "
                               "пропадёт.";
   panel.unsavedChoices = {{UnsavedAnswer::save, "Сохранить…", "saveUnsaved"},

@@ -69,6 +69,7 @@ class LessonDraft {
   bool Changed() const { return !(lesson_ == kept_); }
   // The draft as it stands was saved or copied as a link.
   void MarkKept();
+  // Whether the draft was ever saved or copied, or began from a lesson that a file or link holds.
   bool EverKept() const { return everKept_; }
 
   // Each view is told after the draft changed.

@@ -330,6 +330,7 @@ TEST(LessonDraft, ALessonOpenedToBeChangedIsUnchangedUntilItChanges) {
   lesson.title = "Сумматор";
   LessonDraft draft(LabLessonNames(lab), lesson);
   EXPECT_FALSE(draft.Changed());
+  EXPECT_TRUE(draft.EverKept());
   draft.SetText("Найдите R");
   EXPECT_TRUE(draft.Changed());
 }
@@ -352,8 +353,8 @@ TEST(LessonDraft, AsksToSaveInTheTeachersWordsSayingWhatIsLost) {
   lab.draft.MarkKept();
   lab.draft.SetText("Найдите R");
   EXPECT_EQ(DescribeTeacherPanel(lab.draft, lab.lab).unsavedDetail,
-            "Урок изменён после того, как был сохранён или скопирован ссылкой. Без сохранения "
-            "изменения пропадут.");
+            "Урок изменён с тех пор, как был открыт, сохранён или скопирован ссылкой. Без "
+            "сохранения изменения пропадут.");
 }
 
 }  // namespace

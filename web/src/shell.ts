@@ -156,6 +156,8 @@ export class Shell {
 
   // Once a changed draft was let go, or from a lesson file opened after its question.
   private takeLesson(fromLesson: boolean): void {
+    // A draft in its place is painted anew from its own title and text.
+    this.teacher.show(null);
     this.apply(this.lab.startDraft(fromLesson));
     this.teacherChanged();
     this.teacher.element.querySelector<HTMLElement>('[data-name="teacherTitle"]')?.focus();
