@@ -65,8 +65,14 @@ bool PageMenu::eventFilter(QObject* watched, QEvent* event) {
 
 // Below the control that has the focus, as a menu opened by a key stands.
 QPoint PageMenu::UnderFocus() const {
+  PageControl* tabs = window_.Tabs();
   QWidget* focus = QApplication::focusWidget();
-  if (!focus || focus->window() != &window_) focus = window_.Tabs()->ActivePage();
+  // The tabs have the focus on their current tab.
+  if (focus == tabs) {
+    const QRect tab = tabs->TabRect(tabs->ActivePage());
+    return tabs->mapToGlobal(QPoint(tab.left(), tab.bottom() + 1));
+  }
+  if (!focus || focus->window() != &window_) focus = tabs->ActivePage();
   return focus->mapToGlobal(QPoint(0, focus->height()));
 }
 

@@ -109,8 +109,11 @@ TEST_F(PageMenuTest, TheMenuKeyAndShiftF10OnASpinnerOrTheTabsOpenIt) {
     ASSERT_NE(shown, nullptr) << one.focus->objectName().toStdString() << ' ' << one.key;
     EXPECT_EQ(shown, Menus().Menu());
     EXPECT_EQ(Read(*shown), Expected());
-    // Below the control that has the focus, moved sideways only to stay on the screen.
-    EXPECT_EQ(shown->pos().y(), one.focus->mapToGlobal(QPoint(0, one.focus->height())).y());
+    // Below the control that has the focus (on the tabs, the current tab), moved sideways only to
+    // stay on the screen.
+    const QRect below =
+        one.focus == tabs ? Main().Tabs()->TabRect(Main().Tabs()->ActivePage()) : one.focus->rect();
+    EXPECT_EQ(shown->pos().y(), one.focus->mapToGlobal(QPoint(0, below.bottom() + 1)).y());
     shown->hide();
   }
 }
