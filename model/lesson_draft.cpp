@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "field_names.h"
+#include "file_words.h"
 #include "formula_text.h"
 #include "pages/page_table.h"
 #include "quoted_text.h"
@@ -353,8 +354,8 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   panel.backToDraft = "Вернуться к черновику";
   panel.save = "Сохранить…";
   panel.saveTitle = "Сохранить урок";
-  panel.fileKind = "Урок (*.oal)";
-  panel.fileSuffix = "oal";
+  panel.fileSuffix = kLessonSuffix;
+  panel.fileKind = std::string(kLessonFileKind) + " (*." + panel.fileSuffix + ")";
   panel.fileStem = "Урок";
   panel.copyLink = "Скопировать ссылку";
   panel.linkCopied = "Ссылка на урок скопирована";
