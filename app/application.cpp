@@ -13,7 +13,7 @@
 #include "lab_formulas.h"
 #include "lesson_result_dialog.h"
 #include "main_window_files.h"
-#include "page_lesson_menu.h"
+#include "page_menu.h"
 
 // The pictures are compiled into this static library; its users must register them.
 static void RegisterResources() {
@@ -38,16 +38,17 @@ Application::Application() {
   teacherWindow = std::make_unique<TeacherWindow>(*lab, *mainWindow, *lessonWindow);
   QObject::connect(teacherWindow.get(), &TeacherWindow::openAsked, teacherWindow.get(),
                    [this] { FilesOf(*mainWindow).AskAndOpen(); });
-  new PageLessonMenu(*mainWindow, *teacherWindow);
   formulasWindow = std::make_unique<FormulasWindow>(*lab, *mainWindow);
   OfferFormulas(*mainWindow, *formulasWindow);
+  new PageMenu(*mainWindow, *formulasWindow, *teacherWindow);
   new FormulaTaskMenu(*formulasWindow, *teacherWindow);
   for (const auto& window : waveformWindows) {
     OfferFormulas(*window, *formulasWindow);
     ShowCurveFormulaOnOpening(*window);
   }
   // Owned by the main window; Ctrl+S, Ctrl+O, Ctrl+P and dropped setup files.
-  new MainWindowFiles(*mainWindow);
+  auto* files = new MainWindowFiles(*mainWindow);
+  files->Setup().GuardLessons([this] { return teacherWindow->MayLetDraftGo(); });
 }
 
 Application::~Application() {

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr FileKind kSetupKinds[] = {{kSetupFileKind, kSetupSuffix}, {"Все файлы", ""}};
+constexpr FileKind kPageKinds[] = {{"PNG", "png"}, {"SVG", "svg"}, {"PDF", "pdf"}};
 
 // The first local file a drag carries.
 QString DraggedFile(const QMimeData* data) {
@@ -89,6 +90,16 @@ void MainWindowFiles::PrintCurrentPage() {
   TabSheet& page = *window_.Tabs()->ActivePage();
   if (AskPrint(&window_, printer, QString::fromUtf8("Печать страницы"), page.Caption().trimmed()))
     PrintPage(page, printer);
+}
+
+void MainWindowFiles::AskAndSavePage() {
+  TabSheet& page = *window_.Tabs()->ActivePage();
+  const QString path = AskSaveName(&window_, QString::fromUtf8("Сохранить страницу"),
+                                   page.Caption().trimmed(), kPageKinds);
+  if (path.isEmpty()) return;
+  const WriteResult result = SavePage(page, path);
+  if (result != WriteResult::Written)
+    QMessageBox::warning(&window_, QString::fromUtf8("Ошибка"), WriteFailure(path, result));
 }
 
 bool MainWindowFiles::eventFilter(QObject*, QEvent* event) {

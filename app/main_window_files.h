@@ -26,6 +26,8 @@ class MainWindowFiles : public QObject {
   void AskAndSave();
   void AskAndOpen();
   void PrintCurrentPage();
+  // The current page as a picture: PNG, SVG or PDF by the dialog's file type.
+  void AskAndSavePage();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

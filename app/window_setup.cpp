@@ -40,6 +40,8 @@ std::optional<QString> WindowSetup::Open(const QString& path) {
   if (const auto* refusal = std::get_if<SetupRefusal>(&read)) {
     return NotOpened(path, QString::fromStdString(refusal->message));
   }
-  Apply(std::get<SetupState>(read));
+  const SetupState& state = std::get<SetupState>(read);
+  if (state.lesson && mayOpenLesson_ && !mayOpenLesson_()) return std::nullopt;
+  Apply(state);
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "lab_setup.h"
@@ -22,8 +23,12 @@ class WindowSetup {
   // Nothing when done; otherwise the message the user sees. A refused file changes nothing.
   std::optional<QString> Save(const QString& path) const;
   std::optional<QString> Open(const QString& path);
+  // Asked before a file that holds a lesson is applied; when it gives false the file is left
+  // unopened, with no message: the teacher chose to keep writing the lesson in hand.
+  void GuardLessons(std::function<bool()> mayOpen) { mayOpenLesson_ = std::move(mayOpen); }
 
  private:
   MainWindow& window_;
   LabSetup setup_;
+  std::function<bool()> mayOpenLesson_;
 };

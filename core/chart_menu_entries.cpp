@@ -71,11 +71,6 @@ constexpr std::array kRows = {
     ChartMenuRow{.name = "formulas", .caption = "Формулы", .group = 7},
 };
 
-bool Offers(ChartShell shell, OfferedIn offeredIn) {
-  if (offeredIn == OfferedIn::Both) return true;
-  return (shell == ChartShell::Desktop) == (offeredIn == OfferedIn::DesktopOnly);
-}
-
 bool Enabled(EnabledWhen when, const ChartMenuState& state) {
   switch (when) {
     case EnabledWhen::HasData:
@@ -111,7 +106,7 @@ std::vector<ChartMenuEntry> ChartMenuEntries(ChartShell shell, const ChartMenuSt
   std::vector<ChartMenuEntry> entries;
   std::optional<int> lastGroup;
   for (const ChartMenuRow& row : kRows) {
-    if (!Offers(shell, row.offeredIn) || (row.pageOnly && !state.onPage)) continue;
+    if (!OfferedBy(shell, row.offeredIn) || (row.pageOnly && !state.onPage)) continue;
     ChartMenuEntry entry{row.name,
                          row.caption,
                          Enabled(row.enabledWhen, state),

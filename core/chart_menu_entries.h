@@ -6,11 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// The shells that draw a chart's context menu.
-enum class ChartShell { Desktop, Browser };
-
-// Which shells offer a row of the menu table.
-enum class OfferedIn { Both, DesktopOnly, BrowserOnly };
+#include "menu_shells.h"
 
 // What a row's entry needs to be enabled.
 enum class EnabledWhen { Always, HasData, HasPinned, Zoomed };

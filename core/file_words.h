@@ -34,6 +34,9 @@ std::string LessonLinkNotOpenedWords(std::string_view reason);
 // without the dot.
 inline constexpr const char* kSetupFileKind = "Настройка opamp-lab";
 inline constexpr const char* kSetupSuffix = "oal";
+// A lesson is a setup with tasks: its own kind in a save dialog, the setup's extension.
+inline constexpr const char* kLessonFileKind = "Урок";
+inline constexpr const char* kLessonSuffix = kSetupSuffix;
 
 // A setup's field texts are at most 32767 characters of at most 4 bytes, written with escapes.
 inline constexpr std::size_t kLargestSetupFile = 16 * 1024 * 1024;

@@ -11,6 +11,10 @@ constexpr std::array kRows = {
                 .caption = "Сохранить страницу…",
                 .separatorBefore = true,
                 .formats = true},
+    PageMenuRow{.name = "printPage",
+                .caption = "Печать страницы…",
+                .offeredIn = OfferedIn::DesktopOnly,
+                .whyOneShell = "the browser's own print command prints the page as it stands"},
     PageMenuRow{.name = "savePageWithFormulas",
                 .caption = "Сохранить страницу с формулами…",
                 .formats = true},
@@ -28,6 +32,13 @@ constexpr std::array kFormats = {
 
 std::span<const PageMenuRow> PageMenuTable() {
   return kRows;
+}
+
+std::vector<PageMenuRow> PageMenuRows(ChartShell shell) {
+  std::vector<PageMenuRow> rows;
+  for (const PageMenuRow& row : kRows)
+    if (OfferedBy(shell, row.offeredIn)) rows.push_back(row);
+  return rows;
 }
 
 std::span<const PageFileFormat> PageFileFormats() {

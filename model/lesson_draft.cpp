@@ -1,6 +1,7 @@
 #include "lesson_draft.h"
 
 #include "field_names.h"
+#include "file_words.h"
 #include "formula_text.h"
 #include "number_chars.h"
 #include "pages/page_table.h"
@@ -131,7 +132,15 @@ LessonNames LabLessonNames(const Lab& lab) {
 }
 
 LessonDraft::LessonDraft(LessonNames names, Lesson lesson)
-    : names_(std::move(names)), lesson_(std::move(lesson)) {}
+    : names_(std::move(names)),
+      lesson_(std::move(lesson)),
+      kept_(lesson_),
+      everKept_(!(lesson_ == Lesson{})) {}
+
+void LessonDraft::MarkKept() {
+  kept_ = lesson_;
+  everKept_ = true;
+}
 
 void LessonDraft::SetTitle(std::string title) {
   if (title == lesson_.title) return;
@@ -344,8 +353,8 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   panel.backToDraft = "Вернуться к черновику";
   panel.save = "Сохранить…";
   panel.saveTitle = "Сохранить урок";
-  panel.fileKind = "Урок (*.oal)";
-  panel.fileSuffix = "oal";
+  panel.fileSuffix = kLessonSuffix;
+  panel.fileKind = std::string(kLessonFileKind) + " (*." + panel.fileSuffix + ")";
   panel.fileStem = "Урок";
   panel.copyLink = "Скопировать ссылку";
   panel.linkCopied = "Ссылка на урок скопирована";
@@ -354,6 +363,16 @@ TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab) {
   panel.createLesson = "Создать…";
   panel.editLesson = "Изменить…";
   panel.lessonMenu = "Урок";
+
+  panel.unsavedQuestion = "Сохранить урок?";
+  panel.unsavedDetail = draft.EverKept()
+                            ? "Урок изменён с тех пор, как был открыт, сохранён или скопирован "
+                              "ссылкой. Без сохранения изменения пропадут."
+                            : "Урок ещё не сохранён и не скопирован ссылкой. Без сохранения он "
+                              "пропадёт.";
+  panel.unsavedChoices = {{UnsavedAnswer::save, "Сохранить…", "saveUnsaved"},
+                          {UnsavedAnswer::discard, "Не сохранять", "discardUnsaved"},
+                          {UnsavedAnswer::cancel, "Отмена", "cancelUnsaved"}};
   return panel;
 }
 

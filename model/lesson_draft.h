@@ -69,6 +69,14 @@ class LessonDraft {
   bool RemoveTask(int task);
   bool RemoveHint(int task, int hint);
 
+  // Whether the draft differs from what it was when it was begun or last saved to a file or
+  // copied as a link: closing it then, or opening another lesson over it, would lose work.
+  bool Changed() const { return !(lesson_ == kept_); }
+  // The draft as it stands was saved or copied as a link.
+  void MarkKept();
+  // Whether the draft was ever saved or copied, or began from a lesson that a file or link holds.
+  bool EverKept() const { return everKept_; }
+
   // Each view is told after the draft changed.
   void AddView(std::function<void()> view) { views_.push_back(std::move(view)); }
 
@@ -81,6 +89,8 @@ class LessonDraft {
 
   LessonNames names_;
   Lesson lesson_;
+  Lesson kept_;
+  bool everKept_ = false;
   std::vector<std::function<void()>> views_;
 };
 
@@ -103,6 +113,16 @@ struct TeacherTaskRow {
   std::vector<std::string> cells;  // under the column heads
   std::string removeName;          // "Удалить задание 1"
   std::vector<TeacherHintRow> hints;
+};
+
+// The teacher's answer to «Сохранить урок?» before a changed draft is closed or replaced: save it
+// first (the draft goes only once it is saved), let it go, or keep writing.
+enum class UnsavedAnswer { save, discard, cancel };
+
+struct UnsavedChoice {
+  UnsavedAnswer answer;
+  std::string caption;
+  std::string name;  // the button's object name
 };
 
 // Every word the teacher's mode shows, and the draft's rows in them.
@@ -162,6 +182,10 @@ struct TeacherPanel {
   std::string createLesson;  // «Урок → Создать…»
   std::string editLesson;    // «Урок → Изменить…»
   std::string lessonMenu;
+
+  std::string unsavedQuestion;                // «Сохранить урок?»
+  std::string unsavedDetail;                  // what is lost without saving
+  std::vector<UnsavedChoice> unsavedChoices;  // in the order the buttons stand
 };
 
 TeacherPanel DescribeTeacherPanel(const LessonDraft& draft, const Lab& lab);

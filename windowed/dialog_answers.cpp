@@ -1,5 +1,6 @@
 #include "dialog_answers.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -101,5 +102,12 @@ bool ClickMenuEntry(QMenu& menu, const char* entry) {
   QAction* action = menu.findChild<QAction*>(entry);
   if (!action || !action->isEnabled() || !action->isVisible() || !menu.isVisible()) return false;
   QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+  return true;
+}
+
+bool PressButtonNamed(QWidget& dialog, const char* name) {
+  auto* button = dialog.findChild<QAbstractButton*>(name);
+  if (!button) return false;
+  QTest::mouseClick(button, Qt::LeftButton);
   return true;
 }

@@ -76,3 +76,7 @@ void PressEscape(QWidget& dialog);
 
 // Clicks the entry of a shown menu with that object name; false when it is missing or disabled.
 bool ClickMenuEntry(QMenu& menu, const char* entry);
+
+// Clicks the button of a dialog with that object name, as a message box's buttons are named; false
+// when it has none such.
+bool PressButtonNamed(QWidget& dialog, const char* name);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <variant>
 
@@ -323,6 +324,70 @@ TEST(LessonDraft, OffersTheTitleAsTheFilesName) {
   EXPECT_EQ(LessonFileStem(lesson), "Урок");
   lesson.title = "  Сумматор ";
   EXPECT_EQ(LessonFileStem(lesson), "Сумматор");
+}
+
+}  // namespace
+
+namespace {
+
+// Each step a teacher takes, and whether the draft then holds work that closing it would lose.
+TEST(LessonDraft, SaysWhenClosingItWouldLoseWork) {
+  struct Step {
+    const char* what;
+    std::function<void(LessonDraft&)> take;
+    bool changed;
+  };
+  const Step steps[] = {
+      {"begun", [](LessonDraft&) {}, false},
+      {"a title typed", [](LessonDraft& d) { d.SetTitle("Сумматор"); }, true},
+      {"saved", [](LessonDraft& d) { d.MarkKept(); }, false},
+      {"the same title again", [](LessonDraft& d) { d.SetTitle("Сумматор"); }, false},
+      {"a field hidden", [](LessonDraft& d) { d.Hide("MaskEdit17"); }, true},
+      {"shown again, as saved", [](LessonDraft& d) { d.Show("MaskEdit17"); }, false},
+      {"a goal added",
+       [](LessonDraft& d) { d.AddGoal("TabSheet2", "A", "50", "1", "Получите 50 мВ"); }, true},
+      {"its link copied", [](LessonDraft& d) { d.MarkKept(); }, false},
+      {"the goal taken out", [](LessonDraft& d) { d.RemoveTask(1); }, true},
+  };
+  DraftLab lab;
+  for (const Step& step : steps) {
+    step.take(lab.draft);
+    EXPECT_EQ(lab.draft.Changed(), step.changed) << step.what;
+  }
+}
+
+// A lesson opened to be changed is kept in its file: nothing is lost until it changes.
+TEST(LessonDraft, ALessonOpenedToBeChangedIsUnchangedUntilItChanges) {
+  Lab lab;
+  Lesson lesson;
+  lesson.title = "Сумматор";
+  LessonDraft draft(LabLessonNames(lab), lesson);
+  EXPECT_FALSE(draft.Changed());
+  EXPECT_TRUE(draft.EverKept());
+  draft.SetText("Найдите R");
+  EXPECT_TRUE(draft.Changed());
+}
+
+TEST(LessonDraft, AsksToSaveInTheTeachersWordsSayingWhatIsLost) {
+  DraftLab lab;
+  lab.draft.SetTitle("Сумматор");
+  const TeacherPanel never = DescribeTeacherPanel(lab.draft, lab.lab);
+  EXPECT_EQ(never.unsavedQuestion, "Сохранить урок?");
+  EXPECT_EQ(never.unsavedDetail,
+            "Урок ещё не сохранён и не скопирован ссылкой. Без сохранения он пропадёт.");
+  ASSERT_EQ(never.unsavedChoices.size(), 3u);
+  const std::pair<UnsavedAnswer, const char*> choices[] = {{UnsavedAnswer::save, "Сохранить…"},
+                                                           {UnsavedAnswer::discard, "Не сохранять"},
+                                                           {UnsavedAnswer::cancel, "Отмена"}};
+  for (std::size_t index = 0; index < std::size(choices); ++index) {
+    EXPECT_EQ(never.unsavedChoices[index].answer, choices[index].first);
+    EXPECT_EQ(never.unsavedChoices[index].caption, choices[index].second);
+  }
+  lab.draft.MarkKept();
+  lab.draft.SetText("Найдите R");
+  EXPECT_EQ(DescribeTeacherPanel(lab.draft, lab.lab).unsavedDetail,
+            "Урок изменён с тех пор, как был открыт, сохранён или скопирован ссылкой. Без "
+            "сохранения изменения пропадут.");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "dialog_answers.h"
 #include "formula_line_view.h"
 #include "page_fixture.h"
+#include "page_menu.h"
 
 namespace {
 
@@ -110,11 +111,16 @@ TEST_F(FormulasWindowTest, EveryChartMenuAndThePageMenuOpenIt) {
   }
   Formulas().hide();
   auto* page = Main().Registry().Get<TabSheet>("TabSheet2");
-  EXPECT_EQ(page->contextMenuPolicy(), Qt::ActionsContextMenu);
-  QAction* entry = page->findChild<QAction*>("formulas");
+  const QPoint spot(10, page->height() - 10);
+  ASSERT_EQ(page->childAt(spot), nullptr);
+  RightClickThroughWindow(*page, spot);
+  QMenu* menu = Main().findChild<PageMenu*>()->Menu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->isVisible());
+  QAction* entry = menu->findChild<QAction*>("formulas");
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->text(), QString::fromUtf8("Формулы"));
-  entry->trigger();
+  ASSERT_TRUE(ClickMenuEntry(*menu, "formulas"));
   EXPECT_TRUE(Formulas().isVisible());
 }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "beside_main_window.h"
 #include "dialog_answers.h"
 #include "lesson_result_dialog.h"
 #include "page_fixture.h"
@@ -144,6 +145,9 @@ TEST_F(LessonWindowTest, OpensBesideTheMainWindowWithTheSetupShowingMarkupAsText
   if (screen.width() > Main().frameGeometry().width() + Panel().frameGeometry().width() + 8) {
     EXPECT_FALSE(Panel().frameGeometry().intersects(Main().frameGeometry()));
   }
+  EXPECT_EQ(Panel().frameGeometry().topLeft(),
+            BesideMainWindow(Main().frameGeometry(), Panel().frameGeometry().size(), screen));
+  EXPECT_TRUE(screen.contains(Panel().frameGeometry().topLeft()));
 
   auto* title = Part<QLabel>("lessonTitle");
   EXPECT_EQ(title->textFormat(), Qt::PlainText);

@@ -63,6 +63,24 @@ class PageSession {
 
 class PageTest : public testing::Test, public PageSession {};
 
+// A point of a page where no control stands, towards its bottom left; null for none.
+inline QPoint Background(QWidget& page) {
+  for (int y = page.height() - 4; y > 0; y -= 8) {
+    for (int x = 4; x < page.width(); x += 8) {
+      if (!page.childAt(QPoint(x, y))) return {x, y};
+    }
+  }
+  return {};
+}
+
+// A right click at `spot` of `widget` through its window, as the mouse gives it: the window turns
+// it into the menu request that a control may take or leave to the control it stands on.
+inline void RightClickThroughWindow(QWidget& widget, QPoint spot) {
+  QWidget* window = widget.window();
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, widget.mapTo(window, spot));
+  QCoreApplication::processEvents();
+}
+
 // A right click without dragging on a chart, then the named entry of the menu it opened.
 inline void ChooseFromMenu(Chart& chart, const char* entry) {
   QTest::mouseClick(&chart, Qt::RightButton, {}, chart.axisRect()->rect().center());

@@ -10,6 +10,7 @@
 #include "measurements_words.h"
 #include "page_control.h"
 #include "page_fixture.h"
+#include "page_menu.h"
 #include "page_menu_entries.h"
 #include "pages/page_table.h"
 
@@ -64,9 +65,16 @@ TEST_F(ShellWordsTest, EachPageOffersTheFormulasInThePageMenusWords) {
   ASSERT_FALSE(caption.empty());
   for (const PageEntry& entry : CircuitPages()) {
     auto* sheet = Main().Registry().Get<TabSheet>(QString::fromUtf8(entry.sheet));
-    auto* action = sheet->findChild<QAction*>("formulas");
+    Main().Tabs()->SetActivePage(sheet);
+    const QPoint spot = Background(*sheet);
+    ASSERT_FALSE(spot.isNull()) << entry.sheet;
+    RightClickThroughWindow(*sheet, spot);
+    QMenu* menu = Main().findChild<PageMenu*>()->Menu();
+    ASSERT_NE(menu, nullptr) << entry.sheet;
+    auto* action = menu->findChild<QAction*>("formulas");
     ASSERT_NE(action, nullptr) << entry.sheet;
     EXPECT_EQ(action->text(), Words(caption)) << entry.sheet;
+    menu->hide();
   }
 }
 

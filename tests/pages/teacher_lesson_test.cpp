@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -22,7 +23,7 @@
 #include "lab_setup.h"
 #include "lesson_window.h"
 #include "page_fixture.h"
-#include "page_lesson_menu.h"
+#include "page_menu.h"
 #include "teacher_window.h"
 
 // A teacher writes a lesson in the program: «Урок → Создать…» in the page's own menu opens the
@@ -44,7 +45,7 @@ class TeacherLessonTest : public PageTest {
     EXPECT_EQ(sheet->childAt(spot), nullptr);
     QContextMenuEvent request(QContextMenuEvent::Mouse, spot, sheet->mapToGlobal(spot));
     QApplication::sendEvent(sheet, &request);
-    auto* menus = Main().findChild<PageLessonMenu*>();
+    auto* menus = Main().findChild<PageMenu*>();
     return menus ? menus->Menu() : nullptr;
   }
 
@@ -91,6 +92,15 @@ class TeacherLessonTest : public PageTest {
     // One key a character, as a keyboard of the text's language gives them.
     for (const QChar character : text)
       QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  }
+
+  // A changed draft closed, «Не сохранять» answered to «Сохранить урок?».
+  void CloseLettingTheDraftGo() {
+    const DialogAnswer discard = AnswerNext<QMessageBox>(
+        [](QMessageBox& box) { EXPECT_TRUE(PressButtonNamed(box, "discardUnsaved")); });
+    Teacher().close();
+    EXPECT_TRUE(discard.Answered());
+    EXPECT_FALSE(Teacher().isVisible());
   }
 
   void Press(const char* button) { QTest::mouseClick(Part<QPushButton>(button), Qt::LeftButton); }
@@ -200,7 +210,7 @@ TEST_F(TeacherLessonTest, AFieldsOwnMenuMarksItHiddenOnThePageWithItsValueShown)
 
   // Closed, the mode leaves the fields' menus and marks as they were.
   ChooseFromFieldMenu("MaskEdit18", Qt::Key_Menu, Qt::NoModifier, "hideFromStudent");
-  Teacher().close();
+  CloseLettingTheDraftGo();
   EXPECT_FALSE(Marked("MaskEdit18"));
   MaskEdit* field = Field("MaskEdit18");
   field->setFocus();
@@ -404,7 +414,7 @@ TEST_F(TeacherLessonTest, AFormulaLinesMenuChoosesItsQuantityForTheNextTask) {
   curve->setFocus(Qt::TabFocusReason);
   QTest::keyClick(curve, Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_FALSE(formulas.findChild<FormulaTaskMenu*>()->Menu()->isVisible());
-  Teacher().close();
+  CloseLettingTheDraftGo();
   gain->setFocus(Qt::TabFocusReason);
   QTest::keyClick(gain, Qt::Key_Menu);
   EXPECT_FALSE(formulas.findChild<FormulaTaskMenu*>()->Menu()->isVisible());
@@ -433,11 +443,114 @@ TEST_F(TeacherLessonTest, AChartKeepsItsOwnRightClick) {
   Chart* chart = Main().Registry().Get<Chart>("Chart11");
   QContextMenuEvent request(QContextMenuEvent::Mouse, chart->rect().center(),
                             chart->mapToGlobal(chart->rect().center()));
-  QMenu* before = Main().findChild<PageLessonMenu*>()->Menu();
+  QMenu* before = Main().findChild<PageMenu*>()->Menu();
   before->hide();
   QApplication::sendEvent(chart, &request);
-  EXPECT_EQ(Main().findChild<PageLessonMenu*>()->Menu(), before);
+  EXPECT_EQ(Main().findChild<PageMenu*>()->Menu(), before);
   EXPECT_FALSE(before->isVisible());
+}
+
+// «Закрыть» on a changed draft asks «Сохранить урок?»: «Отмена» keeps writing, «Сохранить…» saves
+// through the file dialog and then closes, a draft just saved or copied closes unasked.
+TEST_F(TeacherLessonTest, ClosingAChangedDraftAsksToSaveIt) {
+  ChooseLessonEntry("createLesson");
+  {
+    const DialogAnswer untouched = AnswerNext<QMessageBox>([](QMessageBox& box) { box.reject(); });
+    Press("close");
+    EXPECT_FALSE(untouched.Answered()) << "nothing typed, nothing to lose";
+    EXPECT_FALSE(Teacher().isVisible());
+  }
+
+  ChooseLessonEntry("createLesson");
+  TypeInto("lessonTitleField", QString::fromUtf8("Сумматор"));
+  QStringList read;
+  const DialogAnswer cancel = AnswerNext<QMessageBox>([&](QMessageBox& box) {
+    read << box.windowTitle() << box.text() << box.informativeText();
+    for (QAbstractButton* button : box.buttons()) read << button->text();
+    EXPECT_TRUE(PressButtonNamed(box, "cancelUnsaved"));
+  });
+  Press("close");
+  ASSERT_TRUE(cancel.Answered());
+  EXPECT_EQ(read.mid(0, 2),
+            QStringList({QString::fromUtf8("Создать урок"), QString::fromUtf8("Сохранить урок?")}));
+  EXPECT_TRUE(read[2].contains(QString::fromUtf8("пропадёт"))) << read[2].toStdString();
+  QStringList buttons = read.mid(3);
+  buttons.sort();
+  QStringList expected = {QString::fromUtf8("Сохранить…"), QString::fromUtf8("Не сохранять"),
+                          QString::fromUtf8("Отмена")};
+  expected.sort();
+  EXPECT_EQ(buttons, expected);
+  EXPECT_TRUE(Teacher().isVisible());
+  ASSERT_NE(Teacher().Draft(), nullptr);
+  EXPECT_EQ(Teacher().Draft()->Of().title, "Сумматор");
+
+  // «Сохранить…», then the file dialog cancelled: nothing saved, so the draft stays.
+  {
+    const DialogAnswer noName = AnswerNext<QFileDialog>([](QFileDialog& files) { files.reject(); });
+    const DialogAnswer save = AnswerNext<QMessageBox>(
+        [](QMessageBox& box) { EXPECT_TRUE(PressButtonNamed(box, "saveUnsaved")); });
+    Press("close");
+    EXPECT_TRUE(save.Answered());
+    EXPECT_TRUE(noName.Answered());
+    EXPECT_TRUE(Teacher().isVisible());
+  }
+
+  const QString path = folder_.filePath(QString::fromUtf8("сумматор.oal"));
+  const DialogAnswer named =
+      AnswerNext<QFileDialog>([&](QFileDialog& files) { AcceptWithPath(files, path); });
+  const DialogAnswer save = AnswerNext<QMessageBox>(
+      [](QMessageBox& box) { EXPECT_TRUE(PressButtonNamed(box, "saveUnsaved")); });
+  Press("close");
+  EXPECT_TRUE(save.Answered());
+  EXPECT_TRUE(named.Answered());
+  EXPECT_FALSE(Teacher().isVisible());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(
+      QString::fromUtf8(file.readAll()).contains(QString::fromUtf8("lesson = \"Сумматор\"")));
+
+  // Saved, or its link copied, a draft closes unasked until it changes again.
+  ChooseLessonEntry("createLesson");
+  TypeInto("lessonTitleField", QString::fromUtf8("Ссылка"));
+  Press("copyLink");
+  const DialogAnswer copied = AnswerNext<QMessageBox>([](QMessageBox& box) { box.reject(); });
+  Press("close");
+  EXPECT_FALSE(copied.Answered());
+  EXPECT_FALSE(Teacher().isVisible());
+}
+
+// Opening another lesson over a changed draft asks the same: «Отмена» keeps the draft and opens
+// nothing, «Не сохранять» lets the opened lesson become the draft; «Урок → Создать…» asks too.
+TEST_F(TeacherLessonTest, AnotherLessonOverAChangedDraftAsksToSaveIt) {
+  WriteSummatorLesson();
+  const QString path = folder_.filePath(QString::fromUtf8("урок.oal"));
+  SaveThroughTheFileDialog("урок.oal");
+  TypeInto("lessonTitleField", QString::fromUtf8("Другой"));
+  const auto openOver = [&](const char* answer) {
+    const DialogAnswer file =
+        AnswerNext<QFileDialog>([&](QFileDialog& files) { AcceptWithPath(files, path); });
+    const DialogAnswer asked = AnswerNext<QMessageBox>(
+        [answer](QMessageBox& box) { EXPECT_TRUE(PressButtonNamed(box, answer)); });
+    Press("openLesson");
+    EXPECT_TRUE(file.Answered()) << answer;
+    EXPECT_TRUE(asked.Answered()) << answer;
+    QCoreApplication::processEvents();
+  };
+  openOver("cancelUnsaved");
+  EXPECT_EQ(windows_.lab->CurrentLesson(), nullptr);
+  EXPECT_EQ(Teacher().Draft()->Of().title, "Другой");
+
+  {
+    const DialogAnswer asked = AnswerNext<QMessageBox>(
+        [](QMessageBox& box) { EXPECT_TRUE(PressButtonNamed(box, "cancelUnsaved")); });
+    ChooseLessonEntry("createLesson");
+    EXPECT_TRUE(asked.Answered());
+    EXPECT_EQ(Teacher().Draft()->Of().title, "Другой");
+  }
+
+  openOver("discardUnsaved");
+  QTRY_COMPARE(Teacher().Draft()->Of().title, "<b>R</b>");
+  EXPECT_FALSE(Teacher().Draft()->Changed());
 }
 
 }  // namespace

@@ -395,5 +395,64 @@ for (const size of sizes) {
         assert.equal(await page.$eval('[data-name="LessonPanel"]', (panel) => panel.hidden), true);
         assert.equal(await page.$eval("body", (body) => body.dataset.hacked), undefined);
       });
+    test("a changed draft asks «Сохранить урок?» before it is closed or another lesson comes",
+      async () => {
+        const { page, browser } = opened;
+        const box = '[data-name="UnsavedLesson"]';
+        const asked = async () => {
+          await page.waitForSelector(`${box}[open]`);
+          return page.$eval(box, (dialog) => ({
+            question: dialog.querySelector(".message-title").textContent,
+            detail: dialog.querySelector(".message-text").textContent,
+            buttons: [...dialog.querySelectorAll("button")].map((button) =>
+              [button.dataset.name, button.textContent]),
+          }));
+        };
+        const title = () => page.$eval('[data-name="teacherTitle"]', (input) => input.value);
+        await typeInto('[data-name="teacherTitle"]', "Изменённый");
+        await press('[data-name="closeTeacher"]');
+        assert.deepEqual(await asked(), {
+          question: "Сохранить урок?",
+          detail: "Урок изменён с тех пор, как был открыт, сохранён или скопирован ссылкой. " +
+            "Без сохранения изменения пропадут.",
+          buttons: [["saveUnsaved", "Сохранить…"], ["discardUnsaved", "Не сохранять"],
+            ["cancelUnsaved", "Отмена"]],
+        });
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.name), "saveUnsaved");
+        await press(`${box} [data-name="cancelUnsaved"]`);
+        await page.waitForSelector(`${box}:not([open])`);
+        assert.equal(await shown('[data-name="TeacherPanel"]'), true);
+        assert.equal(await title(), "Изменённый");
+
+        // A lesson file opened over it asks the same; «Отмена» opens nothing.
+        const path = join(mkdtempSync(join(tmpdir(), "opamp-unsaved-")), "другой.oal");
+        writeFileSync(path, kOpenLesson.replace("Старый урок", "Другой"));
+        const chooser = await fileChooserOf(page, () => press('[data-name="openLessonFile"]'));
+        await chooser.accept([path]);
+        await asked();
+        await press(`${box} [data-name="cancelUnsaved"]`);
+        await page.waitForSelector(`${box}:not([open])`);
+        assert.equal(await title(), "Изменённый");
+        assert.equal(await page.$eval('[data-name="LessonPanel"]', (panel) => panel.hidden), true);
+
+        // «Урок → Создать…» over it: «Сохранить…» downloads the draft, then the new one begins.
+        const saved = await downloadOf(browser, async () => {
+          await pageMenuEntry("createLesson");
+          await asked();
+          await press(`${box} [data-name="saveUnsaved"]`);
+        });
+        assert.match(saved.name, /Изменённый.*\.oal$/);
+        assert.match(saved.bytes.toString("utf8"), /lesson = "Изменённый"/);
+        await page.waitForFunction(() =>
+          document.querySelector('[data-name="teacherTitle"]')?.value === "");
+
+        // «Не сохранять» lets it go.
+        await typeInto('[data-name="teacherTitle"]', "Черновик");
+        await press('[data-name="closeTeacher"]');
+        assert.match((await asked()).detail, /ещё не сохранён/);
+        await press(`${box} [data-name="discardUnsaved"]`);
+        await page.waitForSelector('[data-name="TeacherPanel"][hidden]');
+        assert.equal(await page.$eval(box, (dialog) => dialog.open), false);
+      });
   });
 }

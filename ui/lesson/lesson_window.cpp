@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "announcements.h"
+#include "beside_main_window.h"
 #include "controls.h"
 
 namespace {
@@ -218,17 +219,12 @@ bool LessonWindow::EnterAnswer(int task) {
   return !refused;
 }
 
-// Beside the main window, which keeps its own place and is never covered: to its left where the
-// screen has room, as «Формулы» takes its right, else to its right.
+// Beside the main window, which keeps its own place: to its left where the screen has room, as
+// «Формулы» takes its right, else to its right.
 void LessonWindow::PlaceBesideMainWindow() {
-  const QRect main = mainWindow_.frameGeometry();
-  const int outer = frameGeometry().width();
-  QPoint place(main.right() + 8, main.top());
-  if (QScreen* screen = mainWindow_.screen()) {
-    const int left = main.left() - 8 - outer;
-    if (left >= screen->availableGeometry().left()) place.setX(left);
-  }
-  move(place);
+  QScreen* screen = mainWindow_.screen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(-10000, -10000, 20000, 20000);
+  move(BesideMainWindow(mainWindow_.frameGeometry(), frameGeometry().size(), room));
 }
 
 void LessonWindow::OfferBack(const QString& caption, std::function<void()> back) {

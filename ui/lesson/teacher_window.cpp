@@ -276,20 +276,54 @@ void TeacherWindow::BuildWords(const TeacherPanel& words) {
 }
 
 void TeacherWindow::Create() {
+  if (!MayLetDraftGo()) return;
   CloseStudentsLesson(lab_);
   Start(Lesson{});
 }
 
 void TeacherWindow::EditOpenLesson() {
+  if (!MayLetDraftGo()) return;
+  StartFromOpenLesson();
+}
+
+void TeacherWindow::StartFromOpenLesson() {
   const LessonSession* open = lab_.CurrentLesson();
-  if (!open) return Create();
-  Lesson lesson = open->Progress().Of();
+  Lesson lesson = open ? open->Progress().Of() : Lesson{};
   CloseStudentsLesson(lab_);
   Start(std::move(lesson));
 }
 
+// The question was asked before the file was opened.
 void TeacherWindow::TakeOpenedLesson() {
-  if (draft_ && !previewing_ && lab_.CurrentLesson()) EditOpenLesson();
+  if (draft_ && !previewing_ && lab_.CurrentLesson()) StartFromOpenLesson();
+}
+
+bool TeacherWindow::MayLetDraftGo() {
+  if (!draft_ || previewing_ || !draft_->Changed()) return true;
+  const TeacherPanel words = DescribeTeacherPanel(*draft_, lab_);
+  QMessageBox box(QMessageBox::Question, Text(words.windowTitle), Text(words.unsavedQuestion),
+                  QMessageBox::NoButton, this);
+  box.setObjectName("unsavedLesson");
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(Text(words.unsavedDetail));
+  std::map<QAbstractButton*, UnsavedAnswer> answers;
+  for (const UnsavedChoice& choice : words.unsavedChoices) {
+    const QMessageBox::ButtonRole role =
+        choice.answer == UnsavedAnswer::save      ? QMessageBox::AcceptRole
+        : choice.answer == UnsavedAnswer::discard ? QMessageBox::DestructiveRole
+                                                  : QMessageBox::RejectRole;
+    QPushButton* button = box.addButton(Text(choice.caption), role);
+    button->setObjectName(Text(choice.name));
+    answers[button] = choice.answer;
+    if (choice.answer == UnsavedAnswer::save) box.setDefaultButton(button);
+    if (choice.answer == UnsavedAnswer::cancel) box.setEscapeButton(button);
+  }
+  box.exec();
+  const auto answer = answers.find(box.clickedButton());
+  if (answer == answers.end() || answer->second == UnsavedAnswer::cancel) return false;
+  if (answer->second == UnsavedAnswer::discard) return true;
+  AskAndSave();
+  return !draft_ || !draft_->Changed();
 }
 
 void TeacherWindow::Start(Lesson lesson) {
@@ -327,6 +361,10 @@ void TeacherWindow::End() {
 }
 
 void TeacherWindow::closeEvent(QCloseEvent* event) {
+  if (!MayLetDraftGo()) {
+    event->ignore();
+    return;
+  }
   End();
   QWidget::closeEvent(event);
 }
@@ -607,6 +645,7 @@ void TeacherWindow::AskAndSave() {
   const bool opened = file.open(QIODevice::WriteOnly);
   const bool written = opened && file.write(FileText().toUtf8()) >= 0;
   const WriteResult result = Finish(file, opened, written);
+  if (result == WriteResult::Written) draft_->MarkKept();
   if (result != WriteResult::Written)
     QMessageBox::warning(this, windowTitle(), WriteFailure(path, result));
 }
@@ -615,6 +654,7 @@ void TeacherWindow::CopyLink() {
   if (!draft_) return;
   QGuiApplication::clipboard()->setText(
       Text(LessonLinkFragment(FileText().toUtf8().toStdString())));
+  draft_->MarkKept();
   status_->setText(Text(words_.linkCopied));
   status_->setAccessibleName(status_->text());
   AnnounceLessonNews(*status_);

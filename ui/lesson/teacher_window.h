@@ -38,6 +38,9 @@ class TeacherWindow : public QWidget {
   void Create();
   // The lesson open as a student's becomes the draft: its hidden values are shown again, marked.
   void EditOpenLesson();
+  // Before the draft is closed or another lesson takes its place: a draft changed since it was
+  // begun, saved or copied asks «Сохранить урок?». Gives whether the draft may go.
+  bool MayLetDraftGo();
   const LessonDraft* Draft() const { return draft_.get(); }
   // Whether a task may now be given on this quantity of the current page, and the same chosen
   // in the window, its target next to type.
@@ -65,6 +68,7 @@ class TeacherWindow : public QWidget {
   void Start(Lesson lesson);
   void End();
   void TakeOpenedLesson();
+  void StartFromOpenLesson();
   // The draft shown again after a preview, the lab as the preview left it.
   void EndPreview();
   void ShowDraft();

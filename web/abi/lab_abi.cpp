@@ -874,6 +874,17 @@ const char* opamp_draft_link(void) {
   return Returned(teacher ? LessonLinkFragment(teacher->FileText()) : std::string());
 }
 
+void opamp_draft_kept(void) {
+  if (TeacherMode* teacher = Web().teacher.get()) teacher->Draft().MarkKept();
+}
+
+int opamp_setup_holds_lesson(const char* text) {
+  const LabSetup& setup = Web().setup;
+  const auto read = ReadSetup(text, setup.Catalogue(), setup.Start());
+  const auto* state = std::get_if<SetupState>(&read);
+  return state && state->lesson ? 1 : 0;
+}
+
 const char* opamp_draft_end(void) {
   WebLab& web = Web();
   if (web.teacher && web.teacher->Previewing()) {

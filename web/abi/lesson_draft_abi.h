@@ -37,6 +37,11 @@ const char* opamp_draft_preview(int on);
 const char* opamp_draft_file_text(void);
 // The part of the page's address that carries the draft: "#lesson=" and the file in base64url.
 const char* opamp_draft_link(void);
+// The draft as it stands was saved to a file or copied as a link: closing it loses nothing now.
+void opamp_draft_kept(void);
+// Whether a setup file's text reads as a lesson (1) rather than a plain setup or a refused file
+// (0).
+int opamp_setup_holds_lesson(const char* text);
 // Leaves the teacher's mode; a preview ends first.
 const char* opamp_draft_end(void);
 // The lesson a page address's fragment ("#lesson=…") carries, as a JSON text of its base64url for

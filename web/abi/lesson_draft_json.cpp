@@ -24,6 +24,18 @@ const char* PartName(TaskPart part) {
   return "task";
 }
 
+const char* AnswerName(UnsavedAnswer answer) {
+  switch (answer) {
+    case UnsavedAnswer::save:
+      return "save";
+    case UnsavedAnswer::discard:
+      return "discard";
+    case UnsavedAnswer::cancel:
+      break;
+  }
+  return "cancel";
+}
+
 void Strings(JsonText& json, const std::vector<std::string>& texts) {
   json.BeginArray();
   for (const std::string& text : texts) json.String(text);
@@ -101,6 +113,14 @@ std::string LessonDraftJson(const TeacherMode& mode, const Lab& lab, const std::
   json.Key("title").String(draft.Of().title);
   json.Key("text").String(draft.Of().text);
   json.Key("fileStem").String(LessonFileStem(draft.Of()));
+  json.Key("changed").Boolean(draft.Changed());
+  json.Key("unsaved").BeginObject().Key("question").String(panel.unsavedQuestion);
+  json.Key("detail").String(panel.unsavedDetail).Key("choices").BeginArray();
+  for (const UnsavedChoice& choice : panel.unsavedChoices) {
+    json.BeginObject().Key("answer").String(AnswerName(choice.answer));
+    json.Key("caption").String(choice.caption).Key("name").String(choice.name).EndObject();
+  }
+  json.EndArray().EndObject();
   json.Key("words");
   Words(json, panel);
   json.Key("hiddenHeads");

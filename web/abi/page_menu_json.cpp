@@ -6,7 +6,7 @@
 std::string PageMenuJson() {
   JsonText json;
   json.BeginObject().Key("entries").BeginArray();
-  for (const PageMenuRow& row : PageMenuTable()) {
+  for (const PageMenuRow& row : PageMenuRows(ChartShell::Browser)) {
     json.BeginObject().Key("name").String(row.name).Key("caption").String(row.caption);
     json.Key("separatorBefore").Boolean(row.separatorBefore);
     if (row.formats) {

@@ -217,6 +217,16 @@ export class Lab {
   }
 
   // Out of the teacher's mode; a preview ends first, and the page keeps the teacher's values.
+  // The draft as it stands was saved or its link copied.
+  draftKept(): void {
+    this.module._opamp_draft_kept();
+  }
+
+  // Whether a setup file's text carries a lesson, which would take the draft's place.
+  setupHoldsLesson(text: string): boolean {
+    return this.withTexts([text], (setup) => this.module._opamp_setup_holds_lesson(setup)) !== 0;
+  }
+
   endDraft(): ChangeReport {
     return this.report(this.module._opamp_draft_end());
   }

@@ -111,3 +111,78 @@ export class MessageBox {
     this.element.querySelector("button")?.focus();
   }
 }
+
+export interface BoxChoice {
+  name: string;
+  caption: string;
+}
+
+// A modal question with buttons of its own, as the desktop's: the question in bold, what it is
+// about below. Gives the name of the button pressed, or null for Escape.
+export class ChoiceBox {
+  readonly element: HTMLDialogElement;
+  private readonly title: HTMLElement;
+  private readonly text: HTMLElement;
+  private readonly buttons: HTMLElement;
+  private answered: ((name: string | null) => void) | null = null;
+
+  constructor(name: string) {
+    const dialog = document.createElement("dialog");
+    this.element = dialog;
+    dialog.className = "message";
+    dialog.dataset["name"] = name;
+    dialog.setAttribute("role", "alertdialog");
+    dialog.setAttribute("aria-modal", "true");
+    this.title = document.createElement("p");
+    this.title.className = "message-title";
+    this.title.id = `${name}-title`;
+    this.text = document.createElement("p");
+    this.text.className = "message-text";
+    this.text.id = `${name}-text`;
+    dialog.setAttribute("aria-labelledby", this.title.id);
+    dialog.setAttribute("aria-describedby", this.text.id);
+    const body = document.createElement("div");
+    body.className = "message-body";
+    const texts = document.createElement("div");
+    texts.className = "message-texts";
+    texts.append(this.text);
+    body.append(texts);
+    this.buttons = document.createElement("div");
+    this.buttons.className = "message-buttons";
+    dialog.append(this.title, body, this.buttons);
+    dialog.addEventListener("close", () => this.answer(null));
+  }
+
+  get open(): boolean {
+    return this.element.open;
+  }
+
+  ask(title: string, text: string, choices: BoxChoice[]): Promise<string | null> {
+    this.answer(null);
+    this.title.textContent = title;
+    this.text.textContent = text;
+    this.buttons.replaceChildren(...choices.map((choice) => {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.dataset["name"] = choice.name;
+      button.textContent = choice.caption;
+      button.addEventListener("click", () => this.answer(choice.name));
+      return button;
+    }));
+    if (!this.element.open) this.element.showModal();
+    this.buttons.querySelector("button")?.focus();
+    return new Promise((resolve) => {
+      this.answered = resolve;
+    });
+  }
+
+  private answer(name: string | null): void {
+    const answered = this.answered;
+    this.answered = null;
+    if (this.element.open) this.element.close();
+    if (answered) {
+      focusAnew();
+      answered(name);
+    }
+  }
+}

@@ -16,6 +16,8 @@ import type { SpinnerView } from "./spinner_view.js";
 import { StackedPage } from "./stacked_layout.js";
 import { LabTools } from "./tools/lab_tools.js";
 import { kSetupType } from "./tools/setup_files.js";
+import type { DraftDescription } from "./teacher_types.js";
+import { ChoiceBox } from "./message_box.js";
 import { saveFile } from "./tools/download.js";
 import { WaveformWindow } from "./waveform_window.js";
 import { WindowScale } from "./window_scale.js";
@@ -38,6 +40,7 @@ export class Shell {
   private readonly lesson: LessonPanel;
   private readonly teacher: TeacherPanel;
   private readonly marks: TeacherMarks;
+  private readonly unsaved = new ChoiceBox("UnsavedLesson");
 
   constructor(private readonly lab: Lab, description: LabDescription,
     private readonly stage: HTMLElement, pageHost: HTMLElement) {
@@ -51,19 +54,19 @@ export class Shell {
       lab,
       changed: () => this.teacherChanged(),
       preview: () => this.previewLesson(true),
-      save: (draft) => {
-        const text = lab.draftFileText();
-        void saveFile(draft.fileStem, { description: draft.words.fileKind, mime: kSetupType,
-          suffix: `.${draft.words.fileSuffix}` }, () => new Blob([text], { type: kSetupType }));
-      },
+      save: (draft) => void this.saveDraft(draft),
       copyLink: () => this.copyLessonLink(),
-      openLesson: () => this.tools?.setups.askFor(() => this.writeLesson(true)),
-      close: () => {
+      // A plain setup opened so leaves the draft as it is, as on the desktop.
+      openLesson: () => this.tools?.setups.askFor(() => {
+        if (this.lab.lesson()) this.takeLesson(true);
+      }),
+      close: () => void this.mayLetDraftGo().then((go) => {
+        if (!go) return;
         this.apply(lab.endDraft());
         this.teacherChanged();
-      },
+      }),
     });
-    document.body.append(this.lesson.element, this.teacher.element);
+    document.body.append(this.unsaved.element, this.lesson.element, this.teacher.element);
     const zoom = (): number => this.scale.current;
     this.pages = buildPageControl(pageHost, description.pages, (sheet) => this.showPage(sheet),
       (step) => this.apply(lab.stepPage(step)));
@@ -104,7 +107,8 @@ export class Shell {
       pageCharts: this.charts,
       windowCharts: [...this.windows.values()].map((window) => window.chart),
       showFormulas: () => this.formulas.open(),
-      writeLesson: (fromLesson) => this.writeLesson(fromLesson),
+      writeLesson: (fromLesson) => void this.writeLesson(fromLesson),
+      mayOpenLesson: () => this.mayLetDraftGo(),
       lessonOpen: () => this.lesson.current !== null && !this.teacher.current,
     });
     this.marks = new TeacherMarks(this.fields, lab, () => this.teacherChanged());
@@ -144,7 +148,14 @@ export class Shell {
   }
 
   // «Урок → Создать…» (or «Изменить…» on an open lesson): the teacher's panel beside the page.
-  private writeLesson(fromLesson: boolean): void {
+  private async writeLesson(fromLesson: boolean): Promise<void> {
+    if (await this.mayLetDraftGo()) this.takeLesson(fromLesson);
+  }
+
+  // Once a changed draft was let go, or from a lesson file opened after its question.
+  private takeLesson(fromLesson: boolean): void {
+    // A draft in its place is painted anew from its own title and text.
+    this.teacher.show(null);
     this.apply(this.lab.startDraft(fromLesson));
     this.teacherChanged();
     this.teacher.element.querySelector<HTMLElement>('[data-name="teacherTitle"]')?.focus();
@@ -162,10 +173,37 @@ export class Shell {
     const address = location.href.replace(/#.*$/s, "") + this.lab.draftLink();
     try {
       await navigator.clipboard.writeText(address);
+      this.lab.draftKept();
+      this.teacherChanged();
       return true;
     } catch {
       return false;
     }
+  }
+
+  // The draft as a .oal file; false when the teacher cancelled the name.
+  private async saveDraft(draft: DraftDescription): Promise<boolean> {
+    const text = this.lab.draftFileText();
+    const saved = await saveFile(draft.fileStem, { description: draft.words.fileKind,
+      mime: kSetupType, suffix: `.${draft.words.fileSuffix}` },
+    () => new Blob([text], { type: kSetupType }));
+    if (saved) {
+      this.lab.draftKept();
+      this.teacherChanged();
+    }
+    return saved;
+  }
+
+  // Before the draft is closed or another lesson takes its place: a draft changed since it was
+  // begun, saved or copied asks «Сохранить урок?». Whether the draft may go.
+  private async mayLetDraftGo(): Promise<boolean> {
+    const draft = this.lab.draft(this.pages.current());
+    if (!draft || draft.previewing || !draft.changed) return true;
+    const choices = draft.unsaved.choices;
+    const name = await this.unsaved.ask(draft.unsaved.question, draft.unsaved.detail, choices);
+    const answer = choices.find((choice) => choice.name === name)?.answer ?? "cancel";
+    if (answer === "cancel") return false;
+    return answer === "discard" || await this.saveDraft(draft);
   }
 
   private teacherChanged(): void {

@@ -88,12 +88,28 @@ export interface DraftWords {
   close: string;
 }
 
+// What the teacher may answer to «Сохранить урок?», in the order the buttons stand.
+export interface DraftUnsavedChoice {
+  answer: "save" | "discard" | "cancel";
+  caption: string;
+  name: string;
+}
+
+export interface DraftUnsaved {
+  question: string;
+  detail: string;
+  choices: DraftUnsavedChoice[];
+}
+
 export interface DraftDescription {
   sheet: string;
   previewing: boolean;
   title: string;
   text: string;
   fileStem: string;
+  // Changed since it was begun, saved or copied as a link: closing it would lose work.
+  changed: boolean;
+  unsaved: DraftUnsaved;
   words: DraftWords;
   hiddenHeads: string[];
   taskHeads: string[];

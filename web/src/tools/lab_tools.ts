@@ -25,6 +25,8 @@ export interface LabToolsHost {
   // The teacher's mode, from the page as it stands or from the lesson open now.
   writeLesson(fromLesson: boolean): void;
   lessonOpen(): boolean;
+  // Asked before a file's lesson takes the place of the teacher's draft.
+  mayOpenLesson(): Promise<boolean>;
 }
 
 export class LabTools {
@@ -42,6 +44,7 @@ export class LabTools {
       currentCaption: () => this.caption(host.currentPage()),
       fileKind: host.description.setupFileKind,
       fileSuffix: host.description.setupFileSuffix,
+      mayOpenLesson: () => host.mayOpenLesson(),
       undoZooms: () => {
         for (const tools of this.charts.values()) tools.zoom.reset();
       },

@@ -17,6 +17,8 @@ export interface SetupHost {
   fileSuffix: string;
   // Zoomed charts go back to their automatic ranges before a setup's curves come in.
   undoZooms(): void;
+  // Asked before a file that holds a lesson is opened: false leaves it unopened, no message.
+  mayOpenLesson(): Promise<boolean>;
 }
 
 export class SetupFiles {
@@ -71,8 +73,9 @@ export class SetupFiles {
     return this.openText(file.name, await file.text());
   }
 
-  openText(name: string, text: string): boolean {
+  async openText(name: string, text: string): Promise<boolean> {
     const lab = this.host.lab;
+    if (lab.setupHoldsLesson(text) && !(await this.host.mayOpenLesson())) return false;
     // The lab reads the text whole first: a refused one leaves every chart as it is.
     const report = lab.openSetup(text);
     if (report.refusal) {
