@@ -117,7 +117,7 @@ describe("a person at the pages", () => {
     const { page } = opened;
     await retype(page, "MaskEdit25", "1e400");
     await page.waitForSelector("dialog[role=alertdialog][open]", { timeout: 5000 });
-    const shown = await page.$eval("dialog[role=alertdialog]", (dialog) => ({
+    const shown = await page.$eval("dialog[role=alertdialog][open]", (dialog) => ({
       title: dialog.querySelector(".message-title").textContent,
       explanation: dialog.querySelector(".message-text").textContent,
       text: dialog.querySelector(".message-standard-line").textContent,
@@ -125,7 +125,7 @@ describe("a person at the pages", () => {
     assert.equal(shown.title, "Ошибка");
     assert.match(shown.explanation, /[а-яё]{3}/i);
     assert.equal(shown.text, "Floating point overflow");
-    await clickCentre(page, "dialog[role=alertdialog] button");
+    await clickCentre(page, "dialog[role=alertdialog][open] button");
     assert.equal(await page.$("dialog[role=alertdialog][open]"), null);
     assert.equal(await fieldText(page, "MaskEdit25"), "1e400");
   });
@@ -140,10 +140,10 @@ describe("a person at the pages", () => {
     await page.keyboard.press("Backspace");
     await page.keyboard.press("Backspace");
     await page.waitForSelector("dialog[role=alertdialog][open]", { timeout: 5000 });
-    const text = await page.$eval("dialog[role=alertdialog] .message-standard-line",
+    const text = await page.$eval("dialog[role=alertdialog][open] .message-standard-line",
       (line) => line.textContent);
     assert.equal(text, "Floating point division by zero");
-    await clickCentre(page, "dialog[role=alertdialog] button");
+    await clickCentre(page, "dialog[role=alertdialog][open] button");
     assert.equal(await page.$("dialog[role=alertdialog][open]"), null);
     assert.equal(await fieldText(page, "MaskEdit25"), "");
     await afterRedraw(page);
