@@ -36,14 +36,19 @@ bool OverChart(QWidget* under, QWidget& page) {
 }  // namespace
 
 PageMenu::PageMenu(MainWindow& window, FormulasWindow& formulas, TeacherWindow& teacher)
-    : QObject(&window), window_(window), formulas_(formulas), teacher_(teacher) {
+    : QObject(&window),
+      window_(window),
+      formulas_(formulas),
+      teacher_(teacher),
+      tabs_(window.Tabs()) {
   // The tabs and every page inside them leave a menu request they do not take to the control.
   window.Tabs()->installEventFilter(this);
 }
 
 bool PageMenu::eventFilter(QObject* watched, QEvent* event) {
+  const bool asks = event->type() == QEvent::KeyPress || event->type() == QEvent::ContextMenu;
+  if (!asks || watched != tabs_) return false;
   PageControl* tabs = window_.Tabs();
-  if (watched != tabs) return false;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!IsMenuKey(*key)) return false;

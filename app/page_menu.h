@@ -36,6 +36,9 @@ class PageMenu : public QObject {
   MainWindow& window_;
   FormulasWindow& formulas_;
   TeacherWindow& teacher_;
+  // The watched tabs, only to be told apart: while the window and they are destroyed, their
+  // bases still send events here.
+  const QObject* tabs_;
   QPointer<QMenu> menu_;
   bool menuKeyPressed_ = false;
 };
