@@ -3,12 +3,11 @@
 // browser's print dialog also writes it as a PDF under the document's title.
 import type { ChartView } from "../chart_view.js";
 import { chartCanvas } from "./chart_export.js";
+import { printSheet } from "./print_sheet.js";
 
 const kPrintScale = 3;
-let takeAway: (() => void) | null = null;
 
 export async function printChart(view: ChartView, title: string): Promise<void> {
-  takeAway?.();
   const picture = document.createElement("img");
   picture.src = chartCanvas(view, kPrintScale).toDataURL("image/png");
   picture.alt = title;
@@ -17,19 +16,5 @@ export async function printChart(view: ChartView, title: string): Promise<void> 
   sheet.className = "chart-print";
   sheet.dataset["name"] = "chartPrint";
   sheet.append(picture);
-  document.body.append(sheet);
-  document.body.classList.add("printing-chart");
-  const pageTitle = document.title;
-  document.title = title;
-  // Some browsers print after print() has returned; the sheet stays until the printing is over.
-  takeAway = () => {
-    takeAway = null;
-    window.removeEventListener("afterprint", done);
-    document.title = pageTitle;
-    document.body.classList.remove("printing-chart");
-    sheet.remove();
-  };
-  const done = (): void => takeAway?.();
-  window.addEventListener("afterprint", done);
-  window.print();
+  printSheet(sheet, "printing-chart", title);
 }
